@@ -1,0 +1,1 @@
+namespace flixel { int placeholder = 0; }
