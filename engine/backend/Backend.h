@@ -1,0 +1,124 @@
+#pragma once
+// What the engine needs of the platform: a window with a renderer, events, a clock, pacing,
+// alerts, the clipboard and the audio device. Two implementations: Sdl (a real window) and
+// Headless (no window, a virtual clock and injected events, for tests).
+
+#include <render/Renderer.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// The window and rendering-context attributes the application asks for.
+struct WindowAttributes {
+    int width = 1280;
+    int height = 720;
+    std::string title;
+    bool resizable = true;
+    bool fullscreen = false;
+    bool maximized = false;
+    bool minimized = false;
+    bool hidden = false;
+    bool borderless = false;
+    bool alwaysOnTop = false;
+    bool allowHighDPI = false;
+    std::optional<int> x;  // unset: the platform chooses
+    std::optional<int> y;
+    // rendering context
+    int colorDepth = 32;
+    bool depth = true;
+    bool stencil = true;
+    bool hardware = true;
+    int antialiasing = 0;
+    bool vsync = false;
+    uint32_t background = 0;  // RGB
+};
+
+enum class EventType {
+    Quit,
+    WindowResized,  // width, height: the new client-area size
+    WindowFocusGained,
+    WindowFocusLost,
+    KeyDown,  // keyCode (engine key code), repeat
+    KeyUp,
+    TextInput,  // text (UTF-8)
+    MouseMove,  // x, y in window pixels
+    MouseDown,  // button: 0 left, 1 middle, 2 right
+    MouseUp,
+    MouseWheel,  // wheel: positive is away from the player
+    GamepadAdded,  // gamepadId
+    GamepadRemoved,
+    GamepadButtonDown,  // gamepadId, gamepadButton (the backend's own button number)
+    GamepadButtonUp,
+    GamepadAxis,  // gamepadId, gamepadAxis, axisValue in -1..1
+};
+
+struct Event {
+    EventType type = EventType::Quit;
+    int keyCode = 0;
+    bool repeat = false;
+    std::string text;
+    double x = 0, y = 0;
+    int button = 0;
+    int wheel = 0;
+    int width = 0, height = 0;
+    int gamepadId = -1;
+    int gamepadButton = -1;
+    int gamepadAxis = -1;
+    float axisValue = 0;
+};
+
+// Fills `frames` interleaved stereo float samples (two floats a frame).
+using AudioPull = std::function<void(float* samples, int frames)>;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual bool isHeadless() const = 0;
+
+    // Window
+    virtual bool createWindow(const WindowAttributes& attributes) = 0;
+    virtual void destroyWindow() = 0;
+    virtual int windowWidth() const = 0;  // client area, pixels
+    virtual int windowHeight() const = 0;
+    virtual void setWindowSize(int width, int height) = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual bool isFullscreen() const = 0;
+    virtual void setFullscreen(bool on) = 0;
+    virtual render::Renderer& renderer() = 0;
+    virtual void present() = 0;
+
+    // Events since the last call, in order.
+    virtual void pollEvents(std::vector<Event>& out) = 0;
+
+    // Clock: seconds on a steady clock (the virtual clock when headless).
+    virtual double now() const = 0;
+    // Sleeps until `time` on that clock (headless: moves the virtual clock there).
+    virtual void waitUntil(double time) = 0;
+
+    // A message box over the window; headless (or without a display) it goes to stderr.
+    virtual void alert(const std::string& message, const std::string& title) = 0;
+
+    virtual std::string clipboardText() { return {}; }
+    virtual void setClipboardText(const std::string&) {}
+
+    // Audio output: the device pulls mixed samples. Without a device (no sound card, or
+    // headless) the backend pulls them on its clock instead, so the mixer keeps time.
+    // Returns the sample rate in use, 0 when audio is off.
+    virtual int openAudio(int sampleRate, AudioPull pull) { (void)pull; return sampleRate; }
+    virtual void closeAudio() {}
+};
+
+// The process's backend. Headless when the environment has BVP_HEADLESS=1 or a test set one.
+Backend& current();
+bool hasCurrent();
+void setCurrent(std::unique_ptr<Backend> backend);
+std::unique_ptr<Backend> createDefault();
+
+}  // namespace backend

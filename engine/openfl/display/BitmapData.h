@@ -1,0 +1,66 @@
+#pragma once
+// Pixels in memory, and the texture that shows them. Every change bumps `version`; a renderer
+// re-uploads the texture when the version it uploaded differs, so code that edits pixels only
+// has to go through these calls (or call markDirty after editing mutablePixels()).
+
+#include <openfl/geom/Point.h>
+#include <openfl/geom/Rectangle.h>
+#include <render/Renderer.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace openfl::display {
+
+class BitmapData {
+public:
+    // A bitmap filled with one ARGB colour (opaque bitmaps force alpha to 0xFF).
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    // A bitmap over decoded ARGB pixels (straight alpha), row after row.
+    BitmapData(int width, int height, std::vector<uint32_t> argb, bool transparent = true);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    openfl::geom::Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    // ARGB at a pixel; 0 outside the bitmap.
+    uint32_t getPixel32(int x, int y) const;
+    // RGB without alpha.
+    uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int x, int y, uint32_t argb);
+    void fillRect(const openfl::geom::Rectangle& area, uint32_t argb);
+    // Copies a region of another bitmap (or this one) to destPoint; with mergeAlpha the source
+    // is blended over what is there instead of replacing it.
+    void copyPixels(const BitmapData& source, const openfl::geom::Rectangle& sourceRect,
+                    const openfl::geom::Point& destPoint, bool mergeAlpha = false);
+
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // Direct access for bulk edits: call markDirty() when done.
+    std::vector<uint32_t>& mutablePixels() { return pixels_; }
+    void markDirty() { ++version_; }
+    uint64_t version() const { return version_; }
+
+    // Frees the pixels; the bitmap becomes 0 x 0 and draws nothing.
+    void dispose();
+    bool disposed() const { return disposed_; }
+
+    // The renderer's copy of these pixels, kept here so the texture goes with the bitmap.
+    std::shared_ptr<render::Texture> texture;
+    uint64_t textureVersion = 0;
+    render::Renderer* textureOwner = nullptr;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool transparent_ = true;
+    bool disposed_ = false;
+    uint64_t version_ = 1;
+    std::vector<uint32_t> pixels_;
+};
+
+// The texture of a bitmap on a renderer, uploaded or refreshed when its pixels changed.
+const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer);
+
+}  // namespace openfl::display

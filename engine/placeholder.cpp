@@ -1,1 +1,0 @@
-namespace flixel { int placeholder = 0; }
