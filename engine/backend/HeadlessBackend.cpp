@@ -1,0 +1,120 @@
+#include <backend/HeadlessBackend.h>
+#include <render/SoftwareRenderer.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace backend {
+
+namespace {
+
+// The renderer that draws nothing: textures keep only their size, reads fail.
+class NullRenderer : public render::Renderer {
+public:
+    const char* name() const override { return "none"; }
+    std::shared_ptr<render::Texture> createTexture(int width, int height,
+                                                   const uint32_t*) override {
+        auto t = std::make_shared<render::Texture>();
+        t->width = width;
+        t->height = height;
+        return t;
+    }
+    void updateTexture(render::Texture&, const uint32_t*) override {}
+    std::shared_ptr<render::RenderTarget> createTarget(int width, int height) override {
+        auto t = std::make_shared<render::RenderTarget>();
+        t->width = width;
+        t->height = height;
+        return t;
+    }
+    void beginFrame(int, int) override {}
+    void endFrame() override {}
+    void setTarget(render::RenderTarget*) override {}
+    void setClip(const render::ClipRect&) override {}
+    void clear(uint32_t) override {}
+    void drawQuads(const render::Quad*, std::size_t) override {}
+    bool readPixels(render::RenderTarget*, int& width, int& height,
+                    std::vector<uint32_t>& argb) override {
+        width = height = 0;
+        argb.clear();
+        return false;
+    }
+};
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(HeadlessDrawing drawing) : drawing_(drawing) {
+    if (drawing == HeadlessDrawing::Offscreen) {
+        renderer_ = std::make_unique<render::SoftwareRenderer>();
+    } else {
+        renderer_ = std::make_unique<NullRenderer>();
+    }
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::createWindow(const WindowAttributes& attributes) {
+    attributes_ = attributes;
+    width_ = std::max(1, attributes.width);
+    height_ = std::max(1, attributes.height);
+    title_ = attributes.title;
+    fullscreen_ = attributes.fullscreen;
+    windowOpen_ = true;
+    return true;
+}
+
+void HeadlessBackend::setWindowSize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    Event e;
+    e.type = EventType::WindowResized;
+    e.width = width;
+    e.height = height;
+    queue_.push_back(e);
+}
+
+void HeadlessBackend::pollEvents(std::vector<Event>& out) {
+    for (auto& e : queue_)
+        out.push_back(std::move(e));
+    queue_.clear();
+}
+
+void HeadlessBackend::waitUntil(double time) {
+    if (!(time > clock_))
+        return;
+    clock_ = time;
+    if (!audioPull_ || sampleRate_ <= 0)
+        return;
+    // The mixer keeps time with the clock: pull every sample frame the span covers.
+    const int64_t due = int64_t(std::floor(clock_ * sampleRate_));
+    std::vector<float> buffer;
+    while (audioFramesPulled_ < due) {
+        const int frames = int(std::min<int64_t>(due - audioFramesPulled_, 1024));
+        buffer.assign(size_t(frames) * 2, 0.0f);
+        audioPull_(buffer.data(), frames);
+        if (captureAudio)
+            capturedAudio.insert(capturedAudio.end(), buffer.begin(), buffer.end());
+        audioFramesPulled_ += frames;
+    }
+}
+
+void HeadlessBackend::alert(const std::string& message, const std::string& title) {
+    alerts.push_back({message, title});
+    std::cerr << title << ": " << message << std::endl;
+}
+
+int HeadlessBackend::openAudio(int sampleRate, AudioPull pull) {
+    audioPull_ = std::move(pull);
+    sampleRate_ = sampleRate;
+    audioFramesPulled_ = int64_t(std::floor(clock_ * sampleRate_));
+    return sampleRate;
+}
+
+std::unique_ptr<Backend> createHeadlessBackend(HeadlessDrawing drawing) {
+    return std::make_unique<HeadlessBackend>(drawing);
+}
+
+}  // namespace backend

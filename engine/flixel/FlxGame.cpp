@@ -1,0 +1,267 @@
+#include <flixel/FlxGame.h>
+
+#include <backend/Backend.h>
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxState.h>
+#include <flixel/util/FlxTimer.h>
+#include <flixel/util/FlxTimerManager.h>
+#include <lime/app/Application.h>
+#include <lime/ui/Window.h>
+#include <openfl/display/Stage.h>
+#include <openfl/events/FullScreenEvent.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace flixel {
+
+using openfl::events::Event;
+
+namespace {
+double clockNow() {
+    return backend::hasCurrent() ? backend::current().now() : 0;
+}
+}  // namespace
+
+FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, int updateFramerate,
+                 int drawFramerate, bool, bool startFullscreen)
+    : initialWidth_(gameWidth),
+      initialHeight_(gameHeight),
+      initialFactory_(std::move(initialState)),
+      startFullscreen_(startFullscreen) {
+    FlxG::updateFramerate = std::max(1, updateFramerate);
+    FlxG::drawFramerate = std::max(1, drawFramerate);
+    addedListener_ = addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { create(); });
+}
+
+FlxGame::~FlxGame() {
+    if (FlxG::game == this) {
+        if (state_)
+            state_->destroy();
+        state_.reset();
+        FlxG::state = nullptr;
+        util::FlxTimer::globalManager->clear();
+        FlxG::plugins.list.clear();
+        FlxG::signals.removeAll();
+        FlxG::cameras.list.clear();
+        FlxG::cameras.defaults.clear();
+        FlxG::camera.reset();
+        FlxG::game = nullptr;
+    }
+    if (auto* app = lime::app::Application::current) {
+        if (eventHook_)
+            app->removeEventHook(eventHook_);
+        if (frameHook_)
+            app->removeFrameHook(frameHook_);
+    }
+}
+
+int FlxGame::ticks() const {
+    return int(std::llround((clockNow() - startTime_) * 1000.0));
+}
+
+void FlxGame::create() {
+    if (created_ || !stage)
+        return;
+    created_ = true;
+    removeEventListener(Event::ADDED_TO_STAGE, addedListener_);
+
+    FlxG::game = this;
+    FlxG::width = initialWidth_ > 0 ? initialWidth_ : stage->stageWidth;
+    FlxG::height = initialHeight_ > 0 ? initialHeight_ : stage->stageHeight;
+    FlxG::elapsed = 0;
+    FlxG::worldBounds.set(-10, -10, FlxG::width + 20, FlxG::height + 20);
+    if (!FlxG::save.isBound())
+        FlxG::save.bind("save");
+
+    FlxG::plugins.list.clear();
+    FlxG::plugins.add(util::FlxTimer::globalManager);
+    util::FlxTimer::globalManager->clear();
+    timerClearHook_ =
+        FlxG::signals.preStateSwitch.add([] { util::FlxTimer::globalManager->clear(); });
+
+    // Input: one snapshot at the start of each frame, then every event of the frame.
+    if (auto* app = lime::app::Application::current) {
+        frameHook_ = app->addFrameHook([] { input::devices().update(); });
+        eventHook_ =
+            app->addEventHook([](const backend::Event& e) { input::devices().onEvent(e); });
+    }
+
+    resizeListener_ = stage->addEventListener(Event::RESIZE, [this](Event&) {
+        measure();
+        if (state_)
+            state_->onResize(stage ? stage->stageWidth : 0, stage ? stage->stageHeight : 0);
+        if (stage)
+            FlxG::signals.gameResized.dispatch(stage->stageWidth, stage->stageHeight);
+    });
+    activateListener_ = stage->addEventListener(Event::ACTIVATE, [this](Event&) {
+        if (state_)
+            state_->onFocus();
+        FlxG::signals.focusGained.dispatch();
+    });
+    deactivateListener_ = stage->addEventListener(Event::DEACTIVATE, [this](Event&) {
+        if (state_)
+            state_->onFocusLost();
+        FlxG::signals.focusLost.dispatch();
+    });
+    fullscreenListener_ = stage->addEventListener(Event::FULLSCREEN, [](Event& e) {
+        if (auto* fs = dynamic_cast<openfl::events::FullScreenEvent*>(&e)) {
+            FlxG::fullscreen = fs->fullScreen;
+        }
+    });
+
+    measure();
+    FlxG::cameras.reset();
+
+    FlxG::fullscreen = startFullscreen_ || (stage->window && stage->window->fullscreen());
+    appliedFullscreen_ = !FlxG::fullscreen;
+    syncRuntimeSettings();
+
+    startTime_ = lastTime_ = clockNow();
+    accumulator_ = 0;
+
+    if (initialFactory_) {
+        requested_ = initialFactory_();
+        requestedFactory_ = initialFactory_;
+    } else {
+        requested_ = std::make_shared<FlxState>();
+    }
+    switchState();
+}
+
+void FlxGame::measure() {
+    if (!stage)
+        return;
+    FlxG::scaleMode->onMeasure(stage->stageWidth, stage->stageHeight, FlxG::width, FlxG::height);
+}
+
+void FlxGame::syncRuntimeSettings() {
+    FlxG::updateFramerate = std::max(1, FlxG::updateFramerate);
+    FlxG::drawFramerate = std::max(1, FlxG::drawFramerate);
+    if (stage)
+        stage->frameRate = FlxG::drawFramerate;
+    if (FlxG::updateFramerate < FlxG::drawFramerate &&
+        (lastWarnedUpdate_ != FlxG::updateFramerate || lastWarnedDraw_ != FlxG::drawFramerate)) {
+        FlxG::log.warn(
+            "FlxG.updateFramerate: the update rate is below the draw rate, which "
+            "can make motion uneven");
+    }
+    lastWarnedUpdate_ = FlxG::updateFramerate;
+    lastWarnedDraw_ = FlxG::drawFramerate;
+    if (stage && stage->window && FlxG::fullscreen != appliedFullscreen_) {
+        appliedFullscreen_ = FlxG::fullscreen;
+        stage->window->setFullscreen(FlxG::fullscreen);
+    }
+}
+
+void FlxGame::requestSwitch(std::shared_ptr<FlxState> next, StateFactory factory) {
+    requested_ = std::move(next);
+    requestedFactory_ = std::move(factory);
+}
+
+void FlxGame::switchState() {
+    FlxG::cameras.reset();
+    input::devices().reset();
+    FlxG::signals.preStateSwitch.dispatch();
+    if (state_) {
+        auto old = std::move(state_);
+        state_.reset();
+        old->destroy();
+    }
+    FlxG::bitmap.clearCache();
+
+    state_ = std::move(requested_);
+    requested_.reset();
+    currentFactory_ = std::move(requestedFactory_);
+    requestedFactory_ = nullptr;
+    FlxG::state = state_.get();
+    FlxG::signals.preStateCreate.dispatch();
+    state_->ensureCreated();
+    FlxG::signals.postStateSwitch.dispatch();
+}
+
+void FlxGame::step(double elapsed) {
+    if (requested_)
+        switchState();
+    if (!state_)
+        return;
+    ++updates_;
+    FlxG::elapsed = elapsed;
+    FlxG::signals.preUpdate.dispatch();
+    FlxG::plugins.update(elapsed);
+    if (state_->active && state_->exists)
+        state_->tryUpdate(elapsed);
+    FlxG::cameras.update(elapsed);
+    FlxG::signals.postUpdate.dispatch();
+}
+
+void FlxGame::enterFrame(int) {
+    if (!created_)
+        return;
+    const double now = clockNow();
+    const double delta = std::max(0.0, now - lastTime_);
+    lastTime_ = now;
+    syncRuntimeSettings();
+
+    if (FlxG::fixedTimestep) {
+        const double stepSeconds = 1.0 / FlxG::updateFramerate;
+        // A stall never turns into a long burst of catch-up steps.
+        accumulator_ = std::min(accumulator_ + delta, std::max(stepSeconds, FlxG::maxElapsed));
+        while (accumulator_ >= stepSeconds - 1e-9) {
+            accumulator_ -= stepSeconds;
+            step(FlxG::timeScale * stepSeconds);
+        }
+        if (accumulator_ < 0)
+            accumulator_ = 0;
+    } else {
+        step(FlxG::timeScale * std::min(delta, FlxG::maxElapsed));
+    }
+}
+
+void FlxGame::draw(render::Renderer& renderer, const openfl::display::DrawContext& context) {
+    if (!state_ || !state_->visible || !state_->exists)
+        return;
+    ++draws_;
+    const auto& mode = *FlxG::scaleMode;
+    for (const auto& cam : FlxG::cameras.list) {
+        cam->renderScaleX = mode.scale.x;
+        cam->renderScaleY = mode.scale.y;
+        cam->clearDrawList();
+    }
+    FlxG::signals.preDraw.dispatch();
+    state_->draw();
+    FlxG::plugins.draw();
+    FlxG::cameras.render(renderer);
+
+    // Compose the cameras onto the game area; nothing spills into the bars.
+    renderer.setTarget(nullptr);
+    render::ClipRect clip;
+    clip.enabled = true;
+    clip.x = int(std::lround(context.x + mode.offset.x));
+    clip.y = int(std::lround(context.y + mode.offset.y));
+    clip.width = int(std::lround(mode.gameSize.x));
+    clip.height = int(std::lround(mode.gameSize.y));
+    renderer.setClip(clip);
+    for (const auto& cam : FlxG::cameras.list) {
+        if (!cam->exists || !cam->visible || !cam->canvas)
+            continue;
+        const double x0 =
+            context.x + mode.offset.x + (cam->x + cam->shakeOffset().x) * mode.scale.x;
+        const double y0 =
+            context.y + mode.offset.y + (cam->y + cam->shakeOffset().y) * mode.scale.y;
+        const double w = cam->canvas->width, h = cam->canvas->height;
+        render::Quad q;
+        q.texture = cam->canvas.get();
+        q.corners[0] = {float(x0), float(y0), 0, 0};
+        q.corners[1] = {float(x0 + w), float(y0), 1, 0};
+        q.corners[2] = {float(x0 + w), float(y0 + h), 1, 1};
+        q.corners[3] = {float(x0), float(y0 + h), 0, 1};
+        q.color.alphaMultiplier = float(std::clamp(cam->alpha * context.alpha, 0.0, 1.0));
+        q.smooth = false;
+        renderer.drawQuad(q);
+    }
+    renderer.setClip({});
+    FlxG::signals.postDraw.dispatch();
+}
+
+}  // namespace flixel

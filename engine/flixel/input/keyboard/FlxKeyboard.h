@@ -1,0 +1,90 @@
+#pragma once
+// The keyboard as the game sees it: which engine key codes are down this frame, which went
+// down or up this frame, and listeners for key-down and key-up events.
+//
+// Protocol (see InputDevices.h): onEvent() for each backend event, update() after each update
+// step. An event changes the state at once, so a listener sees the key as just pressed (or
+// just released) when it is called.
+
+#include <flixel/input/FlxInputState.h>
+#include <flixel/input/keyboard/FlxKey.h>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace backend {
+struct Event;
+}
+
+namespace flixel::input::keyboard {
+
+class FlxKeyboard {
+public:
+    /** Called with the engine key code. */
+    using Listener = std::function<void(int keyCode)>;
+
+    /** False: events are ignored and every query answers false. */
+    bool enabled = true;
+
+    bool pressed(int code) const { return checkStatus(code, FlxInputState::PRESSED); }
+    bool justPressed(int code) const { return checkStatus(code, FlxInputState::JUST_PRESSED); }
+    bool justReleased(int code) const { return checkStatus(code, FlxInputState::JUST_RELEASED); }
+    /** Whether the key is in that state this frame; ANY asks about every key, NONE is false. */
+    bool checkStatus(int code, FlxInputState state) const;
+
+    bool anyPressed(std::span<const int> codes) const;
+    bool anyJustPressed(std::span<const int> codes) const;
+    bool anyJustReleased(std::span<const int> codes) const;
+    bool anyPressed(std::initializer_list<int> codes) const { return anyPressed(asSpan(codes)); }
+    bool anyJustPressed(std::initializer_list<int> codes) const {
+        return anyJustPressed(asSpan(codes));
+    }
+    bool anyJustReleased(std::initializer_list<int> codes) const {
+        return anyJustReleased(asSpan(codes));
+    }
+
+    /** The lowest code in that state this frame, or NONE. */
+    int firstPressed() const { return first(FlxInputState::PRESSED); }
+    int firstJustPressed() const { return first(FlxInputState::JUST_PRESSED); }
+    int firstJustReleased() const { return first(FlxInputState::JUST_RELEASED); }
+
+    /**
+     * Returns an id for removeListener. Key-down listeners hear the keyboard's auto-repeats too
+     * unless `includeRepeats` is false.
+     */
+    int addKeyDownListener(Listener listener, bool includeRepeats = true);
+    int addKeyUpListener(Listener listener);
+    /** Safe to call from inside a listener; the removed listener is not called again. */
+    void removeListener(int id);
+
+    /** Takes KeyDown, KeyUp and WindowFocusLost (which lets go of every key). */
+    void onEvent(const backend::Event& event);
+    /** Ends an update step: the "just" states it has seen are spent. */
+    void update();
+    /** Every key up, no "just" states. Listeners stay. */
+    void reset();
+
+private:
+    struct Registered {
+        int id;
+        bool keyDown;
+        bool hearsRepeats;
+        Listener listener;
+    };
+
+    static std::span<const int> asSpan(std::initializer_list<int> codes) {
+        return {codes.begin(), codes.size()};
+    }
+    int first(FlxInputState state) const;
+    void dispatch(bool keyDown, bool repeat, int code);
+
+    std::array<FlxInputRecord, FlxKey::LIMIT> keys_{};
+    std::vector<Registered> listeners_;
+    int nextListenerId_ = 1;
+};
+
+}  // namespace flixel::input::keyboard

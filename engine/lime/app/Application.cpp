@@ -1,0 +1,155 @@
+#include <lime/app/Application.h>
+
+#include <openfl/Lib.h>
+#include <openfl/display/Stage.h>
+#include <openfl/events/UncaughtErrorEvents.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lime::app {
+
+using openfl::events::dispatchGuarded;
+using openfl::events::LoopAborted;
+
+Application* Application::current = nullptr;
+
+Application::Application() {
+    current = this;
+}
+
+Application::~Application() {
+    window_.reset();
+    if (backend::hasCurrent())
+        backend::current().destroyWindow();
+    if (current == this)
+        current = nullptr;
+}
+
+lime::ui::Window* Application::createWindow(const backend::WindowAttributes& attributes) {
+    auto& be = backend::current();
+    if (!be.createWindow(attributes))
+        return nullptr;
+    window_ = std::make_unique<lime::ui::Window>(this, attributes);
+    lastTick_ = lastFrameTime_ = be.now();
+    return window_.get();
+}
+
+int Application::exec() {
+    while (step()) {
+    }
+    return exitCode_;
+}
+
+int Application::runFrames(int n) {
+    int ran = 0;
+    while (ran < n && step())
+        ++ran;
+    return ran;
+}
+
+void Application::quit(int code) {
+    if (!quitRequested_)
+        exitCode_ = code;
+    quitRequested_ = true;
+}
+
+int Application::addEventHook(std::function<void(const backend::Event&)> hook) {
+    eventHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void Application::removeEventHook(int id) {
+    std::erase_if(eventHooks_, [&](const auto& h) { return h.first == id; });
+}
+
+int Application::addFrameHook(std::function<void()> hook) {
+    frameHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void Application::removeFrameHook(int id) {
+    std::erase_if(frameHooks_, [&](const auto& h) { return h.first == id; });
+}
+
+bool Application::step() {
+    if (quitRequested_ || !window_)
+        return false;
+    auto& be = backend::current();
+    auto& stage = *window_->stage;
+
+    // Pace to the stage's frame rate on the backend's clock; after a stall, start afresh
+    // rather than running a burst of late frames.
+    const double period = 1.0 / std::max(1.0, stage.frameRate);
+    const double due = lastTick_ + period;
+    if (be.now() < due)
+        be.waitUntil(due);
+    const double now = be.now();
+    lastTick_ = now - due < period ? due : now;
+    const int deltaMs = int(std::llround(now * 1000.0) - std::llround(lastFrameTime_ * 1000.0));
+    lastFrameTime_ = now;
+
+    try {
+        const auto frameHooks = frameHooks_;
+        for (const auto& hook : frameHooks)
+            dispatchGuarded(hook.second);
+
+        events_.clear();
+        be.pollEvents(events_);
+        const auto events = events_;
+        for (const auto& event : events) {
+            const auto hooks = eventHooks_;
+            for (const auto& hook : hooks)
+                dispatchGuarded([&] { hook.second(event); });
+            dispatchGuarded([&] { handleEvent(event); });
+        }
+
+        stage.broadcastEnterFrame(deltaMs);
+        if (!quitRequested_)
+            dispatchGuarded([&] { render(); });
+    } catch (const LoopAborted&) {
+        quit(1);
+    }
+    ++frameCount_;
+    return !quitRequested_;
+}
+
+void Application::handleEvent(const backend::Event& event) {
+    auto& stage = *window_->stage;
+    switch (event.type) {
+        case backend::EventType::Quit:
+            quit(0);
+            break;
+        case backend::EventType::WindowResized:
+            window_->onResized(event.width, event.height);
+            break;
+        case backend::EventType::WindowFocusGained: {
+            openfl::events::Event e(openfl::events::Event::ACTIVATE);
+            stage.dispatchEvent(e);
+            break;
+        }
+        case backend::EventType::WindowFocusLost: {
+            openfl::events::Event e(openfl::events::Event::DEACTIVATE);
+            stage.dispatchEvent(e);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Application::render() {
+    auto& be = backend::current();
+    auto& renderer = be.renderer();
+    auto& stage = *window_->stage;
+    renderer.beginFrame(be.windowWidth(), be.windowHeight());
+    renderer.setTarget(nullptr);
+    renderer.setClip({});
+    renderer.clear(0xFF000000u | (stage.color & 0xFFFFFFu));
+    stage.render(renderer, openfl::display::DrawContext{});
+    renderer.setTarget(nullptr);
+    renderer.endFrame();
+    be.present();
+}
+
+}  // namespace lime::app

@@ -1,0 +1,78 @@
+#pragma once
+// The application: meta data, the window, the preloader and the frame loop.
+//
+// One frame (step): wait on the backend's clock until the frame is due (the stage's frame
+// rate), take the backend's events (input hooks first, then the window: quit, resize, focus),
+// run enterFrame over the display list, then draw it: the screen is cleared to the stage colour
+// and the display list draws its children in order, in window pixels. Everything a frame runs
+// is inside openfl::events::dispatchGuarded, so an escaped error reaches the uncaught-error
+// listeners once; with none, the loop ends with exit code 1.
+
+#include <backend/Backend.h>
+#include <lime/ui/Window.h>
+#include <lime/utils/Preloader.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lime::app {
+
+class Application {
+public:
+    // The application alive in the process (nullptr when none).
+    static Application* current;
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Text values set before the window is made: "name", "company", "file", "version", ...
+    std::map<std::string, std::string> meta;
+    lime::utils::Preloader preloader;
+
+    // Opens the window through the backend (nullptr when it could not be made).
+    lime::ui::Window* createWindow(const backend::WindowAttributes& attributes);
+    lime::ui::Window* window() const { return window_.get(); }
+
+    // Runs frames until quit; returns the exit code.
+    int exec();
+    // Runs one frame; false once the loop has ended (quit, or an error nobody handled).
+    bool step();
+    // Runs up to n frames; returns how many ran.
+    int runFrames(int n);
+    // Ends the loop after the current frame with that exit code.
+    void quit(int code = 0);
+    bool running() const { return !quitRequested_; }
+    int exitCode() const { return exitCode_; }
+    uint64_t frameCount() const { return frameCount_; }
+
+    // Every backend event of a frame goes through these, in order, before the window sees it
+    // (input devices hook in here). Returns an id for removeEventHook.
+    int addEventHook(std::function<void(const backend::Event&)> hook);
+    void removeEventHook(int id);
+    // Runs at the start of each frame, before its events (input snapshots).
+    int addFrameHook(std::function<void()> hook);
+    void removeFrameHook(int id);
+
+private:
+    void handleEvent(const backend::Event& event);
+    void render();
+
+    std::unique_ptr<lime::ui::Window> window_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    uint64_t frameCount_ = 0;
+    double lastTick_ = 0;
+    double lastFrameTime_ = 0;
+    std::vector<backend::Event> events_;
+    std::vector<std::pair<int, std::function<void(const backend::Event&)>>> eventHooks_;
+    std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+    int nextHookId_ = 1;
+};
+
+}  // namespace lime::app

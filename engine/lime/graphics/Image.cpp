@@ -1,0 +1,75 @@
+#include <lime/graphics/Image.h>
+
+#include <Log.h>
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace lime::graphics {
+
+Image::Image(int width, int height, std::vector<uint32_t> argb)
+    : width_(width), height_(height), pixels_(std::move(argb)) {
+    pixels_.resize(std::size_t(width_ > 0 ? width_ : 0) * std::size_t(height_ > 0 ? height_ : 0));
+}
+
+uint32_t Image::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+}
+
+std::shared_ptr<Image> Image::decode(const uint8_t* data, std::size_t size, std::string* error) {
+    auto fail = [error](std::string why) -> std::shared_ptr<Image> {
+        if (error)
+            *error = std::move(why);
+        return nullptr;
+    };
+    if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0)
+        return fail("not PNG data (" + std::to_string(size) + " bytes)");
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size))
+        return fail(std::string("cannot read PNG: ") + image.message);
+    image.format = PNG_FORMAT_RGBA;  // straight alpha, 8 bits a channel, whatever the file holds
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        std::string why = std::string("cannot decode PNG: ") + image.message;
+        png_image_free(&image);
+        return fail(std::move(why));
+    }
+    const std::size_t count = std::size_t(image.width) * image.height;
+    std::vector<uint32_t> argb(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return std::make_shared<Image>(int(image.width), int(image.height), std::move(argb));
+}
+
+std::shared_ptr<Image> Image::fromBytes(const uint8_t* data, std::size_t size) {
+    std::string error;
+    auto image = decode(data, size, &error);
+    if (!image)
+        TRACE("Image: " + error);
+    return image;
+}
+
+std::shared_ptr<Image> Image::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        TRACE("Image: cannot open " + path);
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    std::string error;
+    auto image = decode(bytes.data(), bytes.size(), &error);
+    if (!image)
+        TRACE("Image: " + path + ": " + error);
+    return image;
+}
+
+}  // namespace lime::graphics

@@ -1,0 +1,53 @@
+#pragma once
+// The display layer's view of the asset system: the same libraries as lime::utils::Assets,
+// with images handed out as BitmapData and a cache of bitmap data of its own.
+
+#include <lime/utils/AssetLibrary.h>
+#include <openfl/display/BitmapData.h>
+#include <openfl/utils/AssetType.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace openfl::utils {
+
+/** Bitmap data (and later sounds and fonts) kept by identifier. */
+class AssetCache {
+public:
+    bool enabled = true;
+
+    std::shared_ptr<openfl::display::BitmapData> getBitmapData(const std::string& id) const;
+    bool hasBitmapData(const std::string& id) const;
+    void setBitmapData(const std::string& id, std::shared_ptr<openfl::display::BitmapData> data);
+    /** True when an entry was removed. */
+    bool removeBitmapData(const std::string& id);
+    /** No sound is cached here yet: always false. */
+    bool hasSound(const std::string&) const { return false; }
+    /** Drops every entry whose identifier starts with `prefix` (everything for ""). */
+    void clear(std::string_view prefix = "");
+
+private:
+    std::map<std::string, std::shared_ptr<openfl::display::BitmapData>> bitmapData_;
+};
+
+class Assets {
+public:
+    static inline AssetCache cache;
+
+    static bool exists(const std::string& id);
+    static bool exists(const std::string& id, AssetType type);
+    static std::optional<std::string> getText(const std::string& id);
+    /** The image of `id` as transparent bitmap data; null (with a log line) when missing. */
+    static std::shared_ptr<openfl::display::BitmapData> getBitmapData(const std::string& id,
+                                                                      bool useCache = true);
+
+    static bool hasLibrary(const std::string& name);
+    static std::shared_ptr<lime::utils::AssetLibrary> getLibrary(const std::string& name);
+    /** Synchronous: see lime::utils::Assets::loadLibrary. */
+    static std::shared_ptr<lime::utils::AssetLibrary> loadLibrary(const std::string& name);
+};
+
+}  // namespace openfl::utils

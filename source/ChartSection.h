@@ -1,0 +1,31 @@
+#pragma once
+// One section of a chart: its notes ([time, lane, sustain length, note type] each), whose turn
+// it is, and an optional tempo change. A view over the chart's own record: writes reach the
+// chart, and fields this class does not know survive.
+
+#include <Dynamic.h>
+
+#include <optional>
+
+class ChartSection {
+public:
+    ChartSection() = default;
+    explicit ChartSection(Dynamic record) : data(std::move(record)) {}
+
+    // The section record itself (shared with the chart).
+    Dynamic data;
+
+    bool isNull() const { return data.isNull(); }
+
+    // The notes array (null when the section has none).
+    Dynamic sectionNotes() const { return data["sectionNotes"]; }
+    // Length in beats; 4 when missing.
+    double sectionBeats() const;
+    bool mustHitSection() const { return data["mustHitSection"].asBool(); }
+    bool partnerSection() const { return data["partnerSection"].asBool(); }
+    bool altAnim() const { return data["altAnim"].asBool(); }
+    bool changeBPM() const { return data["changeBPM"].asBool(); }
+    // The section's tempo, when it names a number.
+    std::optional<double> bpm() const;
+    int typeOfSection() const { return data["typeOfSection"].asInt(); }
+};

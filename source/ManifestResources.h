@@ -1,0 +1,31 @@
+#pragma once
+// Tells the asset system where the game's library manifests are and which libraries the
+// start-up preloader must load before the first state runs. The fonts are registered by the
+// text system when it arrives; nothing here registers them yet.
+
+#include <Dynamic.h>
+#include <lime/utils/AssetLibrary.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ManifestResources {
+public:
+    /** Libraries already registered when init ran; the preloader adds them as they are. */
+    static inline std::vector<std::shared_ptr<lime::utils::AssetLibrary>> preloadLibraries;
+    /** Libraries not yet registered; the preloader loads them by name. */
+    static inline std::vector<std::string> preloadLibraryNames;
+    /** The folder under which manifest/ lies, ending in '/'; empty before init. */
+    static inline std::string rootPath;
+
+    /** The libraries in the order they are recorded and preloaded. */
+    static const std::vector<std::string>& libraryNames();
+
+    /**
+     * Works out rootPath (the config's "rootPath" field, else the program's folder), enters
+     * rootPath + "manifest/<name>.json" in lime::utils::Assets::libraryPaths for every library,
+     * and sorts the libraries into the two preload lists.
+     */
+    static void init(const Dynamic& config = Dynamic());
+};

@@ -1,0 +1,17 @@
+#include "StandInState.h"
+
+#include <flixel/FlxSprite.h>
+
+#include <memory>
+
+void StandInState::create() {
+    FlxState::create();
+
+    auto block = std::make_shared<flixel::FlxSprite>(0, 560);
+    block->makeGraphic(1280, 160, 0xFF3A2F5B);
+    add(block);
+
+    auto figure = std::make_shared<flixel::FlxSprite>(490, 160);
+    figure->loadGraphic("assets/images/standin.png");
+    add(figure);
+}

@@ -1,0 +1,84 @@
+// Judgement ratings: windows read by name from the settings, counters raised by name.
+
+#include "ClientPrefs.h"
+#include "Conductor.h"
+#include "PlayState.h"
+#include "Rating.h"
+
+#include <Log.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RatingTest, NamedRatingReadsItsWindowAndCounter) {
+    Rating good("good");
+    EXPECT_EQ(good.image, "good");
+    EXPECT_EQ(good.counter, "goods");
+    EXPECT_EQ(good.hitWindow, ClientPrefs::goodWindow);
+    EXPECT_EQ(Rating("sick").hitWindow, ClientPrefs::sickWindow);
+    EXPECT_EQ(Rating("bad").hitWindow, ClientPrefs::badWindow);
+}
+
+TEST(RatingTest, RatingWithoutSettingGetsWindowZeroAndConstructorDefaults) {
+    Rating shit("shit");
+    EXPECT_EQ(shit.hitWindow, 0);
+    EXPECT_EQ(shit.ratingMod, 1);
+    EXPECT_EQ(shit.score, 350);
+    EXPECT_TRUE(shit.noteSplash);
+}
+
+TEST(RatingTest, LaterSettingChangeDoesNotReachAnExistingRating) {
+    int saved = ClientPrefs::sickWindow;
+    ClientPrefs::sickWindow = 45;
+    Rating sick("sick");
+    ClientPrefs::sickWindow = 20;
+    EXPECT_EQ(sick.hitWindow, 45);
+    EXPECT_EQ(Rating("sick").hitWindow, 20);
+    ClientPrefs::sickWindow = saved;
+}
+
+TEST(RatingTest, IncreaseRaisesTheNamedCounter) {
+    PlayState play;
+    Rating sick("sick"), good("good"), bad("bad"), shit("shit");
+    sick.increase();
+    good.increase(3);
+    bad.increase();
+    bad.increase();
+    shit.increase(5);
+    EXPECT_EQ(play.sicks, 1);
+    EXPECT_EQ(play.goods, 3);
+    EXPECT_EQ(play.bads, 2);
+    EXPECT_EQ(play.shits, 5);
+}
+
+TEST(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
+    haxe::Log::Capture log;
+    Rating("sick").increase();
+    PlayState play;
+    Rating("great").increase();
+    EXPECT_TRUE(log.contains("No play-state counter \"greats\""));
+    EXPECT_EQ(play.sicks, 0);
+}
+
+TEST(PlayStateTest, PlaybackRateScalesTheHitWindow) {
+    double saved = Conductor::safeZoneOffset;
+    PlayState play;
+    play.setPlaybackRate(1.5);
+    EXPECT_EQ(play.playbackRate(), 1.5);
+    EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, ClientPrefs::safeFrames / 60 * 1000 * 1.5);
+    Conductor::safeZoneOffset = saved;
+}
+
+TEST(PlayStateTest, InstanceIsTheLivePlayState) {
+    EXPECT_EQ(PlayState::instance, nullptr);
+    {
+        PlayState play;
+        EXPECT_EQ(PlayState::instance, &play);
+    }
+    EXPECT_EQ(PlayState::instance, nullptr);
+    EXPECT_TRUE(PlayState::SONG.isNull());
+    EXPECT_EQ(PlayState::daPixelZoom, 6);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/util/FlxSave.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ClientPrefs.h"
+#include "InputFixture.h"
+#include "PlayerSettings.h"
+#include "TitleState.h"
+
+namespace {
+
+using namespace inputtest;
+using Key = flixel::input::keyboard::FlxKey;
+
+// Saved bindings reach player one's keys and the volume key lists through loadPrefs.
+class KeyBindingsTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        char pattern[] = "/tmp/bvp-input-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        home_ = pattern;
+        const char* old = std::getenv("XDG_DATA_HOME");
+        if (old)
+            old_ = old;
+        hadOld_ = old != nullptr;
+        setenv("XDG_DATA_HOME", home_.c_str(), 1);
+    }
+    void TearDown() override {
+        // Back to the built-in volume keys everywhere.
+        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
+        ClientPrefs::reloadControls();
+        if (hadOld_)
+            setenv("XDG_DATA_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+        InputTest::TearDown();
+    }
+
+    static void saveBindings(const Dynamic& customControls) {
+        flixel::util::FlxSave save;
+        ASSERT_TRUE(save.bind("controls_v2", "tinmarigold"));
+        save.data.set("customControls", customControls);
+        ASSERT_TRUE(save.flush());
+    }
+
+private:
+    std::filesystem::path home_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+TEST_F(KeyBindingsTest, SavedBindingsMoveMuteAndLaneKeys) {
+    PlayerSettings::init();
+    saveBindings(Dynamic::object({{"volume_mute", Dynamic::array({Key::M, -1})},
+                                  {"note_left", Dynamic::array({Key::J, -1})}}));
+    ClientPrefs::loadPrefs();
+
+    EXPECT_EQ(TitleState::muteKeys, (std::vector<int>{77}));
+    EXPECT_EQ(TitleState::volumeUpKeys, (std::vector<int>{107, 187}));
+    EXPECT_EQ(flixel::FlxG::sound.muteKeys, (std::vector<int>{77}));
+
+    Controls& controls = PlayerSettings::player1->controls;
+    frame();
+    press(Key::J);
+    EXPECT_TRUE(controls._note_leftP.check());
+    frame();
+    press(Key::A);  // replaced by J; A stays bound to ui_left
+    EXPECT_FALSE(controls._note_leftP.check());
+    EXPECT_TRUE(controls._ui_leftP.check());
+    frame();
+    press(Key::LEFT);  // the old second key went with the saved list's NONE
+    EXPECT_FALSE(controls._note_leftP.check());
+}
+
+TEST_F(KeyBindingsTest, MissingBindingBindsNothingToItsControl) {
+    ClientPrefs::keyBinds.erase("back");
+    Controls controls("player0", KeyboardScheme::Solo);
+    EXPECT_TRUE(controls._back.inputs.empty());
+    EXPECT_FALSE(controls._accept.inputs.empty());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The real program in a real window on a virtual display: it must show the first screen's
+# figure where the state placed it, follow a window resize, and stop cleanly when asked.
+#
+#   bash xvfb_smoke.sh <game executable> <asset root>
+#
+# Runs without a sound card on purpose (SDL_AUDIODRIVER unset): the game must then keep its
+# mixer on the steady clock and carry on. Exits non-zero with a message on the first failure;
+# the screen at that moment is kept as a PNG next to the log for a look.
+set -u
+
+exe=${1:?usage: xvfb_smoke.sh <game exe> <asset root>}
+root=${2:?usage: xvfb_smoke.sh <game exe> <asset root>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+screen_tool="$here/xvfb_screen.py"
+
+title="Brisko' Vs Pelmo"
+screen_w=1280 screen_h=720
+game_w=1280 game_h=720
+# What the first screen shows, in game pixels: a floor block along the bottom, the black
+# background above it, and the bouncing figure from x 490, y 160 (its first frame is 300 x 300).
+expectations=(
+    "solid:40,600,1200,100:3A2F5B"
+    "solid:40,40,400,100:000000"
+    "figure:490,160,300,300:5000"
+    "nofigure:0,160,470,300"
+)
+# The window size after the resize: another aspect, so the game is fitted with bars.
+resized_w=960 resized_h=600
+# How long each look may take to come true, in seconds.
+patience=${BVP_SMOKE_PATIENCE:-20}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-smoke.XXXXXX")
+xvfb_pid="" game_pid=""
+
+cleanup() {
+    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "xvfb_smoke: FAIL: $*" >&2
+    if [[ -f "$work/Xvfb_screen0" ]]; then
+        local keep="${TMPDIR:-/tmp}/bvp-smoke-failure.png"
+        python3 "$screen_tool" png "$work/Xvfb_screen0" "$keep" && echo "screen saved: $keep" >&2
+    fi
+    if [[ -f "$work/game.log" ]]; then
+        echo "---- game output (last 40 lines)" >&2
+        tail -n 40 "$work/game.log" >&2
+    fi
+    exit 1
+}
+
+command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps installs it)"
+command -v python3 >/dev/null || fail "python3 is needed to read the screen"
+[[ -x "$exe" ]] || fail "no game executable at $exe"
+[[ -d "$root" ]] || fail "no asset root at $root"
+
+# ---------------------------------------------------------------- the virtual display
+# Xvfb picks a free display and writes its number to descriptor 3; no window manager runs,
+# so the window gets exactly the size it asks for.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -fbdir "$work" -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
+display=":$(head -n1 "$work/display")"
+fb="$work/Xvfb_screen0"
+
+# ---------------------------------------------------------------- the game
+(cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS DISPLAY="$display" "$exe") \
+    >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window_geometry() {
+    python3 "$screen_tool" window "$display" "$title" 2>/dev/null
+}
+
+# Waits until the window has the given size and shows the expected picture.
+# $1 $2: expected window size.
+await_picture() {
+    local want_w=$1 want_h=$2 geometry="" last="no window yet"
+    local deadline=$((SECONDS + patience))
+    while ((SECONDS < deadline)); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            local status=$?
+            game_pid=""
+            fail "the game ended early with status $status"
+        fi
+        geometry=$(window_geometry)
+        if [[ -n "$geometry" && "$geometry" != "none" ]]; then
+            read -r wx wy ww wh <<<"$geometry"
+            if [[ "$ww" == "$want_w" && "$wh" == "$want_h" ]]; then
+                if last=$(python3 "$screen_tool" check "$fb" "$wx,$wy,$ww,$wh" \
+                    "$game_w,$game_h" "${expectations[@]}"); then
+                    echo "xvfb_smoke: the ${ww}x${wh} window at ($wx, $wy) shows the first screen"
+                    return 0
+                fi
+            else
+                last="window is ${ww}x${wh}"
+            fi
+        fi
+        sleep 0.25
+    done
+    fail "the ${want_w}x${want_h} window does not show the first screen within ${patience} s:
+$last"
+}
+
+await_picture "$screen_w" "$screen_h"
+
+python3 "$screen_tool" resize "$display" "$title" "$resized_w" "$resized_h" \
+    || fail "cannot resize the game window"
+await_picture "$resized_w" "$resized_h"
+# ---------------------------------------------------------------- a clean stop
+# SIGTERM reaches the game as a quit request; it must end by itself with status 0.
+kill -TERM "$game_pid"
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        wait "$game_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+[[ -n "$status" ]] || fail "the game did not stop within 10 s of a quit request"
+game_pid=""
+[[ "$status" == 0 ]] || fail "the game stopped with status $status"
+
+echo "xvfb_smoke: ok"

@@ -1,0 +1,136 @@
+// The real start-up path on the headless backend: ApplicationMain, Main and the game, with a
+// first state that fails in its update. The process must write the crash dump and end with 1.
+
+#include <ApplicationMain.h>
+#include <CrashReport.h>
+#include <Main.h>
+
+#include <flixel/FlxState.h>
+#include <lime/utils/Assets.h>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "TempFolder.h"
+#include "ThrowHelper.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Fails on its third update, the way a state's bug would.
+class FailingState : public flixel::FlxState {
+public:
+    explicit FailingState(std::function<void()> fail) : fail_(std::move(fail)) {}
+    void update(double elapsed) override {
+        flixel::FlxState::update(elapsed);
+        if (++updates_ == 3)
+            fail_();
+    }
+
+private:
+    std::function<void()> fail_;
+    int updates_ = 0;
+};
+
+struct GameRun {
+    int status = 0;
+    std::string out, err;
+    std::vector<std::filesystem::path> dumps;
+};
+
+// Starts the game in a child process working in `folder`; `prepare` runs in the child first.
+GameRun runGame(
+    const std::filesystem::path& folder, std::function<void()> fail,
+    const std::function<void()>& prepare = [] {}) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(60);  // a game that never fails must not hang the suite
+        if (chdir(folder.c_str()) != 0)
+            _exit(90);
+        int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("BVP_HEADLESS", "1", 1);
+        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+        Main::defaultInitialState = [fail] { return std::make_shared<FailingState>(fail); };
+        prepare();
+        ApplicationMain::create();
+    }
+    GameRun run;
+    waitpid(child, &run.status, 0);
+    run.out = readFile(folder / "stdout.txt");
+    run.err = readFile(folder / "stderr.txt");
+    if (std::filesystem::is_directory(folder / "crash"))
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "crash"))
+            run.dumps.push_back(entry.path());
+    return run;
+}
+
+TEST(StartupRun, AnErrorInAFrameWritesTheDumpAndEndsWithOne) {
+    startup_test::TempFolder folder;
+    GameRun run = runGame(
+        folder.path(), [] { startup_test::throwFromHelper(); },
+        [] {
+            // A thread still running at the end must not turn the exit code into an abort.
+            static std::thread sleeper([] { std::this_thread::sleep_for(std::chrono::hours(1)); });
+        });
+    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.err;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
+
+    ASSERT_EQ(run.dumps.size(), 1u) << run.out << run.err;
+    std::string name = run.dumps[0].filename().string();
+    EXPECT_TRUE(name.starts_with("VorneEngine_") && name.ends_with(".txt")) << name;
+    std::string dump = readFile(run.dumps[0]);
+    std::string first =
+        "tests/startup/ThrowHelper.cpp (line " + std::to_string(startup_test::kThrowLine) + ")\n";
+    EXPECT_EQ(dump.rfind(first, 0), 0u) << dump;
+    EXPECT_NE(dump.find("tests/startup/StartupRunTest.cpp (line "), std::string::npos) << dump;
+    std::string tail = "\nUncaught Error: helper failed" + CrashReport::closingText() + "\n";
+    EXPECT_TRUE(dump.ends_with(tail)) << dump;
+
+    // The report on the console is the dump without its last newline, then where it went.
+    std::string report = dump.substr(0, dump.size() - 1);
+    EXPECT_NE(run.out.find(report + "\nCrash dump saved in crash/" + name + "\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(StartupRun, AnErrorWithoutAValueIsReportedAsNull) {
+    startup_test::TempFolder folder;
+    GameRun run = runGame(folder.path(), [] { throw nullptr; });
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_NE(readFile(run.dumps[0]).find("\nUncaught Error: null\n"), std::string::npos);
+}
+
+TEST(StartupRun, AnUnwritableCrashFolderStillReportsAndEndsWithOne) {
+    startup_test::TempFolder folder;
+    std::ofstream(folder.path() / "crash") << "a file where the folder should be";
+    GameRun run = runGame(folder.path(), [] { startup_test::throwFromHelper(); });
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_NE(run.out.find("\nUncaught Error: helper failed"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Crash dump could not be saved"), std::string::npos) << run.err;
+    // The alert (stderr without a display) still shows the report.
+    EXPECT_NE(run.err.find("\nUncaught Error: helper failed"), std::string::npos) << run.err;
+}
+
+}  // namespace
