@@ -70,15 +70,19 @@ public:
     // ------------------------------------------------------------------ operations
     /** defaultKeys = a copy of keyBinds (start-up calls it before anything loads). */
     static void loadDefaultKeys();
-    /** Reads the settings and bindings back from the saves; missing or ill-formed fields keep their
-     * values. */
+    /**
+     * Reads the settings and bindings back from the saves and applies the frame rate, the
+     * counter's visibility and the sound state; missing or ill-formed fields keep their values.
+     */
     static void loadPrefs();
-    /** Writes every saved setting and the bindings, flushes both saves, logs the outcome. Returns
-     * true when both flushes succeeded. */
+    /**
+     * Writes every saved setting and the bindings, flushes both saves and logs the outcome
+     * ("Settings saved!" only when both were written). True when both flushes succeeded.
+     */
     static bool saveSettings();
     /**
-     * Re-applies keyBinds where its users exist: the volume key lists. Player one's keyboard
-     * scheme is re-applied by the input classes once they exist.
+     * Re-applies keyBinds: player one's keyboard takes the Solo scheme again, and the volume
+     * keys (without NONE entries) go to TitleState and to FlxG::sound.
      */
     static void reloadControls();
     /** The codes of `keys` in order, without the -1 (no key) entries. */

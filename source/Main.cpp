@@ -106,9 +106,14 @@ void printLine(std::FILE* out, const std::string& text) {
 }  // namespace
 
 void Main::onCrash(openfl::events::UncaughtErrorEvent& event) {
-    // A crash while handling a crash: the first one is being reported already.
-    if (!CrashReport::beginCrash())
+    // A crash while handling a crash: the first one is being reported already. When another
+    // thread's crash is being reported, that report ends the process.
+    if (!CrashReport::beginCrash()) {
+        if (!CrashReport::crashClaimedByThisThread())
+            for (;;)
+                pause();
         endProcess();
+    }
 
     std::string report;
     try {

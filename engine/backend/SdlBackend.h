@@ -6,6 +6,9 @@
 
 namespace backend {
 
+// Gamepad events carry SDL's numbers: gamepadId is the controller's joystick instance id,
+// gamepadButton an SDL_GameControllerButton and gamepadAxis an SDL_GameControllerAxis.
+//
 // Initialises SDL's video, events and controllers; the window is made by createWindow.
 std::unique_ptr<Backend> createSdlBackend();
 

@@ -32,9 +32,21 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, int u
     FlxG::updateFramerate = std::max(1, updateFramerate);
     FlxG::drawFramerate = std::max(1, drawFramerate);
     addedListener_ = addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { create(); });
+    removedListener_ =
+        addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { stopListening(); });
+}
+
+void FlxGame::stopListening() {
+    if (!listenedStage_) return;
+    listenedStage_->removeEventListener(Event::RESIZE, resizeListener_);
+    listenedStage_->removeEventListener(Event::ACTIVATE, activateListener_);
+    listenedStage_->removeEventListener(Event::DEACTIVATE, deactivateListener_);
+    listenedStage_->removeEventListener(Event::FULLSCREEN, fullscreenListener_);
+    listenedStage_ = nullptr;
 }
 
 FlxGame::~FlxGame() {
+    stopListening();
     if (FlxG::game == this) {
         if (state_)
             state_->destroy();
@@ -87,6 +99,7 @@ void FlxGame::create() {
             app->addEventHook([](const backend::Event& e) { input::devices().onEvent(e); });
     }
 
+    listenedStage_ = stage;
     resizeListener_ = stage->addEventListener(Event::RESIZE, [this](Event&) {
         measure();
         if (state_)

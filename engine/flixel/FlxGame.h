@@ -58,6 +58,7 @@ private:
     void switchState();
     void measure();
     void syncRuntimeSettings();
+    void stopListening();
 
     int initialWidth_, initialHeight_;
     StateFactory initialFactory_;
@@ -76,7 +77,8 @@ private:
     int lastWarnedUpdate_ = 0, lastWarnedDraw_ = 0;
     uint64_t updates_ = 0, draws_ = 0;
 
-    int addedListener_ = 0;
+    int addedListener_ = 0, removedListener_ = 0;
+    openfl::display::Stage* listenedStage_ = nullptr;
     int resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
     int fullscreenListener_ = 0;
     int eventHook_ = 0, frameHook_ = 0;

@@ -10,7 +10,8 @@ std::shared_ptr<openfl::display::MovieClip> makeRoot() {
 }
 }  // namespace
 
-std::shared_ptr<openfl::display::MovieClip> Lib::current = makeRoot();
+std::shared_ptr<openfl::display::MovieClip>& Lib::current =
+    *new std::shared_ptr<openfl::display::MovieClip>(makeRoot());
 
 void Lib::resetRoot() {
     if (current && current->parent)

@@ -11,7 +11,9 @@ namespace openfl {
 
 class Lib {
 public:
-    static std::shared_ptr<openfl::display::MovieClip> current;
+    // Never destroyed at exit: the display list under it may still be reached by the last
+    // handlers that run (a crash handler ending the process from inside a frame).
+    static std::shared_ptr<openfl::display::MovieClip>& current;
 
     // A fresh root with fresh loader information (the window does this when it makes its
     // stage; tests that build several applications get a clean root each time).

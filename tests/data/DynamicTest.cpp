@@ -94,7 +94,8 @@ TEST(Dynamic, ObjectsKeepInsertionOrder) {
     Dynamic o = Dynamic::object();
     std::vector<std::string> expected;
     for (int i = 20; i > 0; --i) {
-        std::string key = "k" + std::to_string(i);
+        std::string key = "k";
+        key += std::to_string(i);
         o.set(key, i);
         expected.push_back(key);
     }

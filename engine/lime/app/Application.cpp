@@ -20,6 +20,9 @@ Application::Application() {
 
 Application::~Application() {
     window_.reset();
+    // The display list (and the game in it) ends with the application, while everything it
+    // may touch still exists.
+    openfl::Lib::resetRoot();
     if (backend::hasCurrent())
         backend::current().destroyWindow();
     if (current == this)

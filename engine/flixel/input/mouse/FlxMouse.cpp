@@ -31,11 +31,34 @@ void FlxMouse::remap() {
     y = screenY;
 }
 
+std::pair<double, double> FlxMouse::viewPosition(const FlxCamera& camera, double scrollFactorX,
+                                                 double scrollFactorY) const {
+    // The inverse of the camera's own drawing: view point -> (p - w/2) * zoom + w/2.
+    const double zoom = camera.zoom != 0 ? camera.zoom : 1;
+    const double halfWidth = camera.width / 2.0;
+    const double halfHeight = camera.height / 2.0;
+    const double viewX = (screenX - camera.x - halfWidth) / zoom + halfWidth;
+    const double viewY = (screenY - camera.y - halfHeight) / zoom + halfHeight;
+    return {viewX + camera.scroll.x * scrollFactorX, viewY + camera.scroll.y * scrollFactorY};
+}
+
+bool FlxMouse::insideCamera(const FlxCamera& camera) const {
+    return screenX >= camera.x && screenY >= camera.y && screenX < camera.x + camera.width &&
+           screenY < camera.y + camera.height;
+}
+
 bool FlxMouse::overlaps(const FlxObject& object, const FlxCamera* camera) const {
+    auto overlapsIn = [&](const FlxCamera& each) {
+        if (!insideCamera(each))
+            return false;
+        auto [worldX, worldY] = viewPosition(each, object.scrollFactor.x, object.scrollFactor.y);
+        return worldX >= object.x && worldX < object.x + object.width && worldY >= object.y &&
+               worldY < object.y + object.height;
+    };
     if (camera)
-        return overlapsIn(object, *camera);
+        return overlapsIn(*camera);
     for (const auto& each : object.getCameras())
-        if (each && overlapsIn(object, *each))
+        if (each && overlapsIn(*each))
             return true;
     return false;
 }

@@ -26,7 +26,7 @@ public:
     /** Maps a window position (pixels) to a game position (game pixels). */
     using WindowToGame = std::function<std::pair<double, double>(double windowX, double windowY)>;
 
-    /** Position in game pixels (screen space of a camera at 0, 0 with zoom 1). */
+    /** Position in game pixels (x, y and screenX, screenY are the same). */
     double x = 0;
     double y = 0;
     double screenX = 0;
@@ -51,32 +51,13 @@ public:
     bool justReleasedRight() const { return enabled && right_.justReleased; }
 
     /**
-     * The mouse position as a camera shows the world: through the camera's viewport, zoom
-     * (about the viewport centre) and scroll, for an object with that scroll factor.
-     * Camera needs x, y, width, height, zoom and scroll.x / scroll.y.
+     * The world point under the mouse as the camera shows it (through its place on the game
+     * area, its zoom about its centre and its scroll), for an object with that scroll factor.
      */
-    template <class Camera>
-    std::pair<double, double> viewPosition(const Camera& camera, double scrollFactorX = 1,
-                                           double scrollFactorY = 1) const {
-        const double zoom = camera.zoom != 0 ? camera.zoom : 1;
-        const double localX = (screenX - camera.x - camera.width / 2.0) / zoom + camera.width / 2.0;
-        const double localY =
-            (screenY - camera.y - camera.height / 2.0) / zoom + camera.height / 2.0;
-        return {localX + camera.scroll.x * scrollFactorX, localY + camera.scroll.y * scrollFactorY};
-    }
-
-    /**
-     * Whether the mouse is over the object as one camera shows it. Object needs x, y, width,
-     * height and scrollFactor.x / scrollFactor.y.
-     */
-    template <class Object, class Camera>
-    bool overlapsIn(const Object& object, const Camera& camera) const {
-        if (mouseOutside(camera))
-            return false;
-        auto [worldX, worldY] = viewPosition(camera, object.scrollFactor.x, object.scrollFactor.y);
-        return worldX >= object.x && worldX < object.x + object.width && worldY >= object.y &&
-               worldY < object.y + object.height;
-    }
+    std::pair<double, double> viewPosition(const FlxCamera& camera, double scrollFactorX = 1,
+                                           double scrollFactorY = 1) const;
+    /** Whether the mouse is inside the camera's place on the game area. */
+    bool insideCamera(const FlxCamera& camera) const;
 
     /**
      * Whether the mouse is over the object: in `camera` when one is given, else in any of the
@@ -89,11 +70,6 @@ public:
     void reset();
 
 private:
-    template <class Camera>
-    bool mouseOutside(const Camera& camera) const {
-        return screenX < camera.x || screenY < camera.y || screenX >= camera.x + camera.width ||
-               screenY >= camera.y + camera.height;
-    }
     void remap();
 
     WindowToGame windowToGame_;
