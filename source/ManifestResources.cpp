@@ -1,11 +1,35 @@
 #include "ManifestResources.h"
 
 #include <lime/utils/Assets.h>
+#include <openfl/text/EngineFonts.h>
+#include <openfl/text/Font.h>
 
 const std::vector<std::string>& ManifestResources::libraryNames() {
     static const std::vector<std::string> names = {"videos", "songs", "shared", "hallway",
                                                    "default"};
     return names;
+}
+
+const std::vector<std::string>& ManifestResources::fontAssets() {
+    static const std::vector<std::string> assets = {
+        "assets/fonts/ATTFShinGoProDeBold.ttf",
+        "assets/fonts/ATTFShinGoProUltra.ttf",
+        "assets/fonts/pixel.otf",
+        "assets/fonts/vcr.ttf",
+        openfl::text::EngineFonts::DEFAULT_ASSET,
+        openfl::text::EngineFonts::SANS_ASSET,
+    };
+    return assets;
+}
+
+void ManifestResources::registerFonts() {
+    // The font files lie in the asset folder under rootPath; the libraries are not loaded yet,
+    // so each is read straight from there and registered under its identifier and the name it
+    // carries. A missing file leaves that font out, silently, as a missing resource would.
+    for (const std::string& asset : fontAssets()) {
+        if (auto font = openfl::text::Font::fromFile(rootPath + asset, asset))
+            openfl::text::Font::registerFont(font);
+    }
 }
 
 void ManifestResources::init(const Dynamic& config) {
@@ -23,7 +47,7 @@ void ManifestResources::init(const Dynamic& config) {
     if (rootPath.empty())
         rootPath = lime::utils::Assets::rootPath();
 
-    // Fonts are registered by the text system from assets/fonts/ once it exists.
+    registerFonts();
 
     for (const std::string& name : libraryNames())
         lime::utils::Assets::libraryPaths[name] = rootPath + "manifest/" + name + ".json";

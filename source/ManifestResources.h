@@ -1,7 +1,7 @@
 #pragma once
 // Tells the asset system where the game's library manifests are and which libraries the
-// start-up preloader must load before the first state runs. The fonts are registered by the
-// text system when it arrives; nothing here registers them yet.
+// start-up preloader must load before the first state runs, and registers the game's fonts
+// (and the engine's two) with the text system.
 
 #include <Dynamic.h>
 #include <lime/utils/AssetLibrary.h>
@@ -22,10 +22,15 @@ public:
     /** The libraries in the order they are recorded and preloaded. */
     static const std::vector<std::string>& libraryNames();
 
+    /** The font files registered by init, in registration order. */
+    static const std::vector<std::string>& fontAssets();
+    /** Registers each font of fontAssets() found under rootPath (init calls it). */
+    static void registerFonts();
+
     /**
-     * Works out rootPath (the config's "rootPath" field, else the program's folder), enters
-     * rootPath + "manifest/<name>.json" in lime::utils::Assets::libraryPaths for every library,
-     * and sorts the libraries into the two preload lists.
+     * Works out rootPath (the config's "rootPath" field, else the program's folder), registers
+     * the fonts, enters rootPath + "manifest/<name>.json" in lime::utils::Assets::libraryPaths
+     * for every library, and sorts the libraries into the two preload lists.
      */
     static void init(const Dynamic& config = Dynamic());
 };

@@ -37,7 +37,8 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, int u
 }
 
 void FlxGame::stopListening() {
-    if (!listenedStage_) return;
+    if (!listenedStage_)
+        return;
     listenedStage_->removeEventListener(Event::RESIZE, resizeListener_);
     listenedStage_->removeEventListener(Event::ACTIVATE, activateListener_);
     listenedStage_->removeEventListener(Event::DEACTIVATE, deactivateListener_);

@@ -1,4 +1,5 @@
 #include <render/GlRenderer.h>
+#include <render/GlShaderPrograms.h>
 
 #include <Log.h>
 
@@ -177,6 +178,8 @@ bool GlRenderer::init(void* (*getProcAddress)(const char* name), std::string& er
 }
 
 GlRenderer::~GlRenderer() {
+    // Programs linked for run-time shaders belong to this context.
+    GlShaderPrograms::forget(gl_);
     // Textures that outlive us must not reach back; their GL names go with the context.
     white_.reset();
     self_.reset();
@@ -472,6 +475,8 @@ const GlRenderer::Attributes& GlRenderer::attributesOf(GLuint program) {
     a.multiplier = gl_.GetAttribLocation(program, "openfl_ColorMultiplier");
     a.offset = gl_.GetAttribLocation(program, "openfl_ColorOffset");
     a.alpha = gl_.GetAttribLocation(program, "openfl_Alpha");
+    a.spriteMultiplier = gl_.GetAttribLocation(program, "colorMultiplier");
+    a.spriteOffset = gl_.GetAttribLocation(program, "colorOffset");
     a.matrix = gl_.GetUniformLocation(program, "openfl_Matrix");
     a.textureSize = gl_.GetUniformLocation(program, "openfl_TextureSize");
     a.hasColorTransform = gl_.GetUniformLocation(program, "openfl_HasColorTransform");
@@ -536,7 +541,9 @@ void GlRenderer::flush() {
                    {a.texCoord, 2, 2},
                    {a.multiplier, 4, 4},
                    {a.offset, 4, 8},
-                   {a.alpha, 1, 12}};
+                   {a.alpha, 1, 12},
+                   {a.spriteMultiplier, 4, 4},
+                   {a.spriteOffset, 4, 8}};
     for (const auto& s : streams) {
         if (s.location < 0)
             continue;

@@ -113,6 +113,8 @@ private:
     struct Attributes {
         GLint position = -1, texCoord = -1, multiplier = -1, offset = -1, alpha = -1;
         GLint matrix = -1, textureSize = -1, hasColorTransform = -1, bitmap = -1;
+        // The sprite tint of the run-time shaders, fed from the same colour transform.
+        GLint spriteMultiplier = -1, spriteOffset = -1;
     };
 
     void flush();

@@ -1,7 +1,7 @@
 // The OpenGL renderer in a real window on a private Xvfb display, read back pixel by pixel.
 // Skipped where Xvfb (or a GL context on it) is not available.
 
-#include "XvfbDisplay.h"
+#include "support/XvfbDisplay.h"
 
 #include <backend/SdlBackend.h>
 #include <render/GlRenderer.h>

@@ -1,7 +1,7 @@
 // Shaded sprites drawn by the OpenGL renderer in a window on a private Xvfb display and read
 // back. Skipped where Xvfb (or a GL context on it) is not available.
 
-#include "../render/XvfbDisplay.h"
+#include "support/XvfbDisplay.h"
 #include "ColorSwap.h"
 #include "WiggleEffect.h"
 

@@ -34,7 +34,9 @@ void FlxAnimation::show(int frame) {
         parent_->showAnimationFrame(*this);
 }
 
-void FlxAnimation::setCurFrame(int frame) { show(frame); }
+void FlxAnimation::setCurFrame(int frame) {
+    show(frame);
+}
 
 void FlxAnimation::play(bool force, bool reverse, int frame) {
     (void)force;  // whether to restart is the controller's decision

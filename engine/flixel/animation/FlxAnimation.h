@@ -20,8 +20,7 @@ class FlxAnimationController;
 class FlxAnimation {
 public:
     FlxAnimation(FlxAnimationController* parent, std::string name, std::vector<int> frames,
-                 double frameRate = 30, bool looped = true, bool flipX = false,
-                 bool flipY = false);
+                 double frameRate = 30, bool looped = true, bool flipX = false, bool flipY = false);
 
     std::string name;
     std::vector<int> frames;  // indices into the sprite's frame collection
@@ -60,6 +59,9 @@ public:
     // Advances by `elapsed` seconds (already scaled by the controller). Returns true when the
     // animation has just finished in this step.
     bool update(double elapsed);
+
+    // Cuts the link to the controller (when it goes away first).
+    void detach() { parent_ = nullptr; }
 
 private:
     FlxAnimationController* parent_;

@@ -31,6 +31,7 @@ namespace flixel::animation {
 class FlxAnimationController {
 public:
     explicit FlxAnimationController(FlxSprite& sprite) : sprite_(&sprite) {}
+    ~FlxAnimationController() { destroyAnimations(); }
     FlxAnimationController(const FlxAnimationController&) = delete;
     FlxAnimationController& operator=(const FlxAnimationController&) = delete;
 

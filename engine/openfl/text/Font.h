@@ -21,8 +21,7 @@ class Font {
 public:
     /** A face from the bytes of a font file; null when FreeType cannot read them. `assetPath`
      *  is the identifier the face is also found under ("" for none). */
-    static std::shared_ptr<Font> fromBytes(std::vector<uint8_t> bytes,
-                                           std::string assetPath = "");
+    static std::shared_ptr<Font> fromBytes(std::vector<uint8_t> bytes, std::string assetPath = "");
     /** A face from a file on disk; null when it is missing or not a font. */
     static std::shared_ptr<Font> fromFile(const std::string& file, std::string assetPath = "");
 

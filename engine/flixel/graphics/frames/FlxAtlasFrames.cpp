@@ -30,8 +30,7 @@ std::unordered_multimap<const FlxGraphic*, SharedEntry>& sharedFrames() {
 }
 
 std::shared_ptr<FlxAtlasFrames> findShared(const std::shared_ptr<FlxGraphic>& graphic,
-                                           FlxFrameCollectionType type, size_t hash,
-                                           size_t size) {
+                                           FlxFrameCollectionType type, size_t hash, size_t size) {
     auto range = sharedFrames().equal_range(graphic.get());
     for (auto it = range.first; it != range.second; ++it) {
         const SharedEntry& e = it->second;
@@ -89,13 +88,11 @@ double number(const pugi::xml_node& node, const char* name, double fallback = 0)
     return a ? a.as_double(fallback) : fallback;
 }
 
-using Parser = std::shared_ptr<FlxAtlasFrames> (*)(std::shared_ptr<FlxGraphic>,
-                                                  const std::string&);
+using Parser = std::shared_ptr<FlxAtlasFrames> (*)(std::shared_ptr<FlxGraphic>, const std::string&);
 
 std::shared_ptr<FlxAtlasFrames> shared(std::shared_ptr<FlxGraphic> graphic,
-                                       const std::string& description,
-                                       FlxFrameCollectionType type, char marker,
-                                       const char* kind, Parser parse) {
+                                       const std::string& description, FlxFrameCollectionType type,
+                                       char marker, const char* kind, Parser parse) {
     if (!graphic) {
         TRACE(std::string("FlxAtlasFrames: no graphic for the ") + kind + " description " +
               (description.size() > 80 ? description.substr(0, 80) + "..." : description));
@@ -122,9 +119,8 @@ std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::parseSparrow(std::shared_ptr<Flx
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xmlText.data(), xmlText.size());
     if (!parsed) {
-        TRACE("FlxAtlasFrames: the sparrow description of " + graphic->key +
-              " is not valid XML (" + parsed.description() + " at byte " +
-              std::to_string(parsed.offset) + ")");
+        TRACE("FlxAtlasFrames: the sparrow description of " + graphic->key + " is not valid XML (" +
+              parsed.description() + " at byte " + std::to_string(parsed.offset) + ")");
         return nullptr;
     }
     const pugi::xml_node root = doc.child("TextureAtlas");
@@ -210,8 +206,8 @@ std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::parsePacker(std::shared_ptr<FlxG
 
 std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(std::shared_ptr<FlxGraphic> graphic,
                                                             const std::string& description) {
-    return shared(std::move(graphic), description, FlxFrameCollectionType::SPARROW, '<',
-                  "sparrow", &FlxAtlasFrames::parseSparrow);
+    return shared(std::move(graphic), description, FlxFrameCollectionType::SPARROW, '<', "sparrow",
+                  &FlxAtlasFrames::parseSparrow);
 }
 
 std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(
@@ -227,8 +223,8 @@ std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(const std::string& g
 
 std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(
     std::shared_ptr<FlxGraphic> graphic, const std::string& description) {
-    return shared(std::move(graphic), description, FlxFrameCollectionType::PACKER, '=',
-                  "packer", &FlxAtlasFrames::parsePacker);
+    return shared(std::move(graphic), description, FlxFrameCollectionType::PACKER, '=', "packer",
+                  &FlxAtlasFrames::parsePacker);
 }
 
 std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(
