@@ -1,11 +1,20 @@
 #include "Paths.h"
 
 #include <Log.h>
+#include <flixel/FlxG.h>
+#include <flixel/graphics/FlxGraphic.h>
+#include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <lime/utils/Assets.h>
+#include <openfl/display/BitmapData.h>
+#include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
 
+#include <algorithm>
 #include <cctype>
 
+std::vector<std::string> Paths::localTrackedAssets;
+std::map<std::string, std::shared_ptr<flixel::graphics::FlxGraphic>> Paths::currentTrackedAssets;
+std::map<std::string, std::shared_ptr<openfl::media::Sound>> Paths::currentTrackedSounds;
 std::optional<std::string> Paths::currentLevel;
 std::string Paths::currentModDirectory;
 std::vector<std::string> Paths::dumpExclusions = {
@@ -24,6 +33,10 @@ std::string lowerCase(std::string text) {
         c = char(std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // "<library>:assets/<library>/<file>", whatever the library is called.
@@ -91,6 +104,121 @@ std::optional<std::string> Paths::getTextFromFile(const std::string& key) {
 
 bool Paths::assetExists(const std::string& key, openfl::utils::AssetType type) {
     return openfl::utils::Assets::exists(getPath(key, type));
+}
+
+std::shared_ptr<flixel::graphics::FlxGraphic> Paths::returnGraphic(
+    const std::string& key, const std::optional<std::string>& library) {
+    const std::string id =
+        getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE, library);
+    if (!openfl::utils::Assets::exists(id, openfl::utils::AssetType::IMAGE)) {
+        TRACE("NOOOO: " + key + " -> " + id + " is returning null!");
+        return nullptr;
+    }
+    auto tracked = currentTrackedAssets.find(id);
+    if (tracked == currentTrackedAssets.end()) {
+        // Read past the asset system's cache and keep the graphic out of the engine's, so that
+        // only the clears below decide when it goes.
+        auto image = lime::utils::Assets::getImage(id, false);
+        if (!image)
+            return nullptr;  // listed but unreadable: the image loader said why
+        auto bitmap = std::make_shared<openfl::display::BitmapData>(image->width(), image->height(),
+                                                                    image->pixels(), true);
+        auto graphic = flixel::graphics::FlxGraphic::fromBitmapData(bitmap, false, "", false);
+        if (!graphic)
+            return nullptr;
+        graphic->persist = true;
+        tracked = currentTrackedAssets.emplace(id, std::move(graphic)).first;
+    }
+    localTrackedAssets.push_back(id);
+    return tracked->second;
+}
+
+std::shared_ptr<flixel::graphics::frames::FlxAtlasFrames> Paths::sparrowFrames(
+    const std::string& key, const std::optional<std::string>& library) {
+    return flixel::graphics::frames::FlxAtlasFrames::fromSparrow(
+        returnGraphic(key, library),
+        getPath("images/" + key + ".xml", openfl::utils::AssetType::TEXT, library));
+}
+
+std::shared_ptr<flixel::graphics::frames::FlxAtlasFrames> Paths::packerFrames(
+    const std::string& key, const std::optional<std::string>& library) {
+    return flixel::graphics::frames::FlxAtlasFrames::fromSpriteSheetPacker(
+        returnGraphic(key, library),
+        getPath("images/" + key + ".txt", openfl::utils::AssetType::TEXT, library));
+}
+
+std::shared_ptr<openfl::media::Sound> Paths::returnSound(
+    const std::string& folder, const std::string& key, const std::optional<std::string>& library) {
+    const std::string full =
+        getPath(folder + "/" + key + "." + SOUND_EXT, openfl::utils::AssetType::SOUND, library);
+    const std::size_t colon = full.find(':');
+    const std::string tracked = colon == std::string::npos ? full : full.substr(colon + 1);
+    auto found = currentTrackedSounds.find(tracked);
+    if (found == currentTrackedSounds.end()) {
+        // Songs live in their own library whatever the level says.
+        const std::string loadId = folder == "songs" ? "songs:" + full : full;
+        auto made = openfl::media::Sound::fromAudioBuffer(
+            lime::utils::Assets::getAudioBuffer(loadId, false));
+        if (made)
+            found = currentTrackedSounds.emplace(tracked, std::move(made)).first;
+    }
+    localTrackedAssets.push_back(tracked);
+    return found == currentTrackedSounds.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<openfl::media::Sound> Paths::sound(const std::string& key,
+                                                   const std::optional<std::string>& library) {
+    return returnSound("sounds", key, library);
+}
+
+std::shared_ptr<openfl::media::Sound> Paths::musicSound(const std::string& key,
+                                                        const std::optional<std::string>& library) {
+    return returnSound("music", key, library);
+}
+
+std::shared_ptr<openfl::media::Sound> Paths::instSound(const std::string& song) {
+    return returnSound("songs", toSongPath(song) + "/Inst");
+}
+
+std::shared_ptr<openfl::media::Sound> Paths::voicesSound(const std::string& song) {
+    return returnSound("songs", toSongPath(song) + "/Voices");
+}
+
+void Paths::clearUnusedMemory() {
+    for (auto it = currentTrackedAssets.begin(); it != currentTrackedAssets.end();) {
+        const std::string& id = it->first;
+        if (contains(localTrackedAssets, id) || contains(dumpExclusions, id) || !it->second) {
+            ++it;
+            continue;
+        }
+        openfl::utils::Assets::cache.removeBitmapData(id);
+        flixel::FlxG::bitmap.removeByKey(id);
+        it->second->destroy();
+        it = currentTrackedAssets.erase(it);
+    }
+    // Memory is returned as the last holders let go; there is no collector to run.
+}
+
+void Paths::clearStoredMemory() {
+    for (const std::string& key : flixel::FlxG::bitmap.keys()) {
+        auto graphic = flixel::FlxG::bitmap.get(key);
+        if (!graphic || currentTrackedAssets.count(key))
+            continue;
+        openfl::utils::Assets::cache.removeBitmapData(key);
+        flixel::FlxG::bitmap.removeByKey(key);
+        graphic->destroy();
+    }
+    for (auto it = currentTrackedSounds.begin(); it != currentTrackedSounds.end();) {
+        const std::string& key = it->first;
+        if (key.empty() || contains(localTrackedAssets, key) || contains(dumpExclusions, key)) {
+            ++it;
+            continue;
+        }
+        lime::utils::Assets::cache.clear(key);
+        it = currentTrackedSounds.erase(it);
+    }
+    localTrackedAssets = {};
+    openfl::utils::Assets::cache.clear("songs");
 }
 
 std::string Paths::toSongPath(const std::string& name) {

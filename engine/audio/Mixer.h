@@ -13,8 +13,9 @@
 // pulls exactly the samples of the time that passed, so the position is the mixed count and
 // exact. With a device (or the steady-clock thread that stands in for one) each pull is
 // stamped on the steady clock: the block is taken to start sounding when it is pulled, and the
-// position between pulls is interpolated from a smoothed fit of stamps to sample counts, held
-// inside the last block so it never runs ahead of the mix nor backwards.
+// position between pulls is interpolated from a smoothed fit of stamps to sample counts (at the
+// device's own measured rate), held inside the last block so it never runs ahead of the mix
+// nor backwards.
 //
 // A call that moves a channel (play, seek, stop, pause) takes effect at the next pull; until
 // then position() answers the position asked for.
@@ -69,7 +70,9 @@ public:
     bool running() const { return backend_ != nullptr; }
     int sampleRate() const { return sampleRate_; }
     Clock clock() const { return clock_; }
-    /** For a mixer pulled by hand (tests, benchmarks): the rate and clock to mix at. */
+    /** For a mixer pulled by hand (tests, benchmarks): the rate and clock to mix at. Call it
+     *  before anything pulls; a released channel is freed at once until the first pull, and
+     *  from then on when the puller has let go of it (stop() ends that). */
     void configure(int sampleRate, Clock clock);
 
     /** Fills `frames` interleaved stereo floats (overwrites). The audio thread calls it. */
@@ -131,23 +134,35 @@ private:
     double clockLocked() const;
     bool advancingLocked(const Slot& slot) const;
     void finishReleasesLocked();
+    void fitClockLocked(double stamp, int64_t blockStart, int frames);
 
     mutable std::mutex mutex_;
     std::unique_ptr<Slot[]> slots_;
     int sampleRate_ = kDefaultSampleRate;
     Clock clock_ = Clock::Exact;
     backend::Backend* backend_ = nullptr;
+    bool pulled_ = false;  // something pulls: released channels wait for it to let go
 
     // Master gain: asked (main) and current (audio thread, glides).
     float masterWanted_ = 1;
     float masterNow_ = 1;
 
     // The sample clock, published by the audio thread.
-    int64_t mixed_ = 0;            // frames mixed
-    int64_t lastBlockStart_ = 0;   // first frame of the last pull
+    int64_t mixed_ = 0;           // frames mixed
+    int64_t lastBlockStart_ = 0;  // first frame of the last pull
     int lastBlockFrames_ = 0;
-    double clockOffset_ = 0;       // frames minus steady seconds x rate, smoothed
+    // The fit: clockFrames_ output frames sounding at steady time clockTime_, running at
+    // clockRate_ frames a second (the device's own rate, measured over the recent pulls).
+    double clockFrames_ = 0;
+    double clockTime_ = 0;
+    double clockRate_ = kDefaultSampleRate;
     bool clockValid_ = false;
+    struct ClockPoint {
+        double time, frames;
+    };
+    static constexpr int kClockHistory = 32;
+    ClockPoint history_[kClockHistory] = {};
+    int historyCount_ = 0, historyNext_ = 0;
 };
 
 }  // namespace audio

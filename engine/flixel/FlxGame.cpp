@@ -53,6 +53,7 @@ FlxGame::~FlxGame() {
             state_->destroy();
         state_.reset();
         FlxG::state = nullptr;
+        FlxG::sound.shutdown();
         util::FlxTimer::globalManager->clear();
         FlxG::plugins.list.clear();
         FlxG::signals.removeAll();
@@ -86,6 +87,7 @@ void FlxGame::create() {
     FlxG::worldBounds.set(-10, -10, FlxG::width + 20, FlxG::height + 20);
     if (!FlxG::save.isBound())
         FlxG::save.bind("save");
+    FlxG::sound.start();
 
     FlxG::plugins.list.clear();
     FlxG::plugins.add(util::FlxTimer::globalManager);
@@ -183,6 +185,7 @@ void FlxGame::switchState() {
         old->destroy();
     }
     FlxG::bitmap.clearCache();
+    FlxG::sound.destroy();
 
     state_ = std::move(requested_);
     requested_.reset();
@@ -203,6 +206,7 @@ void FlxGame::step(double elapsed) {
     FlxG::elapsed = elapsed;
     FlxG::signals.preUpdate.dispatch();
     FlxG::plugins.update(elapsed);
+    FlxG::sound.update(elapsed);
     if (state_->active && state_->exists)
         state_->tryUpdate(elapsed);
     FlxG::cameras.update(elapsed);

@@ -11,6 +11,17 @@ namespace flixel {
 using graphics::FlxGraphic;
 using graphics::frames::FlxFramesCollection;
 
+namespace {
+
+// The graphic a frame's pixels are in: the frame's own (texture-atlas frames each have one),
+// else the sprite's.
+const FlxGraphic* graphicOf(const graphics::frames::FlxFrame& frame,
+                            const std::shared_ptr<FlxGraphic>& graphic) {
+    return frame.parent ? frame.parent.get() : graphic.get();
+}
+
+}  // namespace
+
 FlxSprite::FlxSprite(double x, double y, const std::string& simpleGraphic) : FlxObject(x, y) {
     if (!simpleGraphic.empty())
         loadGraphic(simpleGraphic);
@@ -191,7 +202,8 @@ bool FlxSprite::buildQuad(const FlxCamera& cam, const render::Texture* texture,
 }
 
 bool FlxSprite::isOnScreen(const FlxCamera* cam) const {
-    if (!frame || !graphic || !graphic->bitmap)
+    const FlxGraphic* source = frame ? graphicOf(*frame, graphic) : nullptr;
+    if (!source || !source->bitmap)
         return false;
     if (!cam) {
         auto first = camera();
@@ -201,19 +213,20 @@ bool FlxSprite::isOnScreen(const FlxCamera* cam) const {
     }
     // A stand-in texture of the graphic's size is enough to place the corners.
     render::Texture sized;
-    sized.width = std::max(1, graphic->width());
-    sized.height = std::max(1, graphic->height());
+    sized.width = std::max(1, source->width());
+    sized.height = std::max(1, source->height());
     render::Quad q;
     return buildQuad(*cam, &sized, q);
 }
 
 void FlxSprite::draw() {
-    if (alpha <= 0 || !frame || !graphic || !graphic->bitmap)
+    const FlxGraphic* source = frame ? graphicOf(*frame, graphic) : nullptr;
+    if (alpha <= 0 || !source || !source->bitmap)
         return;
     auto* renderer = FlxG::renderer();
     if (!renderer)
         return;
-    const render::Texture* texture = openfl::display::textureFor(*graphic->bitmap, *renderer);
+    const render::Texture* texture = openfl::display::textureFor(*source->bitmap, *renderer);
     if (!texture)
         return;
     render::Quad q;

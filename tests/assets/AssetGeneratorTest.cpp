@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -201,8 +202,10 @@ TEST(AssetBuild, TwoBuildsGiveTheSameBytesAndCopyHandWrittenFiles) {
     EXPECT_FALSE(a.count("assets/.hidden"));
     auto shared = nlohmann::json::parse(
         std::string(a["manifest/shared.json"].begin(), a["manifest/shared.json"].end()));
-    ASSERT_EQ(shared["assets"].size(), 1u);
-    EXPECT_EQ(shared["assets"][0]["id"], "shared:assets/shared/data/notes.json");
+    // The generators add their own "shared" files (the pause music) beside the hand-written one.
+    EXPECT_TRUE(std::any_of(shared["assets"].begin(), shared["assets"].end(), [](const auto& e) {
+        return e["id"] == "shared:assets/shared/data/notes.json";
+    }));
 }
 
 TEST(AssetBuild, RebuildRemovesStaleFilesAndLeavesUnchangedOnes) {

@@ -33,6 +33,8 @@ std::string programFolder() {
 void AssetCache::clear(std::string_view prefix) {
     for (auto at = image.begin(); at != image.end();)
         at = at->first.starts_with(prefix) ? image.erase(at) : std::next(at);
+    for (auto at = audio.begin(); at != audio.end();)
+        at = at->first.starts_with(prefix) ? audio.erase(at) : std::next(at);
 }
 
 std::string Assets::rootPath() {
@@ -173,6 +175,30 @@ std::shared_ptr<lime::graphics::Image> Assets::getImage(const std::string& id, b
     if (image && cached)
         cache.image[id] = image;
     return image;
+}
+
+std::shared_ptr<lime::media::AudioBuffer> Assets::getAudioBuffer(const std::string& id,
+                                                                 bool useCache) {
+    const bool cached = useCache && cache.enabled;
+    if (cached) {
+        auto at = cache.audio.find(id);
+        if (at != cache.audio.end())
+            return at->second;
+    }
+    auto [library, key] = lookup(id);
+    if (!library || !library->exists(key, AssetType::SOUND)) {
+        TRACE("Assets: there is no sound asset " + id);
+        return nullptr;
+    }
+    auto bytes = library->getBytes(key);
+    if (!bytes)
+        return nullptr;
+    auto buffer = lime::media::AudioBuffer::fromBytes(*bytes);
+    if (!buffer)
+        TRACE("Assets: the sound asset " + id + " is not Ogg Vorbis");
+    if (buffer && cached)
+        cache.audio[id] = buffer;
+    return buffer;
 }
 
 void Assets::reset() {

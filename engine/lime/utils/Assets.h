@@ -11,6 +11,7 @@
 //   auto text = lime::utils::Assets::getText("shared:assets/shared/data/x.txt");
 
 #include <lime/graphics/Image.h>
+#include <lime/media/AudioBuffer.h>
 #include <lime/utils/AssetLibrary.h>
 
 #include <cstdint>
@@ -23,11 +24,12 @@
 
 namespace lime::utils {
 
-/** Decoded assets kept by identifier. Audio joins when the sound system does. */
+/** Decoded assets kept by identifier. */
 class AssetCache {
 public:
     bool enabled = true;
     std::map<std::string, std::shared_ptr<lime::graphics::Image>> image;
+    std::map<std::string, std::shared_ptr<lime::media::AudioBuffer>> audio;
 
     /** Drops every entry whose identifier starts with `prefix` (everything for ""). */
     void clear(std::string_view prefix = "");
@@ -71,6 +73,10 @@ public:
     /** The decoded image of `id`, through the cache when useCache (and the cache is enabled). */
     static std::shared_ptr<lime::graphics::Image> getImage(const std::string& id,
                                                            bool useCache = true);
+    /** The decoded sound of `id` (a SOUND or MUSIC asset), through the cache when useCache (and
+     *  the cache is enabled); null (with a log line) when missing or not Ogg Vorbis. */
+    static std::shared_ptr<lime::media::AudioBuffer> getAudioBuffer(const std::string& id,
+                                                                    bool useCache = true);
 
     /** Library name and file part of an identifier: "shared:assets/x" -> {"shared",
      *  "assets/x"}; an identifier without ':' gives {"default", id}. */

@@ -1,5 +1,8 @@
 #include <openfl/display/BitmapData.h>
 
+#include <openfl/display/Bitmap.h>
+#include <openfl/display/DisplayObjectContainer.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +98,212 @@ void BitmapData::dispose() {
     width_ = height_ = 0;
     disposed_ = true;
     texture.reset();
+    ++version_;
+}
+
+namespace {
+
+// Drawing into a bitmap: one pass per bitmap leaf of the display tree.
+struct DrawTarget {
+    std::vector<uint32_t>& pixels;
+    int width, height;
+    bool transparent;
+    // Pixel columns and rows that may be written: [x0, x1) x [y0, y1).
+    int x0, y0, x1, y1;
+};
+
+struct Rgba {
+    float r, g, b, a;  // straight alpha, 0..255
+};
+
+inline Rgba unpack(uint32_t argb) {
+    return {float((argb >> 16) & 0xFF), float((argb >> 8) & 0xFF), float(argb & 0xFF),
+            float(argb >> 24)};
+}
+
+inline uint32_t toByte(float v) {
+    return uint32_t(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
+
+// Straight-alpha "over" of a colour onto a stored pixel.
+inline uint32_t over(uint32_t dst, const Rgba& s) {
+    const float sa = std::clamp(s.a, 0.0f, 255.0f) / 255.0f;
+    if (sa <= 0)
+        return dst;
+    if (sa >= 1)
+        return (toByte(s.a) << 24) | (toByte(s.r) << 16) | (toByte(s.g) << 8) | toByte(s.b);
+    const Rgba d = unpack(dst);
+    const float da = d.a / 255.0f * (1 - sa);
+    const float outA = sa + da;
+    const float ks = sa / outA, kd = da / outA;
+    return (toByte(outA * 255) << 24) | (toByte(s.r * ks + d.r * kd) << 16) |
+           (toByte(s.g * ks + d.g * kd) << 8) | toByte(s.b * ks + d.b * kd);
+}
+
+inline Rgba applyColor(Rgba c, const geom::ColorTransform& t) {
+    return {std::clamp(c.r * float(t.redMultiplier) + float(t.redOffset), 0.0f, 255.0f),
+            std::clamp(c.g * float(t.greenMultiplier) + float(t.greenOffset), 0.0f, 255.0f),
+            std::clamp(c.b * float(t.blueMultiplier) + float(t.blueOffset), 0.0f, 255.0f),
+            std::clamp(c.a * float(t.alphaMultiplier) + float(t.alphaOffset), 0.0f, 255.0f)};
+}
+
+// Bilinear sample at texel coordinates (u, v) measured from the top-left corner, edges
+// clamped, interpolated with premultiplied colour so transparent texels do not darken edges.
+// False where all four texels are clear (most of a piece's margin), with nothing sampled;
+// `uniform` gets the texel when all four are the same (0 otherwise).
+bool sampleBilinear(const BitmapData& src, double u, double v, Rgba& out, uint32_t& uniform) {
+    const int w = src.width(), h = src.height();
+    const double fx = u - 0.5, fy = v - 0.5;
+    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    const auto& px = src.pixels();
+    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
+    const uint32_t t[4] = {px[size_t(y0) * size_t(w) + size_t(x0)],
+                           px[size_t(y0) * size_t(w) + size_t(x1)],
+                           px[size_t(y1) * size_t(w) + size_t(x0)],
+                           px[size_t(y1) * size_t(w) + size_t(x1)]};
+    if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0)
+        return false;
+    if (t[0] == t[1] && t[0] == t[2] && t[0] == t[3]) {
+        uniform = t[0];
+        out = unpack(t[0]);
+        return true;
+    }
+    uniform = 0;
+    const float tx = float(fx - ix), ty = float(fy - iy);
+    const float wt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Rgba c = unpack(t[i]);
+        const float k = wt[i] * c.a;
+        r += c.r * k;
+        g += c.g * k;
+        b += c.b * k;
+        a += k;
+    }
+    if (a <= 0)
+        return false;
+    out = {r / a, g / a, b / a, a};
+    return true;
+}
+
+void drawBitmapLeaf(DrawTarget& target, const Bitmap& leaf, geom::Matrix m,
+                    const geom::ColorTransform& color, bool smoothing) {
+    const BitmapData* src = leaf.bitmapData.get();
+    if (!src || src->disposed() || src->width() <= 0 || src->height() <= 0)
+        return;
+    const bool unscaled = std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9 &&
+                          std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+    if (leaf.pixelSnapping == PixelSnapping::ALWAYS ||
+        (leaf.pixelSnapping == PixelSnapping::AUTO && unscaled)) {
+        m.tx = std::round(m.tx);
+        m.ty = std::round(m.ty);
+    }
+    const double w = src->width(), h = src->height();
+    const geom::Point corners[4] = {m.transformPoint({0, 0}), m.transformPoint({w, 0}),
+                                    m.transformPoint({w, h}), m.transformPoint({0, h})};
+    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const auto& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) &&
+          std::isfinite(maxY)))
+        return;
+    const int x0 = std::max(target.x0, int(std::max(std::floor(minX), -1e9)));
+    const int x1 = std::min(target.x1, int(std::min(std::ceil(maxX), 1e9)));
+    const int y0 = std::max(target.y0, int(std::max(std::floor(minY), -1e9)));
+    const int y1 = std::min(target.y1, int(std::min(std::ceil(maxY), 1e9)));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    geom::Matrix inv = m;
+    if (!inv.invert())
+        return;
+
+    // Texel centres land on pixel centres: plain copying, whatever the sampling.
+    const bool aligned = unscaled && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    const bool bilinear = smoothing && leaf.smoothing && !aligned;
+    const bool plainColor = color.isIdentity();
+    const auto& sp = src->pixels();
+    const int sw = src->width(), sh = src->height();
+
+    for (int py = y0; py < y1; ++py) {
+        uint32_t* row = target.pixels.data() + size_t(py) * size_t(target.width);
+        const double cy = py + 0.5;
+        double u = inv.a * (x0 + 0.5) + inv.c * cy + inv.tx;
+        double v = inv.b * (x0 + 0.5) + inv.d * cy + inv.ty;
+        for (int px = x0; px < x1; ++px, u += inv.a, v += inv.b) {
+            if (u < 0 || v < 0 || u >= w || v >= h)
+                continue;
+            Rgba c{0, 0, 0, 0};
+            if (bilinear) {
+                uint32_t uniform = 0;
+                if (!sampleBilinear(*src, u, v, c, uniform) && plainColor)
+                    continue;
+                if (plainColor && (uniform >> 24) == 0xFF) {
+                    row[px] = uniform;
+                    continue;
+                }
+            } else {
+                const int tx = std::min(int(u), sw - 1), ty = std::min(int(v), sh - 1);
+                const uint32_t texel = sp[size_t(ty) * size_t(sw) + size_t(tx)];
+                if (plainColor) {
+                    const uint32_t a = texel >> 24;
+                    if (a == 0xFF) {
+                        row[px] = texel;
+                        continue;
+                    }
+                    if (a == 0)
+                        continue;
+                }
+                c = unpack(texel);
+            }
+            if (!plainColor)
+                c = applyColor(c, color);
+            uint32_t out = over(row[px], c);
+            if (!target.transparent)
+                out |= 0xFF000000;
+            row[px] = out;
+        }
+    }
+}
+
+void drawTree(DrawTarget& target, const DisplayObject& object, const geom::Matrix& m,
+              const geom::ColorTransform& color, bool smoothing) {
+    if (auto* leaf = dynamic_cast<const Bitmap*>(&object))
+        drawBitmapLeaf(target, *leaf, m, color, smoothing);
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (!child || !child->visible)
+                continue;
+            geom::Matrix childMatrix = child->transformMatrix();
+            childMatrix.concat(m);
+            geom::ColorTransform childColor = color;
+            childColor.concat(child->colorTransform());
+            drawTree(target, *child, childMatrix, childColor, smoothing);
+        }
+    }
+}
+
+}  // namespace
+
+void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix,
+                      const geom::ColorTransform* colorTransform, const geom::Rectangle* clipRect,
+                      bool smoothing) {
+    if (disposed_ || width_ == 0 || height_ == 0)
+        return;
+    DrawTarget target{pixels_, width_, height_, transparent_, 0, 0, width_, height_};
+    if (clipRect) {
+        target.x0 = clampToInt(clipRect->x, 0, width_);
+        target.y0 = clampToInt(clipRect->y, 0, height_);
+        target.x1 = clampToInt(std::ceil(clipRect->right()), 0, width_);
+        target.y1 = clampToInt(std::ceil(clipRect->bottom()), 0, height_);
+    }
+    // The source's own alpha and tint are part of its transform, which is left out too.
+    drawTree(target, source, matrix ? *matrix : geom::Matrix(),
+             colorTransform ? *colorTransform : geom::ColorTransform(), smoothing);
     ++version_;
 }
 

@@ -3,6 +3,8 @@
 // re-uploads the texture when the version it uploaded differs, so code that edits pixels only
 // has to go through these calls (or call markDirty after editing mutablePixels()).
 
+#include <openfl/geom/ColorTransform.h>
+#include <openfl/geom/Matrix.h>
 #include <openfl/geom/Point.h>
 #include <openfl/geom/Rectangle.h>
 #include <render/Renderer.h>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace openfl::display {
+
+class DisplayObject;
 
 class BitmapData {
 public:
@@ -35,6 +39,16 @@ public:
     // is blended over what is there instead of replacing it.
     void copyPixels(const BitmapData& source, const openfl::geom::Rectangle& sourceRect,
                     const openfl::geom::Point& destPoint, bool mergeAlpha = false);
+
+    // Draws a display object and everything below it into these pixels, on the CPU. The
+    // source's own transform is left out; `matrix` places it instead, and `colorTransform`
+    // tints it over the objects' own transforms. Invisible objects draw nothing. Each bitmap
+    // is mapped through its full matrix and composited "over" (straight alpha), sampled
+    // bilinear when both `smoothing` and the bitmap's own smoothing are on, nearest otherwise;
+    // everything is cut to `clipRect` when one is given. Only the normal blend mode exists.
+    void draw(const DisplayObject& source, const openfl::geom::Matrix* matrix = nullptr,
+              const openfl::geom::ColorTransform* colorTransform = nullptr,
+              const openfl::geom::Rectangle* clipRect = nullptr, bool smoothing = false);
 
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     // Direct access for bulk edits: call markDirty() when done.

@@ -123,6 +123,12 @@ void TextField::update() {
     ++renderCount_;
 }
 
+std::optional<openfl::geom::Rectangle> TextField::contentBounds() const {
+    // The size follows the text lazily; bring it up to date first.
+    auto* self = const_cast<TextField*>(this);
+    return openfl::geom::Rectangle{0, 0, self->width(), self->height()};
+}
+
 void TextField::draw(render::Renderer& renderer, const openfl::display::DrawContext& context) {
     update();
     if (!bitmap_ || context.alpha <= 0)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace openfl::text {
@@ -61,6 +62,8 @@ public:
     int renderCount() const { return renderCount_; }
 
     void draw(render::Renderer& renderer, const openfl::display::DrawContext& context) override;
+    /** The field's rectangle, (0, 0, width, height). */
+    std::optional<openfl::geom::Rectangle> contentBounds() const override;
 
 private:
     void invalidate() { dirty_ = true; }

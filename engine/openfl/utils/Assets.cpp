@@ -32,6 +32,33 @@ bool AssetCache::removeBitmapData(const std::string& id) {
 void AssetCache::clear(std::string_view prefix) {
     for (auto at = bitmapData_.begin(); at != bitmapData_.end();)
         at = at->first.starts_with(prefix) ? bitmapData_.erase(at) : std::next(at);
+    for (auto at = sounds_.begin(); at != sounds_.end();)
+        at = at->first.starts_with(prefix) ? sounds_.erase(at) : std::next(at);
+}
+
+std::shared_ptr<openfl::media::Sound> AssetCache::getSound(const std::string& id) const {
+    auto at = sounds_.find(id);
+    return at == sounds_.end() ? nullptr : at->second;
+}
+
+void AssetCache::setSound(const std::string& id, std::shared_ptr<openfl::media::Sound> sound) {
+    if (sound)
+        sounds_[id] = std::move(sound);
+    else
+        sounds_.erase(id);
+}
+
+std::shared_ptr<openfl::media::Sound> Assets::getSound(const std::string& id, bool useCache) {
+    const bool cached = useCache && cache.enabled;
+    if (cached) {
+        if (auto sound = cache.getSound(id))
+            return sound;
+    }
+    // One decoded copy: the lower cache does not keep the buffer as well.
+    auto sound = openfl::media::Sound::fromAudioBuffer(LimeAssets::getAudioBuffer(id, false));
+    if (sound && cached)
+        cache.setSound(id, sound);
+    return sound;
 }
 
 bool Assets::exists(const std::string& id) {

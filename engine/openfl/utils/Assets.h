@@ -4,6 +4,7 @@
 
 #include <lime/utils/AssetLibrary.h>
 #include <openfl/display/BitmapData.h>
+#include <openfl/media/Sound.h>
 #include <openfl/utils/AssetType.h>
 
 #include <map>
@@ -14,7 +15,7 @@
 
 namespace openfl::utils {
 
-/** Bitmap data (and later sounds and fonts) kept by identifier. */
+/** Bitmap data and sounds (later fonts) kept by identifier. */
 class AssetCache {
 public:
     bool enabled = true;
@@ -24,13 +25,17 @@ public:
     void setBitmapData(const std::string& id, std::shared_ptr<openfl::display::BitmapData> data);
     /** True when an entry was removed. */
     bool removeBitmapData(const std::string& id);
-    /** No sound is cached here yet: always false. */
-    bool hasSound(const std::string&) const { return false; }
+    std::shared_ptr<openfl::media::Sound> getSound(const std::string& id) const;
+    bool hasSound(const std::string& id) const { return sounds_.count(id) != 0; }
+    void setSound(const std::string& id, std::shared_ptr<openfl::media::Sound> sound);
+    /** True when an entry was removed. */
+    bool removeSound(const std::string& id) { return sounds_.erase(id) != 0; }
     /** Drops every entry whose identifier starts with `prefix` (everything for ""). */
     void clear(std::string_view prefix = "");
 
 private:
     std::map<std::string, std::shared_ptr<openfl::display::BitmapData>> bitmapData_;
+    std::map<std::string, std::shared_ptr<openfl::media::Sound>> sounds_;
 };
 
 class Assets {
@@ -43,6 +48,14 @@ public:
     /** The image of `id` as transparent bitmap data; null (with a log line) when missing. */
     static std::shared_ptr<openfl::display::BitmapData> getBitmapData(const std::string& id,
                                                                       bool useCache = true);
+    /** The sound of `id` (a SOUND or MUSIC asset), decoded once while cached; null (with a
+     *  log line) when missing or not Ogg Vorbis. getMusic is the same for music. */
+    static std::shared_ptr<openfl::media::Sound> getSound(const std::string& id,
+                                                          bool useCache = true);
+    static std::shared_ptr<openfl::media::Sound> getMusic(const std::string& id,
+                                                          bool useCache = true) {
+        return getSound(id, useCache);
+    }
 
     static bool hasLibrary(const std::string& name);
     static std::shared_ptr<lime::utils::AssetLibrary> getLibrary(const std::string& name);

@@ -35,7 +35,9 @@ double FPS::heapBytesInUse() {
 }
 
 double FPS::memoryFigure(double bytes) {
-    return std::floor(bytes / 1000000.0 * 10.0 + 0.5) / 10.0;
+    // Tenths of a megabyte are whole units of 100000 bytes: rounding those avoids the binary
+    // error of scaling a decimal fraction (85.45 MB rounds up, as it should).
+    return std::floor(bytes / 100000.0 + 0.5) / 10.0;
 }
 
 std::string FPS::formatFigure(double figure) {

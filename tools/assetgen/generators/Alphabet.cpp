@@ -10,7 +10,7 @@
 // The text places a bold glyph by the top of its frame and a normal glyph by the bottom of
 // its frame (110 pixels under the letter's y), then lifts a few symbols by fixed amounts
 // (the letter table of the game). The frames here are cut so that, after those rules, every
-// glyph of a style stands on one baseline: 62 pixels under the row's top in bold, 96 in the
+// glyph of a style stands on one baseline: 56 pixels under the row's top in bold, 96 in the
 // normal style.
 
 #include "Canvas.h"
@@ -35,12 +35,12 @@ constexpr const char* kNormalFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 constexpr int kFramesPerGlyph = 3;
 
 // Bold: baseline this far under the frame's top (before the glyph's lift).
-constexpr double kBoldBaseline = 62;
-constexpr double kBoldSize = 74;
-constexpr double kBoldOutline = 7;
+constexpr double kBoldBaseline = 56;
+constexpr double kBoldSize = 66;
+constexpr double kBoldOutline = 6.5;
 // Normal: the frame's bottom sits 110 under the letter; the baseline 14 above that.
 constexpr double kNormalDescent = 14;
-constexpr double kNormalSize = 62;
+constexpr double kNormalSize = 56;
 
 struct Glyph {
     const char* base;   // frame-name base

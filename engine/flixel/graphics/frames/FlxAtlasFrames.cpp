@@ -15,13 +15,13 @@ namespace flixel::graphics::frames {
 
 namespace {
 
-// Collections already made, by graphic, so every sprite of a sheet shares one. Entries whose
-// graphic or collection has gone are dropped as new ones come in.
+// Collections already made, by graphic, so every sprite of a sheet shares one. A collection
+// is found again by the identifier of its description (without reading it again) or by the
+// text itself. Entries whose graphic or collection has gone are dropped as new ones come in.
 struct SharedEntry {
     std::weak_ptr<FlxGraphic> graphic;
     FlxFrameCollectionType type;
-    size_t textHash;
-    size_t textSize;
+    std::string key;  // "id:<identifier>" or "text:<hash>:<size>"
     std::weak_ptr<FlxAtlasFrames> frames;
 };
 std::unordered_multimap<const FlxGraphic*, SharedEntry>& sharedFrames() {
@@ -30,13 +30,11 @@ std::unordered_multimap<const FlxGraphic*, SharedEntry>& sharedFrames() {
 }
 
 std::shared_ptr<FlxAtlasFrames> findShared(const std::shared_ptr<FlxGraphic>& graphic,
-                                           FlxFrameCollectionType type, size_t hash, size_t size) {
+                                           FlxFrameCollectionType type, const std::string& key) {
     auto range = sharedFrames().equal_range(graphic.get());
     for (auto it = range.first; it != range.second; ++it) {
         const SharedEntry& e = it->second;
-        if (e.type != type || e.textHash != hash || e.textSize != size)
-            continue;
-        if (e.graphic.lock() != graphic)
+        if (e.type != type || e.key != key || e.graphic.lock() != graphic)
             continue;
         if (auto frames = e.frames.lock())
             return frames;
@@ -45,7 +43,7 @@ std::shared_ptr<FlxAtlasFrames> findShared(const std::shared_ptr<FlxGraphic>& gr
 }
 
 void rememberShared(const std::shared_ptr<FlxGraphic>& graphic, FlxFrameCollectionType type,
-                    size_t hash, size_t size, const std::shared_ptr<FlxAtlasFrames>& frames) {
+                    const std::string& key, const std::shared_ptr<FlxAtlasFrames>& frames) {
     auto& table = sharedFrames();
     for (auto it = table.begin(); it != table.end();) {
         if (it->second.graphic.expired() || it->second.frames.expired()) {
@@ -54,7 +52,12 @@ void rememberShared(const std::shared_ptr<FlxGraphic>& graphic, FlxFrameCollecti
             ++it;
         }
     }
-    table.emplace(graphic.get(), SharedEntry{graphic, type, hash, size, frames});
+    table.emplace(graphic.get(), SharedEntry{graphic, type, key, frames});
+}
+
+bool looksLikeText(const std::string& description, char marker) {
+    return description.find(marker) != std::string::npos ||
+           description.find('\n') != std::string::npos;
 }
 
 // The text of a description: the asset of that identifier, or the text itself when it looks
@@ -65,8 +68,7 @@ std::optional<std::string> descriptionText(const std::string& description, char 
         TRACE(std::string("FlxAtlasFrames: no ") + kind + " description given");
         return std::nullopt;
     }
-    if (description.find(marker) == std::string::npos &&
-        description.find('\n') == std::string::npos) {
+    if (!looksLikeText(description, marker)) {
         if (auto text = openfl::utils::Assets::getText(description))
             return text;
         TRACE(std::string("FlxAtlasFrames: no ") + kind + " description " + description);
@@ -98,15 +100,26 @@ std::shared_ptr<FlxAtlasFrames> shared(std::shared_ptr<FlxGraphic> graphic,
               (description.size() > 80 ? description.substr(0, 80) + "..." : description));
         return nullptr;
     }
+    const bool byId = !description.empty() && !looksLikeText(description, marker);
+    const std::string idKey = byId ? "id:" + description : "";
+    if (byId) {
+        if (auto known = findShared(graphic, type, idKey))
+            return known;
+    }
     const auto text = descriptionText(description, marker, kind);
     if (!text)
         return nullptr;
-    const size_t hash = std::hash<std::string>{}(*text);
-    if (auto known = findShared(graphic, type, hash, text->size()))
-        return known;
-    auto frames = parse(graphic, *text);
-    if (frames)
-        rememberShared(graphic, type, hash, text->size(), frames);
+    const std::string textKey = "text:" + std::to_string(std::hash<std::string>{}(*text)) + ":" +
+                                std::to_string(text->size());
+    auto frames = findShared(graphic, type, textKey);
+    if (!frames) {
+        frames = parse(graphic, *text);
+        if (!frames)
+            return nullptr;
+        rememberShared(graphic, type, textKey, frames);
+    }
+    if (byId)
+        rememberShared(graphic, type, idKey, frames);
     return frames;
 }
 

@@ -1,0 +1,74 @@
+// Time to turn the generated texture-atlas character ("characters/pogo-atlas": 46 frames over
+// five labels, nested symbols, rotated pieces and colour transforms) into engine frames, as a
+// character does when it loads. Also the parts: parsing the documents into a library, and
+// drawing one frame.
+
+#include "ManifestResources.h"
+#include "Paths.h"
+#include "animateatlas/AtlasFrameMaker.h"
+#include "animateatlas/displayobject/SpriteAnimationLibrary.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/graphics/FlxGraphic.h>
+#include <haxe/Json.h>
+#include <lime/utils/Assets.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::string kKey = "characters/pogo-atlas";
+
+void loadLibraries() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+    ManifestResources::init();
+    for (const char* name : {"default", "shared"})
+        lime::utils::Assets::loadLibrary(name);
+    Paths::setCurrentLevel("shared");
+    loaded = true;
+}
+
+void BM_ConstructCharacter(benchmark::State& state) {
+    loadLibraries();
+    int frames = 0;
+    for (auto _ : state) {
+        auto collection = animateatlas::AtlasFrameMaker::construct(kKey);
+        if (!collection) {
+            state.SkipWithError("the atlas did not load");
+            return;
+        }
+        frames = collection->numFrames();
+        benchmark::DoNotOptimize(collection);
+        // Let each run start as a character's first load would: nothing cached.
+        state.PauseTiming();
+        collection.reset();
+        flixel::FlxG::bitmap.reset();
+        Paths::currentTrackedAssets.clear();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ConstructCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLibrary(benchmark::State& state) {
+    loadLibraries();
+    const auto animation = Paths::getTextFromFile("images/" + kKey + "/Animation.json");
+    const auto spritemap = Paths::getTextFromFile("images/" + kKey + "/spritemap.json");
+    auto texture = std::make_shared<openfl::display::BitmapData>(512, 512, true, 0);
+    if (!animation || !spritemap) {
+        state.SkipWithError("the atlas files are missing");
+        return;
+    }
+    const std::string map = spritemap->substr(3);  // past the byte-order mark
+    for (auto _ : state) {
+        auto library = std::make_shared<animateatlas::displayobject::SpriteAnimationLibrary>(
+            haxe::Json::parse(*animation), haxe::Json::parse(map), texture);
+        benchmark::DoNotOptimize(library);
+    }
+}
+BENCHMARK(BM_ParseLibrary)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// One letter of sprite-font text: a sprite playing the glyph's animation from the "alphabet"
+// sheet, in the bold or the normal style, with the glyph's offsets from the letter table.
+//
+// Frame names: the base (the table's `anim`, else the lower-case character) followed by
+// " bold", or in the normal style " lowercase" / " uppercase" for a to z and " normal" for the
+// rest. A glyph the sheet lacks shows "question" of the same style.
+
+#include <flixel/FlxSprite.h>
+#include <flixel/animation/FlxAnimationController.h>
+#include <flixel/math/FlxPoint.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+class Alphabet;
+
+struct LetterEntry {
+    std::optional<std::string> anim;
+    std::optional<std::array<double, 2>> offsets;
+    std::optional<std::array<double, 2>> offsetsBold;
+};
+
+class AlphaCharacter : public flixel::FlxSprite {
+public:
+    using LetterTable = std::map<std::string, std::optional<LetterEntry>>;
+
+    // Keys are one character (UTF-8), letters in lower case; a key may map to no entry.
+    static const LetterTable allLetters;
+    // True when c is not empty and starts with an ASCII letter.
+    static bool isTypeAlphabet(const std::string& c);
+    // The lower-case form of one character (ASCII letters only change).
+    static std::string toLower(const std::string& c);
+
+    AlphaCharacter(double x, double y, const std::string& character, bool bold, Alphabet* parent);
+
+    std::string image;
+    Alphabet* parent = nullptr;  // the owning text (it outlives its letters)
+    double alignOffset = 0;
+    std::array<double, 2> letterOffset{0, 0};
+    flixel::math::FlxPoint spawnPos;
+    flixel::math::FlxPoint spawnScale;
+    int row = 0;
+    double rowWidth = 0;
+
+    // Shows the sheet of that image key; a playing glyph animation is made again from it.
+    std::string set_image(const std::string& name);
+    // Puts a normal-style glyph's bottom 110 pixels (scaled height included) under its y.
+    void updateLetterOffset();
+
+    // TEMP until FlxSprite owns its controller.
+    flixel::animation::FlxAnimationController animation{*this};
+    void setFrames(std::shared_ptr<flixel::graphics::frames::FlxFramesCollection> f) override {
+        animation.destroyAnimations();
+        flixel::FlxSprite::setFrames(std::move(f));
+    }
+
+protected:
+    void updateAnimation(double elapsed) override { animation.update(elapsed); }
+
+private:
+    void addGlyphAnimation(const std::string& name);
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The animated check box of option rows. Assigning the value (set_daValue) plays the move to
+// the new state unless the box shows it or is already heading there; when a move ends, the
+// resting pose follows. It sits left of the sprite it tracks and takes that sprite's alpha.
+
+#include <flixel/FlxSprite.h>
+#include <flixel/animation/FlxAnimationController.h>
+
+#include <memory>
+#include <string>
+
+class CheckboxThingie : public flixel::FlxSprite {
+public:
+    CheckboxThingie(double x = 0, double y = 0, bool checked = false);
+
+    std::shared_ptr<flixel::FlxSprite> sprTracker;
+    bool daValue = false;
+    bool copyAlpha = true;
+    double offsetX = 0;
+    double offsetY = 0;
+
+    bool set_daValue(bool check);
+    // Runs when an animation of the box ends.
+    void animationFinished(const std::string& name);
+
+    void update(double elapsed) override;
+
+    // TEMP until FlxSprite owns its controller.
+    flixel::animation::FlxAnimationController animation{*this};
+    void setFrames(std::shared_ptr<flixel::graphics::frames::FlxFramesCollection> f) override {
+        animation.destroyAnimations();
+        flixel::FlxSprite::setFrames(std::move(f));
+    }
+
+protected:
+    void updateAnimation(double elapsed) override { animation.update(elapsed); }
+};

@@ -1,0 +1,118 @@
+#include "CustomFadeTransition.h"
+
+#include "Paths.h"
+
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxG.h>
+#include <flixel/FlxSprite.h>
+#include <flixel/animation/FlxAnimationController.h>
+#include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <openfl/media/Sound.h>
+
+#include <atomic>
+
+bool CustomFadeTransition::doorTransition = false;
+std::function<void()> CustomFadeTransition::finishCallback_;
+std::uint64_t CustomFadeTransition::callbackOwner_ = 0;
+
+namespace {
+
+constexpr double kDoorFrameRate = 24;
+
+std::uint64_t nextDoorId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+// The door sprite with its animation controller.
+class DoorSprite : public flixel::FlxSprite {
+public:
+    DoorSprite() : flixel::FlxSprite(0, 0), animation(*this) {}
+    flixel::animation::FlxAnimationController animation;
+
+protected:
+    void updateAnimation(double elapsed) override { animation.update(elapsed); }
+};
+
+}  // namespace
+
+CustomFadeTransition::CustomFadeTransition(bool isTransIn)
+    : MusicBeatSubstate(), isTransIn(isTransIn), id_(nextDoorId()) {}
+
+CustomFadeTransition::~CustomFadeTransition() {
+    dropOwnCallback();
+}
+
+void CustomFadeTransition::dropOwnCallback() {
+    if (!finished_ && callbackOwner_ == id_)
+        clearFinishCallback();
+}
+
+void CustomFadeTransition::setFinishCallback(std::function<void()> callback) {
+    finishCallback_ = std::move(callback);
+    callbackOwner_ = finishCallback_ ? id_ : 0;
+}
+
+void CustomFadeTransition::setFinishCallbackForNextDoor(std::function<void()> callback) {
+    finishCallback_ = std::move(callback);
+    callbackOwner_ = 0;
+}
+
+void CustomFadeTransition::clearFinishCallback() {
+    finishCallback_ = nullptr;
+    callbackOwner_ = 0;
+}
+
+void CustomFadeTransition::create() {
+    // Above everything the states draw.
+    const auto& cameraList = flixel::FlxG::cameras.list;
+    cameras.clear();
+    if (!cameraList.empty())
+        cameras.push_back(cameraList.back());
+
+    auto door = std::make_shared<DoorSprite>();
+    door->setFrames(Paths::sparrowFrames("transition"));
+    door->animation.addByPrefix("door", isTransIn ? "door opening" : "door closing", kDoorFrameRate,
+                                false);
+    if (isTransIn) {
+        door->offset.set(0, -100);
+        playDoorSound("transOpen");
+    } else {
+        playDoorSound("transClose");
+    }
+    door->animation.play("door", true);
+    door->animation.finishCallback = [this](const std::string&) { onDoorFinished(); };
+    door->scrollFactor.set(0, 0);
+    door->x = (flixel::FlxG::width - door->width) * 0.5;
+    door->y = (flixel::FlxG::height - door->height) * 0.5;
+    transSprite = door;
+    add(door);
+}
+
+void CustomFadeTransition::onDoorFinished() {
+    if (finished_)
+        return;
+    finished_ = true;
+    close();
+    // A callback given to another door that is still shutting is left for that door.
+    if (finishCallback_ && (callbackOwner_ == 0 || callbackOwner_ == id_)) {
+        auto callback = std::move(finishCallback_);
+        clearFinishCallback();
+        callback();
+    }
+}
+
+void CustomFadeTransition::destroy() {
+    // Destroyed before it shut: the switch it was to carry out is abandoned with it.
+    dropOwnCallback();
+    finished_ = true;
+    if (auto door = std::dynamic_pointer_cast<DoorSprite>(transSprite))
+        door->animation.finishCallback = nullptr;
+    transSprite.reset();
+    MusicBeatSubstate::destroy();
+}
+
+void CustomFadeTransition::playDoorSound(const char* key) {
+    // A one-shot at full volume, freed when it ends.
+    flixel::FlxG::sound.play(Paths::sound(key), 1);
+}

@@ -1,0 +1,230 @@
+#include "LoadingState.h"
+
+#include "ClientPrefs.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "StageData.h"
+
+#include <Log.h>
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxG.h>
+#include <flixel/FlxSprite.h>
+#include <flixel/util/FlxTimer.h>
+#include <haxe/Exception.h>
+#include <lime/utils/AssetLibrary.h>
+#include <lime/utils/AssetManifest.h>
+#include <lime/utils/Assets.h>
+#include <openfl/media/Sound.h>
+#include <openfl/utils/Assets.h>
+
+#include <filesystem>
+
+using flixel::FlxG;
+
+namespace {
+
+const std::string kSongsLibrary = "songs";
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string folderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().generic_string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the future
+
+LoadingState::LibraryFuture LoadingState::LibraryFuture::completed(
+    std::shared_ptr<lime::utils::AssetLibrary> library) {
+    LibraryFuture future;
+    future.library_ = std::move(library);
+    return future;
+}
+
+LoadingState::LibraryFuture LoadingState::LibraryFuture::failed(std::string message) {
+    LibraryFuture future;
+    future.error_ = std::move(message);
+    return future;
+}
+
+const LoadingState::LibraryFuture& LoadingState::LibraryFuture::onComplete(
+    const std::function<void(std::shared_ptr<lime::utils::AssetLibrary>)>& handler) const {
+    if (library_ && handler)
+        handler(library_);
+    return *this;
+}
+
+const LoadingState::LibraryFuture& LoadingState::LibraryFuture::onError(
+    const std::function<void(const std::string&)>& handler) const {
+    if (error_ && handler)
+        handler(*error_);
+    return *this;
+}
+
+// ---------------------------------------------------------------- switching
+
+LoadingState::LoadingState(std::shared_ptr<flixel::FlxState> target, bool stopMusic,
+                           std::optional<std::string> directory)
+    : target(std::move(target)), stopMusic(stopMusic), directory(std::move(directory)) {}
+
+void LoadingState::prepareNextLevel(bool stopMusic) {
+    std::string level = "shared";
+    std::optional<std::string> forced = std::move(StageData::forceNextDirectory);
+    StageData::forceNextDirectory.reset();
+    if (forced && !forced->empty())
+        level = *forced;
+    Paths::setCurrentLevel(level);
+    TRACE("Setting asset folder to " + level);
+    if (stopMusic)
+        stopCurrentMusic();
+}
+
+void LoadingState::stopCurrentMusic() {
+    if (FlxG::sound.music)
+        FlxG::sound.music->stop();
+}
+
+std::shared_ptr<openfl::media::Sound> LoadingState::getSongPath() {
+    return Paths::instSound(PlayState::SONG.song());
+}
+
+std::shared_ptr<openfl::media::Sound> LoadingState::getVocalPath() {
+    return Paths::voicesSound(PlayState::SONG.song());
+}
+
+LoadingState::LibraryFuture LoadingState::initSongsManifest() {
+    using lime::utils::Assets;
+    if (auto library = Assets::getLibrary(kSongsLibrary))
+        return LibraryFuture::completed(library);
+
+    std::string path, root;
+    auto known = Assets::libraryPaths.find(kSongsLibrary);
+    if (known != Assets::libraryPaths.end()) {
+        path = known->second;
+        root = folderOf(path);
+    } else if (kSongsLibrary.ends_with(".bundle")) {
+        root = kSongsLibrary;
+        path = kSongsLibrary + "/library.json";
+    } else {
+        path = kSongsLibrary;
+        root = folderOf(path);
+    }
+
+    lime::utils::ManifestError error = lime::utils::ManifestError::None;
+    auto manifest = lime::utils::AssetManifest::loadFromFile(path, root, &error);
+    if (!manifest) {
+        if (error == lime::utils::ManifestError::Unparsable)
+            return LibraryFuture::failed("Cannot parse asset manifest for library " +
+                                         quoted(kSongsLibrary));
+        return LibraryFuture::failed("There is no asset library with an ID of " +
+                                     quoted(kSongsLibrary));
+    }
+    auto library = lime::utils::AssetLibrary::fromManifest(manifest);
+    if (!library)
+        return LibraryFuture::failed("Cannot open library " + quoted(kSongsLibrary));
+    Assets::registerLibrary(kSongsLibrary, library);
+    return LibraryFuture::completed(library);
+}
+
+// ---------------------------------------------------------------- the screen
+
+void LoadingState::create() {
+    MusicBeatState::create();
+    using openfl::utils::AssetType;
+
+    auto background = std::make_shared<flixel::FlxSprite>(0, 0);
+    background->makeGraphic(FlxG::width, FlxG::height, 0xFFCAFF4D);
+    add(background);
+
+    loadart = std::make_shared<flixel::FlxSprite>(0, 0);
+    loadart->loadGraphic(Paths::getPath("images/loadart.png", AssetType::IMAGE));
+    loadart->setGraphicSize(0, FlxG::height);
+    loadart->updateHitbox();
+    loadart->antialiasing = ClientPrefs::globalAntialiasing;
+    add(loadart);
+    loadart->scrollFactor.set(0, 0);
+    loadart->screenCenter();
+
+    loadBar = std::make_shared<flixel::FlxSprite>(0, FlxG::height - 20);
+    loadBar->makeGraphic(FlxG::width, 10, 0xFFFF16D2);
+    loadBar->screenCenter(flixel::util::FlxAxes::X);
+    loadBar->antialiasing = ClientPrefs::globalAntialiasing;
+    add(loadBar);
+
+    initSongsManifest()
+        .onComplete([this](std::shared_ptr<lime::utils::AssetLibrary>) {
+            callbacks.emplace([this] { onLoad(); });
+            auto introComplete = callbacks->add("introComplete");
+            checkLibrary("shared");
+            if (directory && !directory->empty() && *directory != "shared")
+                checkLibrary(*directory);
+            if (FlxG::camera)
+                FlxG::camera->fade(FlxG::camera->bgColor, 0.5, true);
+            std::make_shared<flixel::util::FlxTimer>()->start(
+                1.5, [introComplete](flixel::util::FlxTimer&) { introComplete(); });
+        })
+        .onError([this](const std::string& message) {
+            // Nothing can be preloaded without the manifest: say why and go on to the target.
+            TRACE(message);
+            onLoad();
+        });
+}
+
+void LoadingState::sizeSplashToWidth(double width) {
+    loadart->setGraphicSize(double(int(width)));
+    loadart->updateHitbox();
+}
+
+void LoadingState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    if (loadart) {
+        const double goal = 0.88 * FlxG::width;
+        sizeSplashToWidth(goal + 0.9 * (loadart->width - goal));
+        if (controls()._accept.check())
+            sizeSplashToWidth(loadart->width + 60);
+    }
+    if (callbacks && callbacks->length() > 0 && loadBar) {
+        const double ratio = double(callbacks->numRemaining()) / callbacks->length();
+        targetShit = 1 - ratio;
+        loadBar->scale.x += 0.5 * (targetShit - loadBar->scale.x);
+    }
+}
+
+void LoadingState::destroy() {
+    MusicBeatState::destroy();
+    callbacks.reset();
+}
+
+void LoadingState::checkLibrary(const std::string& library) {
+    TRACE(openfl::utils::Assets::hasLibrary(library) ? "true" : "false");
+    if (openfl::utils::Assets::getLibrary(library))
+        return;
+    if (!lime::utils::Assets::libraryPaths.contains(library))
+        throw haxe::Exception("Missing library: " + library);
+    std::function<void()> loaded;
+    if (callbacks)
+        loaded = callbacks->add("library:" + library);
+    // The engine loads a library before it returns; a library that cannot be read never
+    // reports back, as a failed load never completes.
+    if (openfl::utils::Assets::loadLibrary(library) && loaded)
+        loaded();
+}
+
+void LoadingState::checkLoadSong(const std::string& path) {
+    if (openfl::utils::Assets::cache.hasSound(path))
+        return;
+    std::function<void()> loaded;
+    if (callbacks)
+        loaded = callbacks->add("song:" + path);
+    if (openfl::utils::Assets::getSound(path) && loaded)
+        loaded();
+}
+
+void LoadingState::onLoad() {
+    if (stopMusic)
+        stopCurrentMusic();
+    MusicBeatState::switchState(target);
+}
