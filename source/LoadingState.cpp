@@ -132,7 +132,7 @@ LoadingState::LibraryFuture LoadingState::initSongsManifest() {
 // ---------------------------------------------------------------- the screen
 
 void LoadingState::create() {
-    MusicBeatState::create();
+    // The screen is its own cover: no opening door.
     using openfl::utils::AssetType;
 
     auto background = std::make_shared<flixel::FlxSprite>(0, 0);

@@ -17,10 +17,12 @@ std::map<std::string, std::shared_ptr<flixel::graphics::FlxGraphic>> Paths::curr
 std::map<std::string, std::shared_ptr<openfl::media::Sound>> Paths::currentTrackedSounds;
 std::optional<std::string> Paths::currentLevel;
 std::string Paths::currentModDirectory;
+// The menu music and the pause tracks by the names the game plays them under ("menumusic",
+// and the pause setting "Coffee Break" in path form), so a clear never drops a playing track.
 std::vector<std::string> Paths::dumpExclusions = {
-    "assets/music/menuTheme." + SOUND_EXT,
+    "assets/music/menumusic." + SOUND_EXT,
     "assets/shared/music/brunch." + SOUND_EXT,
-    "assets/shared/music/coffeebreak." + SOUND_EXT,
+    "assets/shared/music/coffee-break." + SOUND_EXT,
     "assets/images/transition.png",
     "assets/sounds/transClose.ogg",
     "assets/sounds/transOpen.ogg",

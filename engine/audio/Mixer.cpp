@@ -98,7 +98,7 @@ bool wrap(Voice& v, double& pos) {
     return true;
 }
 
-void applyWant(Mixer::Id, Voice& v, const Want& w, int outputRate, bool fresh) {
+void applyWant(Voice& v, const Want& w, int outputRate, bool fresh) {
     if (v.buffer != w.buffer) {
         v.buffer = w.buffer;
         v.data = v.buffer ? v.buffer->data() : nullptr;
@@ -272,7 +272,7 @@ void Mixer::pull(float* out, int frames) {
                 s.voiceGen = s.gen;
             }
             if (s.dirty || fresh) {
-                applyWant(Id(i), s.voice, s.want, rate, fresh);
+                applyWant(s.voice, s.want, rate, fresh);
                 s.dirty = false;
             }
             list[count++] = i;

@@ -297,10 +297,10 @@ TEST_F(DoorTransition, ThePreloadingScreenWaitsForItsLoadsAndTheIntro) {
     game->frames(1);
     settle();
     auto screen = std::make_shared<LoadingState>(std::make_shared<SecondRoom>(), false, "hallway");
-    FlxTransitionableState::skipNextTransOut = true;
     FlxG::switchState(screen);
     game->frames(2);
     ASSERT_EQ(FlxG::state, screen.get());
+    EXPECT_FALSE(doorOf(FlxG::state));
     ASSERT_TRUE(screen->callbacks);
     // The intro, "shared" and the level were handed out; the libraries load at once here.
     EXPECT_EQ(screen->callbacks->length(), 3);

@@ -35,9 +35,9 @@ TEST_F(PathsSoundTest, SoundsAreDecodedOnceAndKeptWithoutTheirLibraryPrefix) {
 }
 
 TEST_F(PathsSoundTest, StoredSoundsLastUntilAClearFindsThemUnrequested) {
-    addSound("default", "music/menuTheme.ogg");  // on the exclusion list
+    addSound("default", "music/menumusic.ogg");  // on the exclusion list
     addSound("default", "sounds/confirm.ogg");
-    auto theme = Paths::musicSound("menuTheme");
+    auto theme = Paths::musicSound("menumusic");
     auto confirm = Paths::sound("confirm");
     ASSERT_TRUE(theme && confirm);
 
@@ -49,7 +49,7 @@ TEST_F(PathsSoundTest, StoredSoundsLastUntilAClearFindsThemUnrequested) {
     // Not requested again: the next clear lets it go, the excluded one stays.
     Paths::clearStoredMemory();
     EXPECT_EQ(Paths::currentTrackedSounds.size(), 1u);
-    EXPECT_EQ(Paths::currentTrackedSounds.at("assets/music/menuTheme.ogg"), theme);
+    EXPECT_EQ(Paths::currentTrackedSounds.at("assets/music/menumusic.ogg"), theme);
     EXPECT_GT(confirm->length(), 0);  // a holder keeps its sound
     auto again = Paths::sound("confirm");
     ASSERT_TRUE(again);

@@ -36,10 +36,8 @@ double rms(const AudioBuffer& b) {
 TEST(Decode, GeneratedSoundsHaveTheirExactLengths) {
     for (const Generated& g : {Generated{kCloseId, kCloseFrames}, Generated{kOpenId, kOpenFrames},
                                Generated{kMenuMusicId, kMenuMusicFrames},
-                               Generated{"assets/music/menuTheme.ogg", kMenuMusicFrames},
                                Generated{"assets/shared/music/brunch.ogg", 470400},
-                               Generated{"assets/shared/music/coffee-break.ogg", 423360},
-                               Generated{"assets/shared/music/coffeebreak.ogg", 423360}}) {
+                               Generated{"assets/shared/music/coffee-break.ogg", 423360}}) {
         auto buffer = AudioBuffer::fromFile(std::string(BVP_ASSET_ROOT) + "/" + g.path);
         ASSERT_NE(buffer, nullptr) << g.path;
         EXPECT_EQ(buffer->frames(), g.frames) << g.path;

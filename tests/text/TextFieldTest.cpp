@@ -115,6 +115,9 @@ TEST_F(TextFieldTest, AutoSizeFitsTheTextPlusGutters) {
     EXPECT_NEAR(field.textWidth(), 2 * (four - 2 * TextField::GUTTER), 2);
     EXPECT_EQ(field.bitmapData().width(), int(field.width()));
     EXPECT_EQ(field.bitmapData().height(), int(field.height()));
+    const auto bounds = field.getBounds(nullptr);
+    EXPECT_EQ(bounds.width, field.width());
+    EXPECT_EQ(bounds.height, field.height());
 }
 
 TEST_F(TextFieldTest, LayoutBreaksLinesAndAligns) {

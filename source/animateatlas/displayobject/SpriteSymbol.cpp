@@ -173,14 +173,14 @@ void SpriteSymbol::updateLayer(int layerIndex) {
         symbol->setType(instance["symbolType"]);
 
         if (symbol->_type == "graphic") {
-            const int firstFrame = recordInt(instance["firstFrame"]);
-            const int age = _currentFrame - recordInt(frameData["index"]);
+            const std::int64_t firstFrame = recordInt(instance["firstFrame"]);
+            const std::int64_t age = std::int64_t(_currentFrame) - recordInt(frameData["index"]);
             if (symbol->_loopMode == "singleframe") {
-                symbol->setCurrentFrame(firstFrame);
+                symbol->setCurrentFrame(int(firstFrame));
             } else if (symbol->_loopMode == "loop") {
-                symbol->setCurrentFrame((firstFrame + age) % symbol->numFrames());
+                symbol->setCurrentFrame(int((firstFrame + age) % symbol->numFrames()));
             } else {
-                symbol->setCurrentFrame(firstFrame + age);
+                symbol->setCurrentFrame(clampToInt(firstFrame + age));
             }
         }
     }

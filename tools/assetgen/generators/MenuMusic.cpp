@@ -2,8 +2,7 @@
 // it loops on the beat): square-wave lead, saw bass in eighths, a soft triangle pad, and a
 // four-on-the-floor beat.
 //
-// The menus play it as the music key "menumusic"; the cache exclusion list names it
-// "menuTheme". Both files are this one track.
+// The menus play it as the music key "menumusic".
 
 #include "Generator.h"
 #include "OggWriter.h"
@@ -76,7 +75,5 @@ std::vector<uint8_t> menuTheme() {
 }  // namespace
 
 ASSETGEN_GENERATOR(menu_music) {
-    const std::vector<uint8_t> bytes = menuTheme();
-    tree.add("assets/music/menumusic.ogg", bytes, "menu_music");
-    tree.add("assets/music/menuTheme.ogg", bytes, "menu_music");
+    tree.add("assets/music/menumusic.ogg", menuTheme(), "menu_music");
 }

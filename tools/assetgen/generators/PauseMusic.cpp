@@ -1,8 +1,7 @@
 // The pause screen's music in the "shared" library, two quiet loops:
 //   "brunch": 90 beats a minute, 4 bars (10.667 s), easy seventh chords in C, sine lead.
 //   "coffee-break": 100 beats a minute, 4 bars (9.6 s), a jazzy turnaround in C with a
-//   walking bass. The setting "Coffee Break" plays it as "coffee-break"; the cache exclusion
-//   list names it "coffeebreak". Both files are this one track.
+//   walking bass. The setting "Coffee Break" plays it as "coffee-break".
 
 #include "Generator.h"
 #include "OggWriter.h"
@@ -96,7 +95,5 @@ std::vector<uint8_t> coffeeBreak() {
 
 ASSETGEN_GENERATOR(pause_music) {
     tree.add("assets/shared/music/brunch.ogg", brunch(), "pause_music");
-    const std::vector<uint8_t> coffee = coffeeBreak();
-    tree.add("assets/shared/music/coffee-break.ogg", coffee, "pause_music");
-    tree.add("assets/shared/music/coffeebreak.ogg", coffee, "pause_music");
+    tree.add("assets/shared/music/coffee-break.ogg", coffeeBreak(), "pause_music");
 }
