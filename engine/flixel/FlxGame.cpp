@@ -95,9 +95,10 @@ void FlxGame::create() {
     timerClearHook_ =
         FlxG::signals.preStateSwitch.add([] { util::FlxTimer::globalManager->clear(); });
 
-    // Input: one snapshot at the start of each frame, then every event of the frame.
+    // Input: every event as it arrives; each update step ends the input snapshot it saw
+    // (input::devices().update() at the end of step), so a press is "just pressed" in
+    // exactly one step, also when a frame runs two steps or none.
     if (auto* app = lime::app::Application::current) {
-        frameHook_ = app->addFrameHook([] { input::devices().update(); });
         eventHook_ =
             app->addEventHook([](const backend::Event& e) { input::devices().onEvent(e); });
     }
@@ -211,6 +212,7 @@ void FlxGame::step(double elapsed) {
         state_->tryUpdate(elapsed);
     FlxG::cameras.update(elapsed);
     FlxG::signals.postUpdate.dispatch();
+    input::devices().update();
 }
 
 void FlxGame::enterFrame(int) {

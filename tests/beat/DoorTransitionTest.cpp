@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,11 +92,17 @@ protected:
         FlxTransitionableState::skipNextTransIn = false;
         FlxTransitionableState::skipNextTransOut = false;
         CustomFadeTransition::clearFinishCallback();
+        forgetTrackedAssets();
         lime::utils::Assets::reset();
         lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         ManifestResources::init();
         ASSERT_TRUE(lime::utils::Assets::loadLibrary("default"));
-        game = std::make_unique<HeadlessGame>(flixel::FlxGame::factoryOf<FirstRoom>());
+        startGame(backend::HeadlessDrawing::None);
+    }
+    void startGame(backend::HeadlessDrawing drawing) {
+        game.reset();
+        game = std::make_unique<HeadlessGame>(flixel::FlxGame::factoryOf<FirstRoom>(), 1280, 720,
+                                              drawing);
         drawHook = FlxG::signals.postDraw.add(
             [] { record.drawnDoorFrames.push_back(doorFrameName(FlxG::state)); });
     }
@@ -104,6 +111,13 @@ protected:
         game.reset();
         lime::utils::Assets::reset();
         CustomFadeTransition::clearFinishCallback();
+        forgetTrackedAssets();
+    }
+    // Each test's game has a renderer of its own: no texture made for another one may last.
+    static void forgetTrackedAssets() {
+        Paths::currentTrackedAssets.clear();
+        Paths::currentTrackedSounds.clear();
+        Paths::localTrackedAssets.clear();
     }
 
     // Runs frames until `done` holds (at most `limit`); the frames it took.
@@ -151,6 +165,9 @@ TEST_F(DoorTransition, TheNextStateIsMadeOnlyOnceTheClosingDoorHasShut) {
     EXPECT_EQ(closing->transSprite->scrollFactor.x, 0);
     EXPECT_EQ(closing->transSprite->x, (FlxG::width - closing->transSprite->width) * 0.5);
     EXPECT_EQ(closing->transSprite->y, (FlxG::height - closing->transSprite->height) * 0.5);
+    // The sheet's 1280 x 920 frames cover the screen with 100 pixels to spare above and below.
+    EXPECT_EQ(closing->transSprite->x, 0);
+    EXPECT_EQ(closing->transSprite->y, -100);
     const int closingFrames = doorFrames("door closing");
     ASSERT_GT(closingFrames, 1);
 
@@ -174,6 +191,42 @@ TEST_F(DoorTransition, TheNextStateIsMadeOnlyOnceTheClosingDoorHasShut) {
     EXPECT_TRUE(soundPlaying("transOpen"));
     settle();
     EXPECT_EQ(record.created, (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(DoorTransition, TheShutDoorCoversTheWholeScreen) {
+    // Drawn for real this time, over a background that must not show through.
+    startGame(backend::HeadlessDrawing::Offscreen);
+    static constexpr uint32_t kBackground = 0xFF00FF00;
+    FlxG::cameras.bgColor = kBackground;
+    game->frames(1);
+    settle();
+    FlxG::camera->bgColor = kBackground;
+    game->frames(1);
+
+    auto backgroundPixels = [this] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(game->backend->renderer().readPixels(nullptr, w, h, px));
+        EXPECT_EQ(w * h, 1280 * 720);
+        return std::count(px.begin(), px.end(), kBackground);
+    };
+    EXPECT_GT(backgroundPixels(), 0);
+
+    MusicBeatState::switchState(std::make_shared<SecondRoom>());
+    game->frames(1);
+    char last[32];
+    std::snprintf(last, sizeof last, "door closing%04d", doorFrames("door closing") - 1);
+    // Frame by frame until the door shows its last frame, shut.
+    runUntil([&] { return record.drawnDoorFrames.back() == last; });
+    EXPECT_EQ(backgroundPixels(), 0);
+
+    // The new state opens its door from shut, 100 pixels lower.
+    runUntil([] {
+        return record.created.back() == "Second" &&
+               record.drawnDoorFrames.back() == "door opening0000";
+    });
+    EXPECT_EQ(backgroundPixels(), 0);
+    FlxG::cameras.bgColor = 0xFF000000;
 }
 
 TEST_F(DoorTransition, SkipFlagsSuppressOneDoorEach) {

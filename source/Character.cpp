@@ -1,0 +1,320 @@
+#include "Character.h"
+
+#include "CharacterDefinition.h"
+#include "ClientPrefs.h"
+#include "Conductor.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "Song.h"
+#include "animateatlas/AtlasFrameMaker.h"
+
+#include <Log.h>
+#include <flixel/FlxG.h>
+#include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <haxe/Json.h>
+#include <lime/utils/Assets.h>
+#include <openfl/utils/Assets.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string characterPath(const std::string& name) { return "assets/characters/" + name + ".json"; }
+
+// The record of a character file, or null (with a log line) when it is missing, unreadable or
+// not a JSON object. A missing file is the ordinary fallback case and is not reported.
+Dynamic readCharacterFile(const std::string& name) {
+    const std::string path = characterPath(name);
+    if (!openfl::utils::Assets::exists(path))
+        return Dynamic();
+    const auto text = lime::utils::Assets::getText(path);
+    if (!text) {
+        TRACE("Could not read the character file " + path);
+        return Dynamic();
+    }
+    try {
+        Dynamic record = haxe::Json::parse(*text);
+        if (record.isObject())
+            return record;
+        TRACE("The character file " + path + " does not hold a JSON object");
+    } catch (const haxe::JsonError& error) {
+        TRACE("The character file " + path + " is not valid JSON: " + error.what());
+    }
+    return Dynamic();
+}
+
+// Whether an image key from a data file stays inside the asset folders: every "/" part of it
+// must be a plain name.
+bool isSafeImageKey(const std::string& key) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = key.find('/', start);
+        const std::string part = key.substr(start, slash - start);
+        if (part.empty()) {
+            TRACE("Refusing character image \"" + key + "\": it has an empty path part");
+            return false;
+        }
+        if (!Paths::isSafeAssetName(part, "character image"))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
+Character::Character(double x, double y, const std::string& character, bool isPlayer)
+    : flixel::FlxSprite(x, y), isPlayer(isPlayer) {
+    curCharacter = character;
+    antialiasing = ClientPrefs::globalAntialiasing;
+
+    // A name that would leave the characters folder is treated like a missing file.
+    Dynamic record;
+    if (Paths::isSafeAssetName(curCharacter, "character"))
+        record = readCharacterFile(curCharacter);
+    if (record.isNull())
+        record = readCharacterFile(DEFAULT_CHARACTER);
+    if (record.isNull()) {
+        // Nothing to build from: an empty character the state can still run with.
+        TRACE("Character file missing: neither \"" + curCharacter + "\" nor \"" +
+              DEFAULT_CHARACTER + "\" could be read");
+        return;
+    }
+    const CharacterDefinition json(record);
+    if (const auto missing = json.missingMainKeys(); !missing.empty()) {
+        std::string list;
+        for (const auto& key : missing)
+            list += (list.empty() ? "" : ", ") + key;
+        TRACE("Character \"" + curCharacter + "\" has no " + list + "; using the defaults");
+    }
+
+    const std::optional<std::string> image = json.image();
+    loadSheet(image.value_or("null"));
+    imageFile = image;
+
+    const std::optional<double> scaleValue = json.scale();
+    if (!(scaleValue && *scaleValue == 1)) {
+        jsonScale = scaleValue.value_or(0);
+        const int newWidth = int(width * jsonScale);
+        if (newWidth > 0)
+            setGraphicSize(newWidth);
+        updateHitbox();
+    }
+
+    positionArray = json.position();
+    cameraPosition = json.cameraPosition();
+    healthIcon = json.healthIcon();
+    singDuration = json.singDuration();
+    flipX = json.flipX();
+    if (json.noAntialiasing()) {
+        antialiasing = false;
+        noAntialiasing = true;
+    }
+    if (const auto colours = json.healthbarColors())
+        healthColorArray = *colours;
+    antialiasing = !noAntialiasing;
+    if (!ClientPrefs::globalAntialiasing)
+        antialiasing = false;
+
+    animationsArray = json.animations();
+    if (!animationsArray.empty()) {
+        for (const CharacterAnimation& anim : animationsArray) {
+            const std::vector<int> indices = anim.indices();
+            if (!indices.empty()) {
+                animation.addByIndices(anim.anim(), anim.name(), indices, "", anim.fps(),
+                                       anim.loop());
+            } else {
+                animation.addByPrefix(anim.anim(), anim.name(), anim.fps(), anim.loop());
+            }
+            if (const auto offsets = anim.offsets())
+                addOffset(anim.anim(), (*offsets)[0], (*offsets)[1]);
+        }
+    } else {
+        quickAnimAdd("idle", "Hero idle dance");
+    }
+    originalFlipX = flipX;
+
+    for (const char* miss : {"singLEFTmiss", "singDOWNmiss", "singUPmiss", "singRIGHTmiss"}) {
+        if (animOffsets.count(miss))
+            hasMissAnimations = true;
+    }
+    recalculateDanceIdle();
+    dance();
+
+    if (isPlayer)
+        flipX = !flipX;
+
+    if (curCharacter == "pepper-speaker") {
+        skipDance = true;
+        loadMappedAnims();
+        playAnim("shoot1");
+    }
+}
+
+Character::SheetKind Character::sheetKindOf(const std::string& imageKey) {
+    using openfl::utils::AssetType;
+    if (Paths::assetExists("images/" + imageKey + "/Animation.json", AssetType::TEXT))
+        return SheetKind::Texture;
+    if (Paths::assetExists("images/" + imageKey + ".txt", AssetType::TEXT))
+        return SheetKind::Packer;
+    return SheetKind::Sparrow;
+}
+
+void Character::loadSheet(const std::string& imageKey) {
+    if (!isSafeImageKey(imageKey))
+        return;
+    switch (sheetKindOf(imageKey)) {
+        case SheetKind::Packer:
+            setFrames(Paths::packerFrames(imageKey));
+            break;
+        case SheetKind::Sparrow:
+            setFrames(Paths::sparrowFrames(imageKey));
+            break;
+        case SheetKind::Texture:
+            setFrames(animateatlas::AtlasFrameMaker::construct(imageKey));
+            break;
+    }
+}
+
+void Character::update(double elapsed) {
+    if (!debugMode && animation.curAnim) {
+        if (heyTimer > 0) {
+            const double rate = PlayState::instance ? PlayState::instance->playbackRate() : 1;
+            heyTimer -= elapsed * rate;
+            if (heyTimer <= 0) {
+                const std::string current = animation.name();
+                if ((specialAnim && current == "hey") || current == "cheer") {
+                    specialAnim = false;
+                    dance();
+                }
+                heyTimer = 0;
+            }
+        } else if (specialAnim && animation.curAnim->finished) {
+            specialAnim = false;
+            dance();
+        }
+
+        if (curCharacter == "pepper-speaker")
+            updateSpeaker();
+
+        if (!isPlayer) {
+            if (startsWith(animation.name(), "sing"))
+                holdTimer += elapsed;
+            const auto& music = flixel::FlxG::sound.music;
+            const double pitch = music ? music->pitch() : 1;
+            if (holdTimer >= Conductor::stepCrochet * (0.0011 / pitch) * singDuration) {
+                dance();
+                holdTimer = 0;
+            }
+        }
+
+        if (animation.curAnim && animation.curAnim->finished) {
+            const std::string follow = animation.name() + "-loop";
+            if (animation.exists(follow))
+                playAnim(follow);
+        }
+    }
+    flixel::FlxSprite::update(elapsed);
+}
+
+void Character::updateSpeaker() {
+    if (!animationNotes.empty() && animationNotes.front()[0].asFloat() < Conductor::songPosition) {
+        int shot = animationNotes.front()[1].asInt() > 2 ? 3 : 1;
+        shot += flixel::FlxG::random.int_(0, 1);
+        playAnim("shoot" + std::to_string(shot), true);
+        animationNotes.erase(animationNotes.begin());
+    }
+    if (animation.curAnim && animation.curAnim->finished) {
+        // Keep the tail of the shot cycling; a short shot starts from its first frame.
+        const int start = std::max(0, animation.curAnim->numFrames() - 3);
+        playAnim(animation.name(), false, false, start);
+    }
+}
+
+void Character::dance() {
+    if (debugMode || skipDance || specialAnim)
+        return;
+    if (danceIdle) {
+        danced = !danced;
+        playAnim((danced ? "danceRight" : "danceLeft") + idleSuffix);
+    } else if (animation.exists("idle" + idleSuffix)) {
+        playAnim("idle" + idleSuffix);
+    }
+}
+
+void Character::playAnim(const std::string& animName, bool force, bool reversed, int frame) {
+    specialAnim = false;
+    animation.play(animName, force, reversed, frame);
+    const auto found = animOffsets.find(animName);
+    if (found != animOffsets.end())
+        offset.set(found->second[0], found->second[1]);
+    else
+        offset.set(0, 0);
+
+    if (startsWith(curCharacter, "partner")) {
+        if (animName == "singLEFT")
+            danced = true;
+        else if (animName == "singRIGHT")
+            danced = false;
+        else if (animName == "singUP" || animName == "singDOWN")
+            danced = !danced;
+    }
+}
+
+void Character::recalculateDanceIdle() {
+    const bool last = danceIdle;
+    danceIdle = animation.exists("danceLeft" + idleSuffix) &&
+                animation.exists("danceRight" + idleSuffix);
+    if (settingCharacterUp) {
+        danceEveryNumBeats = danceIdle ? 1 : 2;
+    } else if (last != danceIdle) {
+        double value = danceEveryNumBeats * (danceIdle ? 0.5 : 2.0);
+        value = std::max(value, 1.0);
+        danceEveryNumBeats = int(std::floor(value + 0.5));
+    }
+    settingCharacterUp = false;
+}
+
+void Character::addOffset(const std::string& name, double x, double y) {
+    animOffsets[name] = {x, y};
+}
+
+void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
+    animation.addByPrefix(name, anim, 24, false);
+}
+
+void Character::loadMappedAnims() {
+    const std::string folder = Paths::toSongPath(PlayState::SONG.isNull() ? std::string()
+                                                                          : PlayState::SONG.song());
+    if (!Paths::isSafeAssetName(folder, "song"))
+        return;
+    SongChart chart;
+    try {
+        chart = Song::loadFromJson("pepperspeaker", folder);
+    } catch (const ChartError& error) {
+        TRACE("No shot chart for the speaker in \"" + folder + "\": " + error.what());
+        return;
+    }
+    for (const Dynamic& section : chart.notes().items()) {
+        for (const Dynamic& note : section["sectionNotes"].items())
+            animationNotes.push_back(note);
+    }
+    std::stable_sort(animationNotes.begin(), animationNotes.end(),
+                     [](const Dynamic& a, const Dynamic& b) { return sortAnims(a, b) < 0; });
+}
+
+int Character::sortAnims(const Dynamic& a, const Dynamic& b) {
+    const double ta = a[0].asFloat();
+    const double tb = b[0].asFloat();
+    if (ta < tb)
+        return -1;
+    if (ta > tb)
+        return 1;
+    return 0;
+}
