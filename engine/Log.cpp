@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace haxe::Log {
@@ -17,9 +18,17 @@ Sink& currentSink() {
     return sink;
 }
 
+// Lines come from the presence and audio threads too; one line is handed on at a time.
+// Recursive, so a sink that itself traces does not deadlock.
+std::recursive_mutex& sinkLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 Sink setSink(Sink sink) {
+    std::lock_guard<std::recursive_mutex> hold(sinkLock());
     return std::exchange(currentSink(), std::move(sink));
 }
 
@@ -51,6 +60,7 @@ std::string format(std::string_view file, int line, std::string_view message) {
 
 void trace(std::string_view file, int line, std::string_view message) {
     std::string text = format(file, line, message);
+    std::lock_guard<std::recursive_mutex> hold(sinkLock());
     const Sink& sink = currentSink();
     if (sink)
         sink(text);

@@ -24,7 +24,9 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string characterPath(const std::string& name) { return "assets/characters/" + name + ".json"; }
+std::string characterPath(const std::string& name) {
+    return "assets/characters/" + name + ".json";
+}
 
 // The record of a character file, or null (with a log line) when it is missing, unreadable or
 // not a JSON object. A missing file is the ordinary fallback case and is not reported.
@@ -269,8 +271,8 @@ void Character::playAnim(const std::string& animName, bool force, bool reversed,
 
 void Character::recalculateDanceIdle() {
     const bool last = danceIdle;
-    danceIdle = animation.exists("danceLeft" + idleSuffix) &&
-                animation.exists("danceRight" + idleSuffix);
+    danceIdle =
+        animation.exists("danceLeft" + idleSuffix) && animation.exists("danceRight" + idleSuffix);
     if (settingCharacterUp) {
         danceEveryNumBeats = danceIdle ? 1 : 2;
     } else if (last != danceIdle) {
@@ -290,8 +292,8 @@ void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
 }
 
 void Character::loadMappedAnims() {
-    const std::string folder = Paths::toSongPath(PlayState::SONG.isNull() ? std::string()
-                                                                          : PlayState::SONG.song());
+    const std::string folder =
+        Paths::toSongPath(PlayState::SONG.isNull() ? std::string() : PlayState::SONG.song());
     if (!Paths::isSafeAssetName(folder, "song"))
         return;
     SongChart chart;

@@ -90,6 +90,7 @@ public:
 private:
     void loadSheet(const std::string& imageKey);
     void updateSpeaker();
+
 protected:
     void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

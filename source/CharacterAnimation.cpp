@@ -11,9 +11,13 @@ std::string textOrNull(const Dynamic& value) {
 
 }  // namespace
 
-std::string CharacterAnimation::anim() const { return textOrNull(data["anim"]); }
+std::string CharacterAnimation::anim() const {
+    return textOrNull(data["anim"]);
+}
 
-std::string CharacterAnimation::name() const { return textOrNull(data["name"]); }
+std::string CharacterAnimation::name() const {
+    return textOrNull(data["name"]);
+}
 
 bool CharacterAnimation::loop() const {
     const Dynamic value = data["loop"];

@@ -16,7 +16,9 @@ std::optional<std::string> textOf(const Dynamic& value) {
 
 }  // namespace
 
-std::optional<std::string> CharacterDefinition::image() const { return textOf(data["image"]); }
+std::optional<std::string> CharacterDefinition::image() const {
+    return textOf(data["image"]);
+}
 
 std::optional<double> CharacterDefinition::scale() const {
     const Dynamic value = data["scale"];

@@ -30,6 +30,7 @@ public:
 
     void update(double elapsed) override;
     void updateHitbox();
+
 protected:
     void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

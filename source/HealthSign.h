@@ -15,6 +15,7 @@ public:
 
     // Shows the frame for a health value: its fifths, truncated, within the frames there are.
     void signal(double value);
+
 protected:
     void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

@@ -54,8 +54,8 @@ protected:
         std::string xml = "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"x.png\">\n";
         for (std::size_t i = 0; i < names.size(); ++i) {
             xml += "<SubTexture name=\"" + names[i] + "\" x=\"" + std::to_string(i * w) +
-                   "\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" +
-                   std::to_string(h) + "\"/>\n";
+                   "\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                   "\"/>\n";
         }
         xml += "</TextureAtlas>\n";
         addImage("images/" + key + ".png", int(names.size()) * w, h);

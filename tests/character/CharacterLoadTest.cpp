@@ -115,8 +115,7 @@ TEST_F(CharacterLoadTest, HealthColoursNeedThreeEntries) {
     int n = 0;
     for (const auto& [colours, expected] : cases) {
         const std::string name = "box" + std::to_string(n++);
-        addCharacter(name, std::string(R"({"image": "box", "healthbar_colors": )") + colours +
-                               "}");
+        addCharacter(name, std::string(R"({"image": "box", "healthbar_colors": )") + colours + "}");
         EXPECT_EQ(Character(0, 0, name).healthColorArray, expected) << colours;
     }
 }

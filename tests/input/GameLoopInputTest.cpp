@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "ClientPrefs.h"
@@ -73,13 +76,36 @@ TEST(GameLoopInput, OnePressIsJustPressedInOneStep) {
         }
 }
 
-TEST(GameLoopInput, MovedMuteKeyTogglesMuteOncePerPress) {
+// Toggling mute flushes the default save: bind it in a folder of this test's own first, so
+// suites running at the same time never read each other's saves.
+class PrivateSave : public ::testing::Test {
+protected:
+    std::string folder;
+    void SetUp() override {
+        char pattern[] = "/tmp/bvp-input-loop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        FlxG::save.close();
+        ASSERT_TRUE(FlxG::save.bind("save"));
+    }
+    void TearDown() override {
+        FlxG::save.close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+using GameLoopMute = PrivateSave;
+
+TEST_F(GameLoopMute, MovedMuteKeyTogglesMuteOncePerPress) {
     ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
     ClientPrefs::keyBinds["volume_mute"] = {Key::M, -1};
     ClientPrefs::reloadControls();
     for (int updateRate : {60, 120}) {
         SCOPED_TRACE(updateRate);
         HeadlessGame g([] { return std::make_shared<Watcher>(); });
+        ASSERT_EQ(FlxG::save.filePath().rfind(folder, 0), 0u);  // still our own save
         FlxG::updateFramerate = updateRate;
         g.frames(2);
         const bool before = FlxG::sound.muted;

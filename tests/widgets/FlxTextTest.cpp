@@ -76,6 +76,15 @@ TEST_F(FlxTextTest, WordWrapStaysInsideTheFieldAndKeepsExplicitBreaks) {
     EXPECT_EQ(free.width, std::ceil(free.textWidth()) + 2 * FlxText::GUTTER);
 }
 
+TEST_F(FlxTextTest, ATabShowsAsBlankSpaceNotAsAMissingGlyphBox) {
+    FlxText spaced(0, 0, 0, "a b", 16), tabbed(0, 0, 0, "a\tb", 16);
+    spaced.drawFrame();
+    tabbed.drawFrame();
+    EXPECT_EQ(tabbed.text(), "a\tb");
+    EXPECT_EQ(tabbed.width, spaced.width);
+    EXPECT_EQ(tabbed.pixels()->pixels(), spaced.pixels()->pixels());
+}
+
 TEST_F(FlxTextTest, AlignmentPlacesEachLineInTheField) {
     struct Case {
         const char* name;

@@ -151,8 +151,7 @@ void drawArm(cairo_t* cr, const Look& look, int side, double shoulderX, double s
 }
 
 void drawConfetti(cairo_t* cr, double x, double y, int side, double size) {
-    static const uint32_t colours[] = {0xFFFFE066, 0xFFFF6F91, 0xFF6FE0FF, 0xFF9BFF6F,
-                                       0xFFFFA94D};
+    static const uint32_t colours[] = {0xFFFFE066, 0xFFFF6F91, 0xFF6FE0FF, 0xFF9BFF6F, 0xFFFFA94D};
     for (int i = 0; i < 14; ++i) {
         const double a = (i * 2.399963) - 1.2;
         const double r = size * (0.35 + 0.65 * ((i * 37 % 11) / 10.0));
@@ -255,8 +254,7 @@ void drawHat(cairo_t* cr, const Look& look) {
         cairo_move_to(cr, f * (r * 0.1), -r * 0.4);
         cairo_curve_to(cr, f * (r + 20), -r * 0.55, f * (r + 50), -r * 0.4, f * (r + 46),
                        -r * 0.25);
-        cairo_curve_to(cr, f * (r + 20), -r * 0.2, f * r * 0.3, -r * 0.22, f * (r * 0.1),
-                       -r * 0.4);
+        cairo_curve_to(cr, f * (r + 20), -r * 0.2, f * r * 0.3, -r * 0.22, f * (r * 0.1), -r * 0.4);
         cairo_close_path(cr);
         fillInk(cr, darker(look.accent), kLine);
         ellipse(cr, 0, -r - 6, 8, 6);
@@ -532,10 +530,14 @@ Pixmap renderIcon(const Look& look) {
 
 namespace {
 
-double at(int i, int n) { return n > 1 ? double(i) / (n - 1) : 0; }
+double at(int i, int n) {
+    return n > 1 ? double(i) / (n - 1) : 0;
+}
 
 // The dip of a beat: deepest at the start, settled by the end.
-double beatDip(double t) { return 16 * std::pow(1 - t, 2); }
+double beatDip(double t) {
+    return 16 * std::pow(1 - t, 2);
+}
 
 Pose singBase(const std::string& dir) {
     Pose p;

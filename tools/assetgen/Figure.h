@@ -46,30 +46,30 @@ struct Look {
     Held held = Held::None;
     bool glasses = false;
     bool skirt = false;
-    double size = 1.0;    // overall scale
-    double bulk = 1.0;    // torso width factor
-    int facing = 1;       // +1 looks to the right, -1 to the left
+    double size = 1.0;  // overall scale
+    double bulk = 1.0;  // torso width factor
+    int facing = 1;     // +1 looks to the right, -1 to the left
 };
 
 struct Pose {
-    double lift = 0;       // whole body up (pixels)
-    double bob = 0;        // upper body down (pixels), legs bend
-    double lean = 0;       // radians, whole figure about the feet (positive leans right)
-    double stretch = 1;    // vertical scale of the upper body
-    double armL = 0.25;    // arm angles, radians from hanging down; positive swings outward
+    double lift = 0;     // whole body up (pixels)
+    double bob = 0;      // upper body down (pixels), legs bend
+    double lean = 0;     // radians, whole figure about the feet (positive leans right)
+    double stretch = 1;  // vertical scale of the upper body
+    double armL = 0.25;  // arm angles, radians from hanging down; positive swings outward
     double armR = 0.25;
-    double elbowL = 0.2;   // bend of the forearm
+    double elbowL = 0.2;  // bend of the forearm
     double elbowR = 0.2;
-    double headTilt = 0;   // radians
-    double lookX = 0;      // pupils, -1..1
+    double headTilt = 0;  // radians
+    double lookX = 0;     // pupils, -1..1
     double lookY = 0;
     Eyes eyes = Eyes::Open;
     Mouth mouth = Mouth::Smile;
-    double tint = 0;       // 0..1 purple-blue wash (a missed note)
-    double glow = 0;       // 0..1 white glow
-    double fade = 1;       // overall opacity
-    bool kneel = false;    // legs folded (game over)
-    double burst = 0;      // >0: popper confetti burst size
+    double tint = 0;     // 0..1 purple-blue wash (a missed note)
+    double glow = 0;     // 0..1 white glow
+    double fade = 1;     // overall opacity
+    bool kneel = false;  // legs folded (game over)
+    double burst = 0;    // >0: popper confetti burst size
 };
 
 // Ink outline helpers shared with other drawings.

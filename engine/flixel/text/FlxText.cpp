@@ -202,7 +202,15 @@ void FlxText::relayout() {
     const double inner = std::max(1.0, fieldWidth_ - 2 * GUTTER);
     style.wordWrap = fixedWidth && wordWrap_;
     style.wrapWidth = fixedWidth ? inner : 0;
-    layout_ = TextLayout::build(text_, style);
+    // The fonts have no glyph for a tab (it would show as a box): it takes a space's place,
+    // one character for one, so positions in the text still match the laid-out glyphs.
+    if (text_.find('\t') != std::string::npos) {
+        std::string shown = text_;
+        std::replace(shown.begin(), shown.end(), '\t', ' ');
+        layout_ = TextLayout::build(shown, style);
+    } else {
+        layout_ = TextLayout::build(text_, style);
+    }
 
     const int reach = borderStyle_ == FlxTextBorderStyle::NONE ? 0 : borderReach(borderSize_);
     const bool shadow = borderStyle_ == FlxTextBorderStyle::SHADOW;

@@ -1,0 +1,208 @@
+// The cast in a real window on a private Xvfb display: a stand-in state shows "hero", "rival",
+// "partner" and the atlas character "pogo-atlas" side by side, idling in the top row and
+// singing in the bottom row, and the X screen is read back. The picture is kept as a PNG in the
+// temporary folder for a look. Skipped where Xvfb (or a window on it) is not available.
+
+#include "Character.h"
+#include "ManifestResources.h"
+#include "Paths.h"
+#include "support/XvfbDisplay.h"
+
+#include <backend/HeadlessBackend.h>
+#include <backend/SdlBackend.h>
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxG.h>
+#include <flixel/FlxGame.h>
+#include <flixel/FlxState.h>
+#include <lime/app/Application.h>
+#include <lime/utils/Assets.h>
+#include <openfl/Lib.h>
+#include <openfl/utils/Assets.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+// After every other header: X11 defines short macros such as None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+#include <png.h>
+
+using flixel::FlxG;
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+constexpr uint32_t kBackground = 0xFF2A3550;
+
+bool grabScreen(std::vector<uint32_t>& out) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!x11)
+        return false;
+    using Open = Display* (*)(const char*);
+    using Close = int (*)(Display*);
+    using Grab = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
+    auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    auto grab = reinterpret_cast<Grab>(dlsym(x11, "XGetImage"));
+    bool ok = false;
+    if (open && close && grab) {
+        if (Display* display = open(nullptr)) {
+            XImage* image =
+                grab(display, DefaultRootWindow(display), 0, 0, kW, kH, AllPlanes, ZPixmap);
+            if (image) {
+                out.assign(std::size_t(kW) * kH, 0);
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x)
+                        out[std::size_t(y) * kW + x] =
+                            0xFF000000 | uint32_t(XGetPixel(image, x, y) & 0xFFFFFF);
+                XDestroyImage(image);
+                ok = true;
+            }
+            close(display);
+        }
+    }
+    dlclose(x11);
+    return ok;
+}
+
+void savePng(const std::string& path, const std::vector<uint32_t>& argb) {
+    std::vector<uint8_t> rgba(argb.size() * 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
+        rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+        rgba[i * 4 + 2] = uint8_t(argb[i]);
+        rgba[i * 4 + 3] = 0xFF;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kW;
+    image.height = kH;
+    image.format = PNG_FORMAT_RGBA;
+    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
+}
+
+// Four columns (hero, rival, partner, pogo-atlas), idle on top and singing below.
+struct CastState : flixel::FlxState {
+    void create() override {
+        FlxG::camera->bgColor = kBackground;
+        const struct {
+            const char* name;
+            const char* sing;
+        } cast[] = {{"hero", "singLEFT"},
+                    {"rival", "singUP"},
+                    {"partner", "singDOWN"},
+                    {"pogo-atlas", "singRIGHT"}};
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 2; ++row) {
+                auto ch = std::make_shared<Character>(0, 0, cast[column].name,
+                                                      std::string(cast[column].name) == "hero");
+                ch->debugMode = true;  // hold the pose asked for
+                ch->setGraphicSize(0, 330);
+                ch->updateHitbox();
+                if (row == 1)
+                    ch->playAnim(cast[column].sing, true);
+                else
+                    ch->playAnim(ch->animation.exists("idle") ? "idle" : "danceLeft", true);
+                // Scaled about its centre: place the drawn picture, not the frame.
+                ch->setPosition(
+                    column * 320 + (320 - ch->width) / 2 - (ch->frameWidth - ch->width) / 2,
+                    row * 360 + (360 - ch->height) / 2 - (ch->frameHeight - ch->height) / 2);
+                add(ch);
+            }
+        }
+    }
+};
+
+class CastScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FlxG::width = kW;
+        FlxG::height = kH;
+        lime::utils::Assets::reset();
+        openfl::utils::Assets::cache.clear();
+        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+        ManifestResources::init();
+        for (const char* name : {"default", "shared"})
+            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
+        Paths::setCurrentLevel("shared");
+    }
+    void TearDown() override {
+        Paths::currentLevel.reset();
+        Paths::currentTrackedAssets.clear();
+        FlxG::bitmap.reset();
+        lime::utils::Assets::reset();
+        openfl::utils::Assets::cache.clear();
+    }
+};
+
+TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
+    testing_support::XvfbDisplay display(kW, kH);
+    if (!display.ok())
+        GTEST_SKIP() << display.error();
+    auto sdl = backend::createSdlBackend();
+    if (!sdl)
+        GTEST_SKIP() << "no SDL backend";
+    backend::setCurrent(std::move(sdl));
+    std::vector<uint32_t> screen;
+    {
+        auto app = std::make_unique<lime::app::Application>();
+        backend::WindowAttributes attributes;
+        attributes.width = kW;
+        attributes.height = kH;
+        attributes.x = 0;
+        attributes.y = 0;
+        attributes.title = "cast";
+        if (!app->createWindow(attributes))
+            GTEST_SKIP() << "no window on the virtual display";
+        auto game = std::make_shared<flixel::FlxGame>(
+            kW, kH, flixel::FlxGame::factoryOf<CastState>(), 60, 60, true, false);
+        openfl::Lib::current->addChild(game);
+        app->runFrames(8);
+        ASSERT_TRUE(grabScreen(screen));
+        openfl::Lib::current->removeChild(game);
+    }
+    backend::setCurrent(backend::createHeadlessBackend());
+
+    const std::string kept =
+        (std::filesystem::temp_directory_path() / "bvp-cast-screenshot.png").string();
+    savePng(kept, screen);
+    std::cout << "screenshot: " << kept << "\n";
+
+    // Every cell holds a drawn figure: many pixels off the background, in many colours, with
+    // the dark ink of the outlines among them.
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            int drawn = 0, ink = 0;
+            std::set<uint32_t> colours;
+            for (int y = row * 360; y < row * 360 + 360; ++y) {
+                for (int x = column * 320; x < column * 320 + 320; ++x) {
+                    const uint32_t c = screen[std::size_t(y) * kW + x];
+                    if (c == kBackground)
+                        continue;
+                    ++drawn;
+                    colours.insert(c);
+                    if (((c >> 16) & 0xFF) < 50 && ((c >> 8) & 0xFF) < 50 && (c & 0xFF) < 70)
+                        ++ink;
+                }
+            }
+            EXPECT_GT(drawn, 8000) << "column " << column << " row " << row;
+            EXPECT_GT(colours.size(), 50u) << "column " << column << " row " << row;
+            EXPECT_GT(ink, 300) << "column " << column << " row " << row;
+        }
+    }
+    // The sing row differs from the idle row in every column.
+    for (int column = 0; column < 4; ++column) {
+        int differing = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = column * 320; x < column * 320 + 320; ++x)
+                differing +=
+                    screen[std::size_t(y) * kW + x] != screen[std::size_t(y + 360) * kW + x];
+        EXPECT_GT(differing, 3000) << "column " << column;
+    }
+}
+
+}  // namespace
