@@ -130,3 +130,29 @@ TEST_F(FlxButtonTest, WorksOnAScreenFixedCameraOfItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(FlxButtonTest, AResizedButtonClicksInItsNewBoxAndItsLabelFollowsTheOffsets) {
+    std::shared_ptr<FlxButton> button;
+    int clicks = 0;
+    startGame([&](flixel::FlxState& state) {
+        button = std::make_shared<FlxButton>(300, 300, "+", [&] { ++clicks; });
+        button->setGraphicSize(button->height, button->height);
+        button->updateHitbox();
+        for (auto& offset : button->labelOffsets)
+            offset.set(-30, 0);
+        state.add(button);
+    });
+    EXPECT_EQ(button->width, 20);
+    EXPECT_EQ(button->label->width, FlxButton::SKIN_WIDTH);  // the label's field stays
+    EXPECT_EQ(button->label->x, 270);
+    EXPECT_EQ(button->label->y, 300);
+    moveTo(330, 310);  // inside the old 80-pixel box, outside the new one
+    press();
+    release();
+    EXPECT_EQ(clicks, 0);
+    moveTo(315, 310);
+    press();
+    EXPECT_EQ(button->label->y, 300);  // pressed: the same offset
+    release();
+    EXPECT_EQ(clicks, 1);
+}

@@ -23,7 +23,7 @@
 
 namespace assetgen::figure {
 
-constexpr int kFrameWidth = 440;
+constexpr int kFrameWidth = 540;
 constexpr int kFrameHeight = 540;
 
 enum class Hair { Spiky, Bob, Slick, Buzz, Bun };

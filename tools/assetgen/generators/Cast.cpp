@@ -102,7 +102,7 @@ Look pepperLook() {
 Look pogoLook() {
     Look l;
     l.hair = 0xFF27B5A8;
-    l.hairStyle = Hair::Spiky;
+    l.hairStyle = Hair::Slick;  // the atlas kid's swept quiff
     l.top = 0xFFF2892B;
     l.topShade = 0xFFD0661A;
     l.bottom = 0xFF34468C;
