@@ -1,5 +1,8 @@
 #include "StandInState.h"
 
+#include "Paths.h"
+
+#include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 
 #include <memory>
@@ -14,4 +17,8 @@ void StandInState::create() {
     auto figure = std::make_shared<flixel::FlxSprite>(490, 160);
     figure->loadGraphic("assets/images/standin.png");
     add(figure);
+
+    // The menu music, so a first start is heard as well as seen.
+    if (!flixel::FlxG::sound.music || !flixel::FlxG::sound.music->playing())
+        flixel::FlxG::sound.playMusic(Paths::musicSound("menumusic"));
 }
