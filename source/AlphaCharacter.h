@@ -7,7 +7,6 @@
 // rest. A glyph the sheet lacks shows "question" of the same style.
 
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 #include <flixel/math/FlxPoint.h>
 
 #include <array>
@@ -49,16 +48,6 @@ public:
     std::string set_image(const std::string& name);
     // Puts a normal-style glyph's bottom 110 pixels (scaled height included) under its y.
     void updateLetterOffset();
-
-    // TEMP until FlxSprite owns its controller.
-    flixel::animation::FlxAnimationController animation{*this};
-    void setFrames(std::shared_ptr<flixel::graphics::frames::FlxFramesCollection> f) override {
-        animation.destroyAnimations();
-        flixel::FlxSprite::setFrames(std::move(f));
-    }
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
 
 private:
     void addGlyphAnimation(const std::string& name);

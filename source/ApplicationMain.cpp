@@ -1,5 +1,6 @@
 #include "ApplicationMain.h"
 
+#include "DiscordClient.h"
 #include "FatalSignalHandler.h"
 #include "Main.h"
 #include "ManifestResources.h"
@@ -31,7 +32,11 @@ int ApplicationMain::run(const Dynamic& config) {
     FatalSignalHandler::install();
     lime::app::Application app;
     launch(app, config);
-    return app.exec();
+    const int code = app.exec();
+    // The loop has ended (the window was closed or the game quit): stop the presence thread
+    // while everything it uses is still alive.
+    DiscordClient::shutdown();
+    return code;
 }
 
 lime::ui::Window& ApplicationMain::launch(lime::app::Application& app, const Dynamic& config) {

@@ -20,7 +20,6 @@
 
 #include <Dynamic.h>
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 
 #include <array>
 #include <map>
@@ -35,9 +34,6 @@ class FlxTween;
 
 class Character : public flixel::FlxSprite {
 public:
-    // TEMP: our own controller until FlxSprite carries one (then this goes).
-    flixel::animation::FlxAnimationController animation{*this};
-
     static inline const std::string DEFAULT_CHARACTER = "beef";
 
     Character(double x, double y, const std::string& character = DEFAULT_CHARACTER,
@@ -90,7 +86,4 @@ public:
 private:
     void loadSheet(const std::string& imageKey);
     void updateSpeaker();
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

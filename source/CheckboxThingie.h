@@ -4,7 +4,6 @@
 // resting pose follows. It sits left of the sprite it tracks and takes that sprite's alpha.
 
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 
 #include <memory>
 #include <string>
@@ -24,14 +23,4 @@ public:
     void animationFinished(const std::string& name);
 
     void update(double elapsed) override;
-
-    // TEMP until FlxSprite owns its controller.
-    flixel::animation::FlxAnimationController animation{*this};
-    void setFrames(std::shared_ptr<flixel::graphics::frames::FlxFramesCollection> f) override {
-        animation.destroyAnimations();
-        flixel::FlxSprite::setFrames(std::move(f));
-    }
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

@@ -5,7 +5,6 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <openfl/media/Sound.h>
 
@@ -23,16 +22,6 @@ std::uint64_t nextDoorId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
-
-// The door sprite with its animation controller.
-class DoorSprite : public flixel::FlxSprite {
-public:
-    DoorSprite() : flixel::FlxSprite(0, 0), animation(*this) {}
-    flixel::animation::FlxAnimationController animation;
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
-};
 
 }  // namespace
 
@@ -70,7 +59,7 @@ void CustomFadeTransition::create() {
     if (!cameraList.empty())
         cameras.push_back(cameraList.back());
 
-    auto door = std::make_shared<DoorSprite>();
+    auto door = std::make_shared<flixel::FlxSprite>(0, 0);
     door->setFrames(Paths::sparrowFrames("transition"));
     door->animation.addByPrefix("door", isTransIn ? "door opening" : "door closing", kDoorFrameRate,
                                 false);
@@ -106,8 +95,8 @@ void CustomFadeTransition::destroy() {
     // Destroyed before it shut: the switch it was to carry out is abandoned with it.
     dropOwnCallback();
     finished_ = true;
-    if (auto door = std::dynamic_pointer_cast<DoorSprite>(transSprite))
-        door->animation.finishCallback = nullptr;
+    if (transSprite)
+        transSprite->animation.finishCallback = nullptr;
     transSprite.reset();
     MusicBeatSubstate::destroy();
 }

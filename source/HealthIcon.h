@@ -5,16 +5,12 @@
 // drawn mirrored; icons whose name ends in "-pixel" are never smoothed.
 
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 
 #include <array>
 #include <string>
 
 class HealthIcon : public flixel::FlxSprite {
 public:
-    // TEMP: our own controller until FlxSprite carries one (then this goes).
-    flixel::animation::FlxAnimationController animation{*this};
-
     explicit HealthIcon(const std::string& character = "hero", bool isPlayer = false);
 
     // When set, the icon sits just right of this sprite, 30 pixels above its top.
@@ -30,7 +26,4 @@ public:
 
     void update(double elapsed) override;
     void updateHitbox();
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

@@ -4,18 +4,11 @@
 // signal(health) picks the frame. Drawn upside down with down scroll.
 
 #include <flixel/FlxSprite.h>
-#include <flixel/animation/FlxAnimationController.h>
 
 class HealthSign : public flixel::FlxSprite {
 public:
-    // TEMP: our own controller until FlxSprite carries one (then this goes).
-    flixel::animation::FlxAnimationController animation{*this};
-
     HealthSign(double x, double y);
 
     // Shows the frame for a health value: its fifths, truncated, within the frames there are.
     void signal(double value);
-
-protected:
-    void updateAnimation(double elapsed) override { animation.update(elapsed); }
 };

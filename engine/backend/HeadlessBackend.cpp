@@ -1,4 +1,5 @@
 #include <backend/HeadlessBackend.h>
+#include <render/NullRenderer.h>
 #include <render/SoftwareRenderer.h>
 
 #include <cmath>
@@ -6,47 +7,11 @@
 
 namespace backend {
 
-namespace {
-
-// The renderer that draws nothing: textures keep only their size, reads fail.
-class NullRenderer : public render::Renderer {
-public:
-    const char* name() const override { return "none"; }
-    std::shared_ptr<render::Texture> createTexture(int width, int height,
-                                                   const uint32_t*) override {
-        auto t = std::make_shared<render::Texture>();
-        t->width = width;
-        t->height = height;
-        return t;
-    }
-    void updateTexture(render::Texture&, const uint32_t*) override {}
-    std::shared_ptr<render::RenderTarget> createTarget(int width, int height) override {
-        auto t = std::make_shared<render::RenderTarget>();
-        t->width = width;
-        t->height = height;
-        return t;
-    }
-    void beginFrame(int, int) override {}
-    void endFrame() override {}
-    void setTarget(render::RenderTarget*) override {}
-    void setClip(const render::ClipRect&) override {}
-    void clear(uint32_t) override {}
-    void drawQuads(const render::Quad*, std::size_t) override {}
-    bool readPixels(render::RenderTarget*, int& width, int& height,
-                    std::vector<uint32_t>& argb) override {
-        width = height = 0;
-        argb.clear();
-        return false;
-    }
-};
-
-}  // namespace
-
 HeadlessBackend::HeadlessBackend(HeadlessDrawing drawing) : drawing_(drawing) {
     if (drawing == HeadlessDrawing::Offscreen) {
         renderer_ = std::make_unique<render::SoftwareRenderer>();
     } else {
-        renderer_ = std::make_unique<NullRenderer>();
+        renderer_ = std::make_unique<render::NullRenderer>();
     }
 }
 

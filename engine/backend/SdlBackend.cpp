@@ -4,6 +4,7 @@
 #include <backend/SdlAudio.h>
 #include <backend/SdlKeyTable.h>
 #include <render/GlRenderer.h>
+#include <render/NullRenderer.h>
 
 #include <SDL.h>
 
@@ -16,36 +17,6 @@
 namespace backend {
 
 namespace {
-
-// Stands in for the GL renderer while there is no window (or no usable context): draws
-// nothing and cannot read back.
-class NullRenderer final : public render::Renderer {
-public:
-    const char* name() const override { return "none"; }
-    std::shared_ptr<render::Texture> createTexture(int width, int height,
-                                                   const uint32_t*) override {
-        auto t = std::make_shared<render::Texture>();
-        t->width = width;
-        t->height = height;
-        return t;
-    }
-    void updateTexture(render::Texture&, const uint32_t*) override {}
-    std::shared_ptr<render::RenderTarget> createTarget(int width, int height) override {
-        auto t = std::make_shared<render::RenderTarget>();
-        t->width = width;
-        t->height = height;
-        return t;
-    }
-    void beginFrame(int, int) override {}
-    void endFrame() override {}
-    void setTarget(render::RenderTarget*) override {}
-    void setClip(const render::ClipRect&) override {}
-    void clear(uint32_t) override {}
-    void drawQuads(const render::Quad*, std::size_t) override {}
-    bool readPixels(render::RenderTarget*, int&, int&, std::vector<uint32_t>&) override {
-        return false;
-    }
-};
 
 void* glProcAddress(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -91,7 +62,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<render::GlRenderer> gl_;
-    NullRenderer none_;
+    render::NullRenderer none_;
     int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to return to from full screen
     SdlAudio audio_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

@@ -3,6 +3,7 @@
 #include <backend/Backend.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxState.h>
+#include <flixel/tweens/FlxTween.h>
 #include <flixel/util/FlxTimer.h>
 #include <flixel/util/FlxTimerManager.h>
 #include <lime/app/Application.h>
@@ -55,6 +56,7 @@ FlxGame::~FlxGame() {
         FlxG::state = nullptr;
         FlxG::sound.shutdown();
         util::FlxTimer::globalManager->clear();
+        tweens::FlxTween::globalManager->clear();
         FlxG::plugins.list.clear();
         FlxG::signals.removeAll();
         FlxG::cameras.list.clear();
@@ -94,6 +96,10 @@ void FlxGame::create() {
     util::FlxTimer::globalManager->clear();
     timerClearHook_ =
         FlxG::signals.preStateSwitch.add([] { util::FlxTimer::globalManager->clear(); });
+    // Tweens tick after the timers and, like them, end with the state that made them.
+    FlxG::plugins.add(tweens::FlxTween::globalManager);
+    tweens::FlxTween::globalManager->clear();
+    FlxG::signals.preStateSwitch.add([] { tweens::FlxTween::globalManager->clear(); });
 
     // Input: every event as it arrives; each update step ends the input snapshot it saw
     // (input::devices().update() at the end of step), so a press is "just pressed" in

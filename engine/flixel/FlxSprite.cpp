@@ -69,6 +69,7 @@ openfl::display::BitmapData* FlxSprite::pixels() const {
 }
 
 void FlxSprite::setFrames(std::shared_ptr<FlxFramesCollection> newFrames) {
+    animation.destroyAnimations();  // their frame indices belong to the old frames
     frames = std::move(newFrames);
     if (frames) {
         graphic = frames->parent;
@@ -155,6 +156,8 @@ bool FlxSprite::buildQuad(const FlxCamera& cam, const render::Texture* texture,
     const math::FlxPoint screen = getScreenPosition(&cam);
     const double baseX = screen.x - offset.x + origin.x, baseY = screen.y - offset.y + origin.y;
     const double tw = texture->width, th = texture->height;
+    // The current animation may mirror the sprite on top of its own flips.
+    const bool mirrorX = flipX != animation.flipX(), mirrorY = flipY != animation.flipY();
 
     const double local[4][2] = {{a0, b0}, {a1, b0}, {a1, b1}, {a0, b1}};
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
@@ -171,9 +174,9 @@ bool FlxSprite::buildQuad(const FlxCamera& cam, const render::Texture* texture,
         }
         // Place in the untrimmed frame, mirrored, then about the origin.
         double px = f.offset.x + dx, py = f.offset.y + dy;
-        if (flipX)
+        if (mirrorX)
             px = frameWidth - px;
-        if (flipY)
+        if (mirrorY)
             py = frameHeight - py;
         px = (px - origin.x) * scale.x;
         py = (py - origin.y) * scale.y;
@@ -239,6 +242,7 @@ void FlxSprite::draw() {
 }
 
 void FlxSprite::destroy() {
+    animation.destroy();
     frames.reset();
     frame.reset();
     graphic.reset();

@@ -8,6 +8,7 @@
 // centred on it; setGraphicSize() changes only the scale.
 
 #include <flixel/FlxObject.h>
+#include <flixel/animation/FlxAnimationController.h>
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/graphics/frames/FlxFramesCollection.h>
 #include <render/Renderer.h>
@@ -44,6 +45,10 @@ public:
     std::shared_ptr<render::Shader> shader;
     // A region of the frame (frame pixels) outside of which nothing is drawn.
     std::optional<math::FlxRect> clipRect;
+
+    // The animations; each update advances the current one and shows its frame. New frames
+    // (setFrames) forget every animation.
+    flixel::animation::FlxAnimationController animation{*this};
 
     // ---- graphics
     // An image asset by identifier (through the bitmap cache). animated: cut into frames of
@@ -85,7 +90,7 @@ public:
 
 protected:
     // Per-frame animation; the animation controller plugs in here.
-    virtual void updateAnimation(double elapsed) { (void)elapsed; }
+    virtual void updateAnimation(double elapsed) { animation.update(elapsed); }
     // Fills the quad of the current frame as drawn on `camera` (target pixels); false when
     // there is nothing to draw there.
     bool buildQuad(const FlxCamera& camera, const render::Texture* texture,

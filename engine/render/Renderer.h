@@ -6,6 +6,7 @@
 // alpha, row after row, top row first: the layout BitmapData keeps. How a renderer stores
 // them (premultiplied, RGBA, on the GPU or in memory) is its own business.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,8 +54,8 @@ struct Quad {
     Vertex corners[4];
     ColorTransform color;
     BlendMode blend = BlendMode::Normal;
-    bool smooth = true;                // linear filtering; false gives nearest (pixel art)
-    const Shader* shader = nullptr;    // nullptr: the renderer's own textured-quad program
+    bool smooth = true;              // linear filtering; false gives nearest (pixel art)
+    const Shader* shader = nullptr;  // nullptr: the renderer's own textured-quad program
 };
 
 // Scissor rectangle in target pixels; disabled draws everywhere.
@@ -65,7 +66,14 @@ struct ClipRect {
 
 class Renderer {
 public:
+    Renderer() : serial_(nextSerial()) {}
     virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Unique for the life of the process, unlike the renderer's address: a texture made by a
+    // renderer that has gone must never be taken for one of a new renderer at the same place.
+    uint64_t serial() const { return serial_; }
 
     virtual const char* name() const = 0;
 
@@ -92,6 +100,13 @@ public:
     // False when this renderer cannot (a renderer that draws nothing).
     virtual bool readPixels(RenderTarget* target, int& width, int& height,
                             std::vector<uint32_t>& argb) = 0;
+
+private:
+    static uint64_t nextSerial() {
+        static std::atomic<uint64_t> counter{0};
+        return ++counter;
+    }
+    uint64_t serial_;
 };
 
 }  // namespace render

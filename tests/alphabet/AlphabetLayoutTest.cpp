@@ -97,8 +97,9 @@ TEST_F(AlphabetLayoutTest, NormalTextWrapsOnlyAfterBlanksPastTheWrapWidth) {
         EXPECT_EQ(i % 4, 0u) << "wrapped inside a word";
         EXPECT_GE(prev.rowWidth + 28, wrapAt);
         // The word before did not qualify yet.
-        if (normal->letters[i - 4]->row == prev.row)
+        if (normal->letters[i - 4]->row == prev.row) {
             EXPECT_LT(relX(*normal, i - 4), wrapAt);
+        }
     }
 
     // A long word never wraps; the bold style never wraps.

@@ -52,8 +52,11 @@ TEST_F(WidgetsTest, TypingRevealsALetterEachDelayWithASoundAndFinishesOnce) {
         typed.update(1.0 / 60);
         if (visibleLetters(typed) > before)
             shownAt.push_back(frame);
-        if (frame == 9)
+        if (frame == 8) {
+            EXPECT_EQ(finishes, 0);
+        } else if (frame == 9) {
             EXPECT_EQ(finishes, 1);
+        }
     }
     EXPECT_EQ(shownAt, (std::vector<int>{3, 6, 9}));
     EXPECT_EQ(soundsPlayed(), 3);

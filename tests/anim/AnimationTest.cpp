@@ -17,12 +17,7 @@ using flixel::FlxG;
 
 namespace {
 
-struct Sprite : flixel::FlxSprite {
-    using flixel::FlxSprite::FlxSprite;
-    // TEMP until FlxSprite owns its controller.
-    flixel::animation::FlxAnimationController animation{*this};
-    void updateAnimation(double e) override { animation.update(e); }
-};
+using Sprite = flixel::FlxSprite;
 
 std::vector<std::string> frameNamesOf(const flixel::FlxSprite& s,
                                       const flixel::animation::FlxAnimation& a) {

@@ -1,5 +1,5 @@
 // Sheet frames as drawn: a rotated region comes out upright, a trimmed one inside its
-// untrimmed frame.
+// untrimmed frame, and an animation's mirroring combines with the sprite's flip.
 
 #include "Sheets.h"
 #include "engine/HeadlessGame.h"
@@ -78,6 +78,48 @@ TEST(SheetDrawingTest, RotatedAndTrimmedFramesDrawAsThePicture) {
     }
     EXPECT_EQ(at(20, 10), kBack);  // the trimmed-away border stays empty
     EXPECT_EQ(at(13, 10), kBack);
+}
+
+// Mirroring asked for by the animation combines with the sprite's own flip: either mirrors,
+// both cancel out.
+class FlipState : public flixel::FlxState {
+public:
+    std::shared_ptr<flixel::FlxSprite> sprite;
+    void create() override {
+        FlxG::camera->bgColor = kBack;
+        auto bitmap = std::make_shared<openfl::display::BitmapData>(2, 1, true, 0);
+        bitmap->setPixel32(0, 0, R);
+        bitmap->setPixel32(1, 0, G);
+        sprite = std::make_shared<flixel::FlxSprite>(10, 10);
+        sprite->setFrames(flixel::graphics::frames::FlxAtlasFrames::fromSparrow(
+            flixel::graphics::FlxGraphic::fromBitmapData(bitmap, true, "", false),
+            "<TextureAtlas><SubTexture name=\"icon0000\" x=\"0\" y=\"0\" width=\"2\" "
+            "height=\"1\"/></TextureAtlas>"));
+        sprite->animation.add("plain", {0}, 0, false);
+        sprite->animation.add("mirrored", {0}, 0, false, true);
+        add(sprite);
+    }
+};
+
+TEST(SheetDrawingTest, AnimationMirroringCombinesWithTheSpriteFlip) {
+    HeadlessGame game([] { return std::make_shared<FlipState>(); }, 1280, 720,
+                      backend::HeadlessDrawing::Offscreen);
+    auto& state = static_cast<FlipState&>(*FlxG::state);
+    struct Case {
+        const char* animation;
+        bool spriteFlip;
+        uint32_t left;
+    } cases[] = {
+        {"plain", false, R}, {"plain", true, G}, {"mirrored", false, G}, {"mirrored", true, R}};
+    for (const auto& c : cases) {
+        state.sprite->animation.play(c.animation, true);
+        state.sprite->flipX = c.spriteFlip;
+        game.frames(1);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px;
+        ASSERT_TRUE(game.backend->renderer().readPixels(nullptr, w, h, px));
+        EXPECT_EQ(px[size_t(10) * size_t(w) + 10], c.left) << c.animation << " " << c.spriteFlip;
+    }
 }
 
 }  // namespace

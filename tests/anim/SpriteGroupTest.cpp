@@ -123,6 +123,12 @@ TEST_F(SpriteGroupTest, SortByYAndDeadMembersTakeNoPart) {
     EXPECT_EQ(g.members(), (std::vector<std::shared_ptr<FlxSprite>>{high, mid, low}));
     g.sortByY(flixel::util::FlxSort::DESCENDING);
     EXPECT_EQ(g.members().front(), low);
+    // A plain group sorts the same way.
+    flixel::group::FlxTypedGroup<FlxSprite> plain;
+    plain.add(low);
+    plain.add(high);
+    plain.sort(flixel::util::FlxSort::byY, flixel::util::FlxSort::ASCENDING);
+    EXPECT_EQ(plain.members.front(), high);
 
     mid->kill();
     g.setPosition(50, 0);

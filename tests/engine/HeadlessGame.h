@@ -25,10 +25,9 @@ struct HeadlessGame {
                           backend::HeadlessDrawing drawing = backend::HeadlessDrawing::None,
                           int windowWidth = 1280, int windowHeight = 720) {
         // Saves of a test never touch the user's own, nor those of a test running beside it.
-        static const std::string dataHome =
-            (std::filesystem::temp_directory_path() /
-             ("bvp-engine-tests-" + std::to_string(::getpid())))
-                .string();
+        static const std::string dataHome = (std::filesystem::temp_directory_path() /
+                                             ("bvp-engine-tests-" + std::to_string(::getpid())))
+                                                .string();
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         flixel::FlxG::fixedTimestep = true;
         flixel::FlxG::maxElapsed = 0.1;

@@ -1,10 +1,11 @@
-// Tweens ticked by the game's frame loop: errors from their callbacks reach the uncaught-error
-// listeners once, and the game goes on.
+// Tweens of the global manager, ticked by the game's frame loop: they run under a sub-state,
+// end with their state, and an error from a callback reaches the uncaught-error listeners once.
 
 #include "engine/HeadlessGame.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
+#include <flixel/FlxSubState.h>
 #include <flixel/tweens/FlxTween.h>
 #include <haxe/Exception.h>
 #include <openfl/events/UncaughtErrorEvent.h>
@@ -16,7 +17,6 @@
 
 using flixel::FlxG;
 using flixel::tweens::FlxTween;
-using flixel::tweens::FlxTweenManager;
 using openfl::events::UncaughtErrorEvent;
 
 namespace {
@@ -31,24 +31,54 @@ struct Listener {
     }
 };
 
-TEST(TweenFrameTest, AnErrorInACallbackReachesTheListenerOnceAndTheOtherTweensGoOn) {
-    HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
-    Listener listener;
-    auto manager = std::make_shared<FlxTweenManager>();
-    FlxG::plugins.add(manager);
+std::shared_ptr<flixel::FlxState> newState() {
+    return std::make_shared<flixel::FlxState>();
+}
 
+TEST(TweenFrameTest, AnErrorInOnCompleteReachesTheListenerOnceAndTheOtherTweensGoOn) {
+    HeadlessGame g(newState);
+    Listener listener;
     auto s = std::make_shared<flixel::FlxSprite>();
-    manager->tween(s, {{"x", 10}}, 0.1,
-                   {.onComplete = [](FlxTween&) { throw haxe::Exception("tween failed"); }});
+    FlxTween::tween(s, {{"x", 10}}, 0.1,
+                    {.onComplete = [](FlxTween&) { throw haxe::Exception("tween failed"); }});
     int completes = 0;
-    manager->tween(s, {{"y", 10}}, 0.1, {.onComplete = [&](FlxTween&) { ++completes; }});
+    FlxTween::tween(s, {{"y", 10}}, 0.1, {.onComplete = [&](FlxTween&) { ++completes; }});
     EXPECT_EQ(g.frames(30), 30);
     EXPECT_EQ(listener.errors, (std::vector<std::string>{"tween failed"}));
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(s->x, 10);
-    EXPECT_EQ(manager->size(), 0);
+    EXPECT_EQ(FlxTween::globalManager->size(), 0);
     EXPECT_TRUE(g.app->running());
-    FlxG::plugins.remove(manager);
+}
+
+TEST(TweenFrameTest, GlobalTweensRunUnderASubStateAndEndWithTheirState) {
+    HeadlessGame g(newState);
+    auto s = std::make_shared<flixel::FlxSprite>();
+    FlxG::state->openSubState(std::make_shared<flixel::FlxSubState>());
+    int completes = 0;
+    FlxTween::tween(s, {{"x", 60}}, 1, {.onComplete = [&](FlxTween&) { ++completes; }});
+    g.frames(30);
+    EXPECT_NEAR(s->x, 30, 1e-9);
+    g.frames(30);
+    EXPECT_EQ(s->x, 60);
+    EXPECT_EQ(completes, 1);
+
+    // Frozen by a state (its pause), then thawed.
+    auto t = FlxTween::tween(s, {{"x", 0}}, 1, {.onComplete = [&](FlxTween&) { ++completes; }});
+    FlxTween::globalManager->active = false;
+    g.frames(30);
+    EXPECT_EQ(s->x, 60);
+    FlxTween::globalManager->active = true;
+    g.frames(30);
+    EXPECT_NEAR(s->x, 30, 1e-9);
+
+    // A switch forgets the old state's tweens: no callback of theirs runs again.
+    FlxG::switchState(newState());
+    g.frames(60);
+    EXPECT_EQ(completes, 1);
+    EXPECT_NEAR(s->x, 30, 1e-9);
+    EXPECT_EQ(FlxTween::globalManager->size(), 0);
+    EXPECT_FALSE(t->active);
 }
 
 }  // namespace

@@ -212,16 +212,20 @@ void FlxAnimationController::showAnimationFrame(const FlxAnimation& animation) {
     if (index < 0)
         return;
     showIndex(index);
-    if (callback)
-        callback(animation.name, animation.curFrame(), index);
+    if (callback) {
+        auto call = callback;
+        call(animation.name, animation.curFrame(), index);
+    }
 }
 
 void FlxAnimationController::update(double elapsed) {
     if (!curAnim)
         return;
     auto running = curAnim;  // held: a callback may switch or remove it
-    if (running->update(elapsed * FlxG::animationTimeScale) && finishCallback)
-        finishCallback(running->name);
+    if (running->update(elapsed * FlxG::animationTimeScale) && finishCallback) {
+        auto call = finishCallback;  // the callback may replace itself or destroy the sprite
+        call(running->name);
+    }
 }
 
 void FlxAnimationController::destroy() {

@@ -210,6 +210,12 @@ public:
             return less(a, b);
         });
     }
+    // With an ordering that takes (order, a, b), negative when a comes first:
+    // sort(FlxSort::byY, FlxSort::ASCENDING).
+    template <class Compare>
+    void sort(Compare compare, int order) {
+        sort([&](const Member& a, const Member& b) { return compare(order, a, b) < 0; });
+    }
 };
 
 }  // namespace flixel::group

@@ -117,7 +117,7 @@ public:
     // With an ordering of FlxSort: sort(FlxSort::byY, FlxSort::ASCENDING).
     template <class Compare>
     void sort(Compare compare, int order) {
-        group.sort([&](const Member& a, const Member& b) { return compare(order, a, b) < 0; });
+        group.sort(compare, order);
     }
     void sortByY(int order = util::FlxSort::ASCENDING) { sort(util::FlxSort::byY, order); }
 

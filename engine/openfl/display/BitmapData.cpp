@@ -17,8 +17,10 @@ int clampToInt(double v, int lo, int hi) {
 // Straight-alpha "source over" of two ARGB words.
 uint32_t blendOver(uint32_t dst, uint32_t src) {
     const uint32_t sa = src >> 24;
-    if (sa == 0xFF) return src;
-    if (sa == 0) return dst;
+    if (sa == 0xFF)
+        return src;
+    if (sa == 0)
+        return dst;
     const uint32_t da = dst >> 24;
     const double a = sa / 255.0, b = da / 255.0 * (1 - a);
     const double outA = a + b;
@@ -33,38 +35,47 @@ uint32_t blendOver(uint32_t dst, uint32_t src) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
-    if (!transparent_) fillColor |= 0xFF000000;
+    if (!transparent_)
+        fillColor |= 0xFF000000;
     pixels_.assign(size_t(width_) * size_t(height_), fillColor);
 }
 
 BitmapData::BitmapData(int width, int height, std::vector<uint32_t> argb, bool transparent)
-    : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      transparent_(transparent),
       pixels_(std::move(argb)) {
     pixels_.resize(size_t(width_) * size_t(height_), 0);
     if (!transparent_) {
-        for (auto& p : pixels_) p |= 0xFF000000;
+        for (auto& p : pixels_)
+            p |= 0xFF000000;
     }
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
     return pixels_[size_t(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    if (!transparent_) argb |= 0xFF000000;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    if (!transparent_)
+        argb |= 0xFF000000;
     pixels_[size_t(y) * width_ + x] = argb;
     ++version_;
 }
 
 void BitmapData::fillRect(const openfl::geom::Rectangle& area, uint32_t argb) {
-    if (!transparent_) argb |= 0xFF000000;
+    if (!transparent_)
+        argb |= 0xFF000000;
     const int x0 = clampToInt(area.x, 0, width_), x1 = clampToInt(area.x + area.width, 0, width_);
-    const int y0 = clampToInt(area.y, 0, height_), y1 = clampToInt(area.y + area.height, 0, height_);
+    const int y0 = clampToInt(area.y, 0, height_),
+              y1 = clampToInt(area.y + area.height, 0, height_);
     for (int y = y0; y < y1; ++y) {
-        std::fill(pixels_.begin() + size_t(y) * width_ + x0, pixels_.begin() + size_t(y) * width_ + x1,
-                  argb);
+        std::fill(pixels_.begin() + size_t(y) * width_ + x0,
+                  pixels_.begin() + size_t(y) * width_ + x1, argb);
     }
     ++version_;
 }
@@ -78,15 +89,19 @@ void BitmapData::copyPixels(const BitmapData& source, const openfl::geom::Rectan
     std::vector<uint32_t> row(size_t(std::max(0, w)));
     for (int j = 0; j < h; ++j) {
         const int ty = dy + j;
-        if (ty < 0 || ty >= height_) continue;
-        for (int i = 0; i < w; ++i) row[i] = source.getPixel32(sx + i, sy + j);
+        if (ty < 0 || ty >= height_)
+            continue;
+        for (int i = 0; i < w; ++i)
+            row[i] = source.getPixel32(sx + i, sy + j);
         for (int i = 0; i < w; ++i) {
             const int tx = dx + i;
-            if (tx < 0 || tx >= width_) continue;
+            if (tx < 0 || tx >= width_)
+                continue;
             uint32_t& dst = pixels_[size_t(ty) * width_ + tx];
             uint32_t src = row[i];
             dst = mergeAlpha ? blendOver(dst, src) : src;
-            if (!transparent_) dst |= 0xFF000000;
+            if (!transparent_)
+                dst |= 0xFF000000;
         }
     }
     ++version_;
@@ -158,10 +173,9 @@ bool sampleBilinear(const BitmapData& src, double u, double v, Rgba& out, uint32
     const auto& px = src.pixels();
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    const uint32_t t[4] = {px[size_t(y0) * size_t(w) + size_t(x0)],
-                           px[size_t(y0) * size_t(w) + size_t(x1)],
-                           px[size_t(y1) * size_t(w) + size_t(x0)],
-                           px[size_t(y1) * size_t(w) + size_t(x1)]};
+    const uint32_t t[4] = {
+        px[size_t(y0) * size_t(w) + size_t(x0)], px[size_t(y0) * size_t(w) + size_t(x1)],
+        px[size_t(y1) * size_t(w) + size_t(x0)], px[size_t(y1) * size_t(w) + size_t(x1)]};
     if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0)
         return false;
     if (t[0] == t[1] && t[0] == t[2] && t[0] == t[3]) {
@@ -209,8 +223,7 @@ void drawBitmapLeaf(DrawTarget& target, const Bitmap& leaf, geom::Matrix m,
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) &&
-          std::isfinite(maxY)))
+    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)))
         return;
     const int x0 = std::max(target.x0, int(std::max(std::floor(minX), -1e9)));
     const int x1 = std::min(target.x1, int(std::min(std::ceil(maxX), 1e9)));
@@ -308,11 +321,13 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix,
 }
 
 const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer) {
-    if (bitmap.disposed() || bitmap.width() == 0 || bitmap.height() == 0) return nullptr;
-    if (!bitmap.texture || bitmap.textureOwner != &renderer || bitmap.texture->width != bitmap.width() ||
-        bitmap.texture->height != bitmap.height()) {
-        bitmap.texture = renderer.createTexture(bitmap.width(), bitmap.height(), bitmap.pixels().data());
-        bitmap.textureOwner = &renderer;
+    if (bitmap.disposed() || bitmap.width() == 0 || bitmap.height() == 0)
+        return nullptr;
+    if (!bitmap.texture || bitmap.textureOwner != renderer.serial() ||
+        bitmap.texture->width != bitmap.width() || bitmap.texture->height != bitmap.height()) {
+        bitmap.texture =
+            renderer.createTexture(bitmap.width(), bitmap.height(), bitmap.pixels().data());
+        bitmap.textureOwner = renderer.serial();
         bitmap.textureVersion = bitmap.version();
     } else if (bitmap.textureVersion != bitmap.version()) {
         renderer.updateTexture(*bitmap.texture, bitmap.pixels().data());

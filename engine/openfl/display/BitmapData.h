@@ -63,7 +63,7 @@ public:
     // The renderer's copy of these pixels, kept here so the texture goes with the bitmap.
     std::shared_ptr<render::Texture> texture;
     uint64_t textureVersion = 0;
-    render::Renderer* textureOwner = nullptr;
+    uint64_t textureOwner = 0;  // serial of the renderer that made `texture`
 
 private:
     int width_ = 0;

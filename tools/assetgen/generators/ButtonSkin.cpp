@@ -4,12 +4,15 @@
 // over, so it reads as pushed in. The label is drawn by the game, not here.
 
 #include "Canvas.h"
+#include "Figure.h"
 #include "Generator.h"
 #include "PngWriter.h"
 
 #include <cmath>
 
 namespace {
+
+using assetgen::figure::roundedRect;
 
 constexpr int kWidth = 80;
 constexpr int kHeight = 20;
@@ -26,14 +29,6 @@ constexpr Look kLooks[3] = {
     {{0.62, 0.62, 0.66}, {0.80, 0.80, 0.82}, 0xFF2E2E36},  // pressed
 };
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void drawFrame(cairo_t* cr, double top, const Look& look) {
     // Half-pixel inset so the one-pixel rim lands on whole pixels.

@@ -128,6 +128,7 @@ void drawPanel(cairo_t* cr) {
     cairo_set_source(cr, seal);
     cairo_rectangle(cr, w - 10, 0, 10, kHeight);
     cairo_fill(cr);
+    cairo_pattern_destroy(seal);
 
     // The outer edge disappears into the wall's shade.
     cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 30, 0);

@@ -2,6 +2,7 @@
 // lane arrows, on a night-purple card with a few notes floating up.
 
 #include "Canvas.h"
+#include "Figure.h"
 #include "Generator.h"
 #include "PngWriter.h"
 
@@ -10,17 +11,11 @@
 
 namespace {
 
+using assetgen::figure::roundedRect;
+
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void drawCard(cairo_t* cr) {
     roundedRect(cr, 20, 20, kWidth - 40, kHeight - 40, 48);
@@ -79,6 +74,7 @@ void drawRecord(cairo_t* cr, double cx, double cy, double radius) {
     cairo_pattern_add_color_stop_rgb(label, 1, 0.80, 0.18, 0.30);
     cairo_set_source(cr, label);
     cairo_fill(cr);
+    cairo_pattern_destroy(label);
     cairo_arc(cr, cx, cy, radius * 0.25, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
     cairo_set_line_width(cr, 4);

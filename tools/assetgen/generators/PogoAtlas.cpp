@@ -9,6 +9,7 @@
 // transform on each sung note, and the shadow is a black piece shown at partial opacity.
 
 #include "Canvas.h"
+#include "Figure.h"
 #include "Generator.h"
 #include "PngWriter.h"
 
@@ -22,6 +23,11 @@
 #include <vector>
 
 namespace {
+
+using assetgen::figure::ellipse;
+using assetgen::figure::fillInk;
+using assetgen::figure::ink;
+using assetgen::figure::roundedRect;
 
 using Json = nlohmann::ordered_json;
 using assetgen::Canvas;
@@ -40,37 +46,9 @@ constexpr uint32_t kJeans = 0xFF34468C;
 
 // ---------------------------------------------------------------- pieces
 
-void ink(cairo_t* cr, double width) {
-    Canvas::setColor(cr, kInk);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
 
-void fillInk(cairo_t* cr, uint32_t color, double width) {
-    Canvas::setColor(cr, color);
-    cairo_fill_preserve(cr);
-    ink(cr, width);
-}
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 Pixmap drawShadow() {
     Canvas c(200, 36);
