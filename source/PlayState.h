@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace flixel {
+class FlxState;
+}
+
 class PlayState {
 public:
     PlayState();
@@ -26,6 +30,9 @@ public:
     static int storyDifficulty;
     // Size factor of pixel-art sprites.
     static double daPixelZoom;
+
+    // The engine state this play state runs as, which its cutscenes join; null until set.
+    flixel::FlxState* state = nullptr;
 
     // The ratings from the tightest window to the widest.
     std::vector<std::shared_ptr<Rating>> ratingsData;

@@ -6,6 +6,7 @@
 #include "Character.h"
 #include "ManifestResources.h"
 #include "Paths.h"
+#include "support/ScreenGrab.h"
 #include "support/XvfbDisplay.h"
 
 #include <backend/HeadlessBackend.h>
@@ -25,65 +26,12 @@
 #include <iostream>
 #include <set>
 
-// After every other header: X11 defines short macros such as None.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <dlfcn.h>
-#include <png.h>
-
 using flixel::FlxG;
 
 namespace {
 
 constexpr int kW = 1280, kH = 720;
 constexpr uint32_t kBackground = 0xFF2A3550;
-
-bool grabScreen(std::vector<uint32_t>& out) {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!x11)
-        return false;
-    using Open = Display* (*)(const char*);
-    using Close = int (*)(Display*);
-    using Grab = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
-    auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
-    auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
-    auto grab = reinterpret_cast<Grab>(dlsym(x11, "XGetImage"));
-    bool ok = false;
-    if (open && close && grab) {
-        if (Display* display = open(nullptr)) {
-            XImage* image =
-                grab(display, DefaultRootWindow(display), 0, 0, kW, kH, AllPlanes, ZPixmap);
-            if (image) {
-                out.assign(std::size_t(kW) * kH, 0);
-                for (int y = 0; y < kH; ++y)
-                    for (int x = 0; x < kW; ++x)
-                        out[std::size_t(y) * kW + x] =
-                            0xFF000000 | uint32_t(XGetPixel(image, x, y) & 0xFFFFFF);
-                XDestroyImage(image);
-                ok = true;
-            }
-            close(display);
-        }
-    }
-    dlclose(x11);
-    return ok;
-}
-
-void savePng(const std::string& path, const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> rgba(argb.size() * 4);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
-        rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        rgba[i * 4 + 2] = uint8_t(argb[i]);
-        rgba[i * 4 + 3] = 0xFF;
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kW;
-    image.height = kH;
-    image.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
-}
 
 // Four columns (hero, rival, partner, pogo-atlas), idle on top and singing below.
 struct CastState : flixel::FlxState {
@@ -147,7 +95,7 @@ TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
     if (!sdl)
         GTEST_SKIP() << "no SDL backend";
     backend::setCurrent(std::move(sdl));
-    std::vector<uint32_t> screen;
+    testing_support::Screen screen;
     {
         auto app = std::make_unique<lime::app::Application>();
         backend::WindowAttributes attributes;
@@ -162,14 +110,14 @@ TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
             kW, kH, flixel::FlxGame::factoryOf<CastState>(), 60, 60, true, false);
         openfl::Lib::current->addChild(game);
         app->runFrames(8);
-        ASSERT_TRUE(grabScreen(screen));
+        ASSERT_TRUE(testing_support::grabScreen(kW, kH, screen));
         openfl::Lib::current->removeChild(game);
     }
     backend::setCurrent(backend::createHeadlessBackend());
 
     const std::string kept =
         (std::filesystem::temp_directory_path() / "bvp-cast-screenshot.png").string();
-    savePng(kept, screen);
+    testing_support::savePng(kept, screen);
     std::cout << "screenshot: " << kept << "\n";
 
     // Every cell holds a drawn figure: many pixels off the background, in many colours, with
@@ -180,7 +128,7 @@ TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
             std::set<uint32_t> colours;
             for (int y = row * 360; y < row * 360 + 360; ++y) {
                 for (int x = column * 320; x < column * 320 + 320; ++x) {
-                    const uint32_t c = screen[std::size_t(y) * kW + x];
+                    const uint32_t c = screen.at(x, y);
                     if (c == kBackground)
                         continue;
                     ++drawn;
@@ -199,8 +147,7 @@ TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
         int differing = 0;
         for (int y = 0; y < 360; ++y)
             for (int x = column * 320; x < column * 320 + 320; ++x)
-                differing +=
-                    screen[std::size_t(y) * kW + x] != screen[std::size_t(y + 360) * kW + x];
+                differing += screen.at(x, y) != screen.at(x, y + 360);
         EXPECT_GT(differing, 3000) << "column " << column;
     }
 }

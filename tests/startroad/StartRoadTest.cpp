@@ -3,8 +3,8 @@
 // private Xvfb, seen through screenshots of the X screen; and a child process that runs the
 // same road headless, is asked to close its window, and must end cleanly with code 0.
 
-#include "ScreenGrab.h"
 #include "startup/TempFolder.h"
+#include "support/ScreenGrab.h"
 #include "support/XvfbDisplay.h"
 
 #include <ApplicationMain.h>
@@ -43,7 +43,7 @@
 #include <sstream>
 
 using flixel::FlxG;
-using startroad_test::Screen;
+using testing_support::Screen;
 
 namespace {
 
@@ -155,7 +155,7 @@ bool runToHalfDoor(lime::app::Application& app, bool opening, flixel::FlxState* 
 
 void keep(const Screen& screen, const std::string& name) {
     const std::string path = (std::filesystem::temp_directory_path() / name).string();
-    startroad_test::savePng(path, screen);
+    testing_support::savePng(path, screen);
     std::cout << "screenshot: " << path << "\n";
 }
 
@@ -245,17 +245,17 @@ TEST(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
             }
         EXPECT_EQ(bouncing, 1);
 
-        ASSERT_TRUE(startroad_test::grabScreen(kW, kH, clean));
+        ASSERT_TRUE(testing_support::grabScreen(kW, kH, clean));
 
         // A scripted switch to a second stand-in, photographed at each door's half-way.
         flixel::FlxState* first = FlxG::state;
         MusicBeatState::switchState(std::make_shared<StandInState>());
         ASSERT_TRUE(runToHalfDoor(app, false, nullptr));
         EXPECT_EQ(FlxG::state, first);
-        ASSERT_TRUE(startroad_test::grabScreen(kW, kH, closing));
+        ASSERT_TRUE(testing_support::grabScreen(kW, kH, closing));
         ASSERT_TRUE(runToHalfDoor(app, true, first));
         EXPECT_NE(dynamic_cast<StandInState*>(FlxG::state), nullptr);
-        ASSERT_TRUE(startroad_test::grabScreen(kW, kH, opening));
+        ASSERT_TRUE(testing_support::grabScreen(kW, kH, opening));
 
         DiscordClient::shutdown();
     }
@@ -287,7 +287,7 @@ TEST(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
     };
     for (const auto& [picture, shot] : {std::pair{"closing", &closing}, {"opening", &opening}})
         for (const Region& r : regions) {
-            const double share = startroad_test::changedShare(clean, *shot, r.x, r.y, r.w, r.h);
+            const double share = testing_support::changedShare(clean, *shot, r.x, r.y, r.w, r.h);
             if (r.covered)
                 EXPECT_GT(share, 0.9) << picture << " door, " << r.what;
             else

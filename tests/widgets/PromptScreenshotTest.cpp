@@ -6,14 +6,10 @@
 #include "WidgetFixture.h"
 
 #include "Prompt.h"
+#include "support/ScreenGrab.h"
 #include "support/XvfbDisplay.h"
 
 #include <backend/SdlBackend.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <dlfcn.h>
-#include <png.h>
 
 #include <filesystem>
 #include <iostream>
@@ -21,55 +17,6 @@
 using flixel::FlxG;
 
 namespace {
-
-// The X screen's pixels as ARGB, read with libX11 loaded at run time (the test programs do
-// not link it).
-bool grabScreen(int width, int height, std::vector<uint32_t>& out) {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!x11)
-        return false;
-    using Open = Display* (*)(const char*);
-    using Close = int (*)(Display*);
-    using Grab = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
-    auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
-    auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
-    auto grab = reinterpret_cast<Grab>(dlsym(x11, "XGetImage"));
-    bool ok = false;
-    if (open && close && grab) {
-        if (Display* display = open(nullptr)) {
-            XImage* image = grab(display, DefaultRootWindow(display), 0, 0, unsigned(width),
-                                 unsigned(height), AllPlanes, ZPixmap);
-            if (image) {
-                out.assign(std::size_t(width) * height, 0);
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x)
-                        out[std::size_t(y) * width + x] =
-                            0xFF000000 | uint32_t(XGetPixel(image, x, y) & 0xFFFFFF);
-                XDestroyImage(image);
-                ok = true;
-            }
-            close(display);
-        }
-    }
-    dlclose(x11);
-    return ok;
-}
-
-void savePng(const std::string& path, int width, int height, const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> rgba(argb.size() * 4);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
-        rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        rgba[i * 4 + 2] = uint8_t(argb[i]);
-        rgba[i * 4 + 3] = 0xFF;
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
-}
 
 using PromptScreenshotTest = WidgetFixture;
 
@@ -82,7 +29,7 @@ TEST_F(PromptScreenshotTest, APromptOnARealWindowShowsTheCentredPanelWithItsText
     if (!sdl)
         GTEST_SKIP() << "no SDL backend";
     backend::setCurrent(std::move(sdl));
-    std::vector<uint32_t> screen;
+    testing_support::Screen screen;
     {
         auto app = std::make_unique<lime::app::Application>();
         backend::WindowAttributes attributes;
@@ -104,17 +51,17 @@ TEST_F(PromptScreenshotTest, APromptOnARealWindowShowsTheCentredPanelWithItsText
                                                       60, 60, true, false);
         openfl::Lib::current->addChild(game);
         app->runFrames(10);
-        ASSERT_TRUE(grabScreen(kW, kH, screen));
+        ASSERT_TRUE(testing_support::grabScreen(kW, kH, screen));
         openfl::Lib::current->removeChild(game);
     }
     backend::setCurrent(backend::createHeadlessBackend());
 
     const std::string kept =
         (std::filesystem::temp_directory_path() / "bvp-prompt-screenshot.png").string();
-    savePng(kept, kW, kH, screen);
+    testing_support::savePng(kept, screen);
     std::cout << "screenshot: " << kept << "\n";
 
-    auto at = [&](int x, int y) { return screen[std::size_t(y) * kW + x]; };
+    auto at = [&](int x, int y) { return screen.at(x, y); };
     EXPECT_EQ(at(100, 100), 0xFF204060u);  // the owner's background around it
     EXPECT_EQ(at(500, 300), 0xFF999999u);  // the panel...
     EXPECT_EQ(at(488, 360), 0xFF000000u);  // ...inside its rim

@@ -1,11 +1,11 @@
-#include "ScreenGrab.h"
+#include "support/ScreenGrab.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <png.h>
 
-namespace startroad_test {
+namespace testing_support {
 
 bool grabScreen(int width, int height, Screen& out) {
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -65,4 +65,4 @@ double changedShare(const Screen& a, const Screen& b, int x0, int y0, int w, int
     return double(changed) / (double(w) * h);
 }
 
-}  // namespace startroad_test
+}  // namespace testing_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace startroad_test {
+namespace testing_support {
 
 struct Screen {
     int width = 0, height = 0;
@@ -19,4 +19,4 @@ void savePng(const std::string& path, const Screen& screen);
 // The share of pixels in the rectangle that differ between two pictures, 0..1.
 double changedShare(const Screen& a, const Screen& b, int x0, int y0, int w, int h);
 
-}  // namespace startroad_test
+}  // namespace testing_support

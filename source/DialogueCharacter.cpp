@@ -1,0 +1,120 @@
+#include "DialogueCharacter.h"
+
+#include "ClientPrefs.h"
+#include "Paths.h"
+
+#include <Log.h>
+#include <flixel/FlxG.h>
+#include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <haxe/Json.h>
+#include <lime/utils/Assets.h>
+#include <openfl/utils/Assets.h>
+
+#include <vector>
+
+namespace {
+
+// Names from data files become asset paths: each "/" part must be a plain name, so nothing
+// reaches outside the asset folders.
+bool isSafeKey(const std::string& key) {
+    if (key.empty() || key.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = key.find('/', start);
+        const std::string part = key.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+DialogueCharacter::DialogueCharacter(double x, double y, std::optional<std::string> name)
+    : flixel::FlxSprite(x, y) {
+    const std::string character = name.value_or(DEFAULT_CHARACTER);
+    curCharacter = character;
+    reloadCharacterJson(character);
+    const std::string image = jsonFile.image();
+    if (isSafeKey(image))
+        setFrames(Paths::sparrowFrames("dialogue/" + image));
+    else if (jsonFile.loaded())
+        TRACE("The portrait " + character + " names no usable image");
+    reloadAnimations();
+    antialiasing = ClientPrefs::globalAntialiasing;
+    if (jsonFile.noAntialiasing())
+        antialiasing = false;
+}
+
+void DialogueCharacter::reloadCharacterJson(const std::string& name) {
+    jsonFile = PortraitDefinition();
+    if (!isSafeKey(name)) {
+        TRACE("Bad portrait name: " + name);
+        return;
+    }
+    const std::string path = "assets/images/dialogue/" + name + ".json";
+    const auto text =
+        openfl::utils::Assets::exists(path) ? lime::utils::Assets::getText(path) : std::nullopt;
+    if (!text) {
+        TRACE("Portrait file not found: " + path);
+        return;
+    }
+    try {
+        Dynamic record = haxe::Json::parse(*text);
+        if (record.isObject())
+            jsonFile = PortraitDefinition(record);
+        else
+            TRACE("The portrait file " + path + " does not hold a JSON object");
+    } catch (const haxe::JsonError& error) {
+        TRACE("The portrait file " + path + " is not valid JSON: " + error.what());
+    }
+}
+
+void DialogueCharacter::reloadAnimations() {
+    dialogueAnimations.clear();
+    for (const PortraitAnimation& anim : jsonFile.animations()) {
+        animation.addByPrefix(anim.anim, anim.loopName, 24, isGhost);
+        animation.addByPrefix(anim.anim + IDLE_SUFFIX, anim.idleName, 24, true);
+        dialogueAnimations[anim.anim] = anim;
+    }
+}
+
+void DialogueCharacter::playAnim(std::optional<std::string> animName, bool playIdle) {
+    std::string leAnim = animName.value_or("");
+    if (!animName || !dialogueAnimations.count(leAnim)) {
+        std::vector<std::string> names;
+        for (const auto& [key, entry] : dialogueAnimations)
+            names.push_back(key);
+        if (!names.empty())
+            leAnim = names[flixel::FlxG::random.int_(0, int(names.size()) - 1)];
+    }
+    const auto found = dialogueAnimations.find(leAnim);
+    if (found != dialogueAnimations.end() &&
+        (found->second.loopName.empty() || found->second.loopName == found->second.idleName))
+        playIdle = true;
+
+    animation.play(playIdle ? leAnim + IDLE_SUFFIX : leAnim, false);
+
+    if (found != dialogueAnimations.end()) {
+        const auto& offsets = playIdle ? found->second.idleOffsets : found->second.loopOffsets;
+        offset.set(offsets[0], offsets[1]);
+    } else {
+        offset.set(0, 0);
+        TRACE("Offsets not found! Dialogue character is badly formatted, anim: " + leAnim + ", " +
+              (playIdle ? "idle anim" : "loop anim"));
+    }
+}
+
+bool DialogueCharacter::animationIsLoop() const {
+    if (!animation.curAnim)
+        return false;
+    return !endsWith(animation.curAnim->name, IDLE_SUFFIX);
+}

@@ -1,0 +1,152 @@
+#include "CutsceneHandler.h"
+#include "PlayState.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/FlxSprite.h>
+#include <flixel/FlxState.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A play state whose engine state is current, as during a song.
+class CutsceneHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        play = std::make_unique<PlayState>();
+        play->state = &state;
+        flixel::FlxG::state = &state;
+    }
+    void TearDown() override {
+        flixel::FlxG::state = nullptr;
+        play.reset();
+    }
+
+    // One engine step of the state.
+    void step(double elapsed) { state.update(elapsed); }
+    bool inState(const std::shared_ptr<flixel::FlxBasic>& b) const { return state.indexOf(b) >= 0; }
+
+    flixel::FlxState state;
+    std::unique_ptr<PlayState> play;
+    std::vector<std::string> log;
+};
+
+TEST_F(CutsceneHandlerTest, JoinsThePlayStateAndTheFirstUpdateOnlyArms) {
+    auto cut = CutsceneHandler::create();
+    cut->endTime = 10;
+    cut->finishCallback = [] {};
+    EXPECT_TRUE(inState(cut));
+    for (int i = 0; i < 4; ++i)
+        step(0.1);
+    EXPECT_NEAR(cut->cutsceneTime, 0.3, 1e-9);
+}
+
+TEST_F(CutsceneHandlerTest, TimeStandsStillWhileAnotherStateIsCurrent) {
+    auto cut = CutsceneHandler::create();
+    cut->endTime = 10;
+    cut->finishCallback = [] {};
+    step(0.1);  // arms
+    flixel::FlxState other;
+    flixel::FlxG::state = &other;
+    step(0.1);
+    step(0.1);
+    EXPECT_EQ(cut->cutsceneTime, 0);
+    flixel::FlxG::state = &state;
+    step(0.25);
+    EXPECT_NEAR(cut->cutsceneTime, 0.25, 1e-9);
+}
+
+TEST_F(CutsceneHandlerTest, StepsRunInTimeOrderWhenDue) {
+    auto cut = CutsceneHandler::create();
+    cut->endTime = 10;
+    cut->finishCallback = [] {};
+    cut->timer(1.0, [&] { log.push_back("a1"); });
+    cut->timer(0.5, [&] { log.push_back("half"); });
+    cut->timer(1.0, [&] { log.push_back("b1"); });
+    cut->onStart = [&] { log.push_back("start"); };  // set after creation: still used
+    step(0.1);                                       // arms
+    step(0.6);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "half"}));
+    step(0.4);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1], "half");
+    EXPECT_TRUE(cut->timedEvents.empty());
+}
+
+TEST_F(CutsceneHandlerTest, AStepInThePastRunsOnTheNextUpdate) {
+    auto cut = CutsceneHandler::create();
+    cut->endTime = 10;
+    cut->finishCallback = [] {};
+    step(0.1);
+    step(2.0);
+    cut->timer(1.0, [&] { log.push_back("late"); });
+    EXPECT_TRUE(log.empty());
+    step(0.01);
+    EXPECT_EQ(log, std::vector<std::string>{"late"});
+}
+
+TEST_F(CutsceneHandlerTest, EndsAfterFinishCallbacksRemovingItsSpritesAndItself) {
+    auto cut = CutsceneHandler::create();
+    auto sprite = std::make_shared<flixel::FlxSprite>();
+    state.add(sprite);
+    cut->push(sprite);
+    cut->endTime = 1;
+    cut->finishCallback = [&] {
+        log.push_back("finish");
+        EXPECT_TRUE(sprite->exists);  // the owner may still use them
+    };
+    cut->finishCallback2 = [&] { log.push_back("finish2"); };
+    // A step due with the end runs after the finish callbacks, in the same frame, and may
+    // still touch the sprites that were just destroyed.
+    cut->timer(1, [&] {
+        log.push_back("last");
+        sprite->x = 5;
+    });
+    step(0.1);
+    step(0.5);
+    EXPECT_TRUE(inState(cut));
+    step(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"finish", "finish2", "last"}));
+    EXPECT_FALSE(inState(cut));
+    EXPECT_FALSE(inState(sprite));
+    EXPECT_FALSE(sprite->exists);
+    EXPECT_FALSE(cut->exists);
+    EXPECT_FALSE(cut->alive);
+}
+
+TEST_F(CutsceneHandlerTest, DefaultEndTimeEndsOnTheFirstCountedFrame) {
+    auto cut = CutsceneHandler::create();
+    int finished = 0;
+    cut->finishCallback = [&] { ++finished; };
+    cut->onStart = [&] { log.push_back("start"); };  // music unset: no music change
+    step(1.0 / 60);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(inState(cut));
+    step(1.0 / 60);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log, std::vector<std::string>{"start"});
+    EXPECT_FALSE(inState(cut));
+    EXPECT_FALSE(flixel::FlxG::sound.music);
+}
+
+TEST_F(CutsceneHandlerTest, MissingFinishCallbackIsSkipped) {
+    auto cut = CutsceneHandler::create();
+    cut->finishCallback2 = [&] { log.push_back("finish2"); };
+    step(0.1);
+    step(0.1);
+    EXPECT_EQ(log, std::vector<std::string>{"finish2"});
+    EXPECT_FALSE(inState(cut));
+}
+
+TEST(CutsceneHandlerOrder, SortByTimeIsAscending) {
+    auto f = [] {};
+    EXPECT_EQ(CutsceneHandler::sortByTime({0.5, f}, {1, f}), -1);
+    EXPECT_EQ(CutsceneHandler::sortByTime({1, f}, {0.5, f}), 1);
+    EXPECT_EQ(CutsceneHandler::sortByTime({1, f}, {1, f}), 0);
+}
+
+}  // namespace
