@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-HarborGlowParticle::HarborGlowParticle(double x, double y, uint32_t tint) : flixel::FlxSprite(x, y) {
+HarborGlowParticle::HarborGlowParticle(double x, double y, uint32_t tint)
+    : flixel::FlxSprite(x, y) {
     color = tint;
     if (auto graphic = Paths::returnGraphic("harbor/particle"))
         loadGraphic(graphic);

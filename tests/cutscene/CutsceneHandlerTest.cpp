@@ -1,5 +1,7 @@
 #include "CutsceneHandler.h"
 #include "PlayState.h"
+#include "engine/HeadlessGame.h"
+#include "paths/PathsFixture.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -119,6 +121,7 @@ TEST_F(CutsceneHandlerTest, EndsAfterFinishCallbacksRemovingItsSpritesAndItself)
 }
 
 TEST_F(CutsceneHandlerTest, DefaultEndTimeEndsOnTheFirstCountedFrame) {
+    const auto musicBefore = flixel::FlxG::sound.music;
     auto cut = CutsceneHandler::create();
     int finished = 0;
     cut->finishCallback = [&] { ++finished; };
@@ -130,7 +133,7 @@ TEST_F(CutsceneHandlerTest, DefaultEndTimeEndsOnTheFirstCountedFrame) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(log, std::vector<std::string>{"start"});
     EXPECT_FALSE(inState(cut));
-    EXPECT_FALSE(flixel::FlxG::sound.music);
+    EXPECT_EQ(flixel::FlxG::sound.music, musicBefore);
 }
 
 TEST_F(CutsceneHandlerTest, MissingFinishCallbackIsSkipped) {
@@ -147,6 +150,42 @@ TEST(CutsceneHandlerOrder, SortByTimeIsAscending) {
     EXPECT_EQ(CutsceneHandler::sortByTime({0.5, f}, {1, f}), -1);
     EXPECT_EQ(CutsceneHandler::sortByTime({1, f}, {0.5, f}), 1);
     EXPECT_EQ(CutsceneHandler::sortByTime({1, f}, {1, f}), 0);
+}
+
+// The start step with a track: the music starts silent, not looping, and fades in over 1 s.
+class CutsceneMusicTest : public PathsFixture {
+protected:
+    void SetUp() override {
+        PathsFixture::SetUp();
+        game = std::make_unique<HeadlessGame>(flixel::FlxGame::factoryOf<flixel::FlxState>());
+        game->frames(1);
+        addSound("default", "music/cutsceneTrack.ogg");
+        play = std::make_unique<PlayState>();
+        play->state = flixel::FlxG::state;
+    }
+    void TearDown() override {
+        play.reset();
+        game.reset();
+        PathsFixture::TearDown();
+    }
+    std::unique_ptr<HeadlessGame> game;
+    std::unique_ptr<PlayState> play;
+};
+
+TEST_F(CutsceneMusicTest, StartStepPlaysTheTrackFadingIn) {
+    auto cut = CutsceneHandler::create();
+    cut->endTime = 10;
+    cut->finishCallback = [] {};
+    cut->music = "cutsceneTrack";  // set after creation: still used
+    bool started = false;
+    cut->onStart = [&] { started = true; };
+    game->frames(2);  // arms, then runs the start step
+    ASSERT_TRUE(started);
+    ASSERT_NE(flixel::FlxG::sound.music, nullptr);
+    auto& music = *flixel::FlxG::sound.music;
+    EXPECT_FALSE(music.looped);
+    EXPECT_TRUE(music.fading());
+    EXPECT_LT(music.volume(), 0.1);
 }
 
 }  // namespace
