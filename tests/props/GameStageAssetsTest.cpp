@@ -12,6 +12,8 @@
 #include <openfl/display/BitmapData.h>
 #include <openfl/utils/Assets.h>
 
+#include "support/BuiltAssetsTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,29 +23,7 @@
 
 namespace {
 
-class GameStageAssetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-        ManifestResources::init();
-        for (const char* name : {"default", "shared"})
-            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
-        previousLevel_ = Paths::currentLevel;
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::currentLevel = previousLevel_;
-        Paths::currentTrackedAssets.clear();
-        flixel::FlxG::bitmap.reset();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-    }
-
-private:
-    std::optional<std::string> previousLevel_;
-};
+using GameStageAssetsTest = testing_support::BuiltAssetsTest;
 
 TEST_F(GameStageAssetsTest, TrooperRunAndBothShotsFindFrames) {
     // Each trooper picks one of the two shots at random; make enough to see both.

@@ -10,6 +10,8 @@
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 
+#include "support/BuiltAssetsTest.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,29 +19,7 @@
 
 namespace {
 
-class GameStagePropsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-        ManifestResources::init();
-        for (const char* name : {"default", "shared"})
-            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
-        previousLevel_ = Paths::currentLevel;
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::currentLevel = previousLevel_;
-        Paths::currentTrackedAssets.clear();
-        flixel::FlxG::bitmap.reset();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-    }
-
-private:
-    std::optional<std::string> previousLevel_;
-};
+using GameStagePropsTest = testing_support::BuiltAssetsTest;
 
 TEST_F(GameStagePropsTest, CoachDancerHasBothFullMoves) {
     BackgroundDancer dancer(0, 0);
