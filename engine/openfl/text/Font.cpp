@@ -3,6 +3,7 @@
 #include <Log.h>
 #include <lime/utils/Assets.h>
 #include <openfl/text/FreeTypeLibrary.h>
+#include <openfl/text/TextLayout.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -20,24 +21,6 @@ namespace {
 std::vector<std::shared_ptr<Font>>& registry() {
     static std::vector<std::shared_ptr<Font>> fonts;
     return fonts;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 // UTF-16 big-endian (Unicode and Windows records) to UTF-8.

@@ -77,5 +77,9 @@ private:
 
 /** The characters of UTF-8 text; a malformed byte stands for itself (Latin-1). */
 std::u32string decodeUtf8(std::string_view utf8);
+/** Appends one character as UTF-8. */
+void appendUtf8(std::string& out, char32_t c);
+/** Characters back to UTF-8 text. */
+std::string encodeUtf8(std::u32string_view chars);
 
 }  // namespace openfl::text

@@ -1,6 +1,7 @@
 #include <flixel/addons/text/FlxTypeText.h>
 
 #include <flixel/FlxG.h>
+#include <openfl/text/TextLayout.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,29 +12,6 @@ namespace {
 // A frame time that lands on a multiple of the delay counts as reaching it, whatever the last
 // bit of the sum says.
 constexpr double kTimeSlack = 1e-9;
-
-std::string encodeUtf8(std::u32string_view chars) {
-    std::string out;
-    out.reserve(chars.size());
-    for (char32_t c : chars) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Characters `steps` delays bring, given the time gathered so far; takes that time away.
 int takeSteps(double& timer, double delay) {
@@ -56,7 +34,7 @@ FlxTypeText::FlxTypeText(double x, double y, int width, const std::string& text,
 }
 
 std::string FlxTypeText::finalText() const {
-    return encodeUtf8(finalText_);
+    return openfl::text::encodeUtf8(finalText_);
 }
 
 void FlxTypeText::start(double newDelay, bool forceRestart, bool newAutoErase,
@@ -131,7 +109,7 @@ void FlxTypeText::insertBreakLines() {
     // Lay out the whole text once and put a break where each wrapped line ends.
     const std::u32string prefixChars = openfl::text::decodeUtf8(prefix);
     std::u32string full = prefixChars + finalText_;
-    setText(encodeUtf8(full));
+    setText(openfl::text::encodeUtf8(full));
     std::vector<std::size_t> lineLengths;
     for (const auto& line : layout().lines)
         lineLengths.push_back(line.glyphs.size());
@@ -164,7 +142,7 @@ void FlxTypeText::insertBreakLines() {
 void FlxTypeText::refreshText() {
     std::string shown = prefix;
     const std::size_t n = std::size_t(std::clamp(length_, 0, int(finalText_.size())));
-    shown += encodeUtf8(std::u32string_view(finalText_).substr(0, n));
+    shown += openfl::text::encodeUtf8(std::u32string_view(finalText_).substr(0, n));
     if (showCursor && cursorShown_)
         shown += cursorCharacter;
     setText(shown);
