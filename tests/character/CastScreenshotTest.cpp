@@ -6,8 +6,7 @@
 #include "Character.h"
 #include "ManifestResources.h"
 #include "Paths.h"
-#include "support/ScreenGrab.h"
-#include "support/XvfbDisplay.h"
+#include "support/RealWindowShot.h"
 
 #include <backend/HeadlessBackend.h>
 #include <backend/SdlBackend.h>
@@ -88,32 +87,11 @@ protected:
 };
 
 TEST_F(CastScreenshotTest, TheCastShowsSideBySideIdlingAndSinging) {
-    testing_support::XvfbDisplay display(kW, kH);
-    if (!display.ok())
-        GTEST_SKIP() << display.error();
-    auto sdl = backend::createSdlBackend();
-    if (!sdl)
-        GTEST_SKIP() << "no SDL backend";
-    backend::setCurrent(std::move(sdl));
     testing_support::Screen screen;
-    {
-        auto app = std::make_unique<lime::app::Application>();
-        backend::WindowAttributes attributes;
-        attributes.width = kW;
-        attributes.height = kH;
-        attributes.x = 0;
-        attributes.y = 0;
-        attributes.title = "cast";
-        if (!app->createWindow(attributes))
-            GTEST_SKIP() << "no window on the virtual display";
-        auto game = std::make_shared<flixel::FlxGame>(
-            kW, kH, flixel::FlxGame::factoryOf<CastState>(), 60, 60, true, false);
-        openfl::Lib::current->addChild(game);
-        app->runFrames(8);
-        ASSERT_TRUE(testing_support::grabScreen(kW, kH, screen));
-        openfl::Lib::current->removeChild(game);
-    }
-    backend::setCurrent(backend::createHeadlessBackend());
+    const std::string noPicture = testing_support::shootOnRealWindow(
+        kW, kH, "cast", flixel::FlxGame::factoryOf<CastState>(), 8, screen);
+    if (!noPicture.empty())
+        GTEST_SKIP() << noPicture;
 
     const std::string kept =
         (std::filesystem::temp_directory_path() / "bvp-cast-screenshot.png").string();

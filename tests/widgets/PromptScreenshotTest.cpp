@@ -6,8 +6,7 @@
 #include "WidgetFixture.h"
 
 #include "Prompt.h"
-#include "support/ScreenGrab.h"
-#include "support/XvfbDisplay.h"
+#include "support/RealWindowShot.h"
 
 #include <backend/SdlBackend.h>
 
@@ -22,39 +21,18 @@ using PromptScreenshotTest = WidgetFixture;
 
 TEST_F(PromptScreenshotTest, APromptOnARealWindowShowsTheCentredPanelWithItsText) {
     constexpr int kW = 1280, kH = 720;
-    testing_support::XvfbDisplay display(kW, kH);
-    if (!display.ok())
-        GTEST_SKIP() << display.error();
-    auto sdl = backend::createSdlBackend();
-    if (!sdl)
-        GTEST_SKIP() << "no SDL backend";
-    backend::setCurrent(std::move(sdl));
+    struct Owner : flixel::FlxState {
+        void create() override {
+            FlxG::camera->bgColor = 0xFF204060;
+            openSubState(
+                std::make_shared<Prompt>("This action will clear current progress.\n\nProceed?"));
+        }
+    };
     testing_support::Screen screen;
-    {
-        auto app = std::make_unique<lime::app::Application>();
-        backend::WindowAttributes attributes;
-        attributes.width = kW;
-        attributes.height = kH;
-        attributes.x = 0;
-        attributes.y = 0;
-        attributes.title = "prompt";
-        if (!app->createWindow(attributes))
-            GTEST_SKIP() << "no window on the virtual display";
-        struct Owner : flixel::FlxState {
-            void create() override {
-                FlxG::camera->bgColor = 0xFF204060;
-                openSubState(std::make_shared<Prompt>(
-                    "This action will clear current progress.\n\nProceed?"));
-            }
-        };
-        auto game = std::make_shared<flixel::FlxGame>(kW, kH, flixel::FlxGame::factoryOf<Owner>(),
-                                                      60, 60, true, false);
-        openfl::Lib::current->addChild(game);
-        app->runFrames(10);
-        ASSERT_TRUE(testing_support::grabScreen(kW, kH, screen));
-        openfl::Lib::current->removeChild(game);
-    }
-    backend::setCurrent(backend::createHeadlessBackend());
+    const std::string noPicture = testing_support::shootOnRealWindow(
+        kW, kH, "prompt", flixel::FlxGame::factoryOf<Owner>(), 10, screen);
+    if (!noPicture.empty())
+        GTEST_SKIP() << noPicture;
 
     const std::string kept =
         (std::filesystem::temp_directory_path() / "bvp-prompt-screenshot.png").string();
