@@ -160,11 +160,7 @@ TEST_F(DialogueBoxTest, ScriptWithoutLinesClosesAndFinishes) {
 
 TEST_F(DialogueBoxTest, AcceptSkipsTypingAdvancesAndCloses) {
     using Key = flixel::input::keyboard::FlxKey;
-    inputtest::devices().reset();
-    PlayerSettings::resetForTesting();
-    PlayerSettings::init();
-    ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-    PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+    inputtest::soloPlayerOne();
     auto accept = [](DialogueBoxVorne& box) {
         inputtest::frame();
         inputtest::press(Key::ENTER);
@@ -197,9 +193,7 @@ TEST_F(DialogueBoxTest, AcceptSkipsTypingAdvancesAndCloses) {
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(box.arrayCharacters.empty());
 
-    inputtest::devices().reset();
-    inputtest::frame();
-    PlayerSettings::resetForTesting();
+    inputtest::noPlayers();
 }
 
 TEST_F(DialogueBoxTest, SpeakerTurnsIdleOnceTheLineHasTyped) {

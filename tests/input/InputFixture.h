@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientPrefs.h"
+#include "KeyboardScheme.h"
 #include "PlayerSettings.h"
 
 namespace inputtest {
@@ -77,6 +78,23 @@ inline void padAxis(int backendId, SDL_GameControllerAxis axis, float value) {
     event.gamepadAxis = axis;
     event.axisValue = value;
     send(event);
+}
+
+// A first player on the built-in keys in the solo scheme (accept is ENTER), no key down.
+inline void soloPlayerOne() {
+    devices().reset();
+    frame();
+    PlayerSettings::resetForTesting();
+    PlayerSettings::init();
+    ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
+    PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+}
+
+// No player and no key down, as before soloPlayerOne.
+inline void noPlayers() {
+    devices().reset();
+    frame();
+    PlayerSettings::resetForTesting();
 }
 
 class InputTest : public ::testing::Test {
