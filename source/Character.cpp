@@ -52,22 +52,6 @@ Dynamic readCharacterFile(const std::string& name) {
 
 // Whether an image key from a data file stays inside the asset folders: every "/" part of it
 // must be a plain name.
-bool isSafeImageKey(const std::string& key) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = key.find('/', start);
-        const std::string part = key.substr(start, slash - start);
-        if (part.empty()) {
-            TRACE("Refusing character image \"" + key + "\": it has an empty path part");
-            return false;
-        }
-        if (!Paths::isSafeAssetName(part, "character image"))
-            return false;
-        if (slash == std::string::npos)
-            return true;
-        start = slash + 1;
-    }
-}
 
 }  // namespace
 
@@ -169,7 +153,7 @@ Character::SheetKind Character::sheetKindOf(const std::string& imageKey) {
 }
 
 void Character::loadSheet(const std::string& imageKey) {
-    if (!isSafeImageKey(imageKey))
+    if (!Paths::isSafeAssetKey(imageKey, "character image"))
         return;
     switch (sheetKindOf(imageKey)) {
         case SheetKind::Packer:

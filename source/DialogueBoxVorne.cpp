@@ -20,12 +20,6 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A music name must stay a plain name inside the music folder.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\") == std::string::npos;
-}
-
 const std::string kPrefixes[2] = {"", "center-"};
 
 }  // namespace
@@ -34,12 +28,10 @@ DialogueBoxVorne::DialogueBoxVorne(DialogueScript script, std::optional<std::str
     : flixel::group::FlxTypedSpriteGroup<flixel::FlxSprite>(0, 0) {
     using flixel::FlxG;
     if (song && !song->empty()) {
-        if (isPlainName(*song)) {
+        if (Paths::isSafeAssetName(*song, "dialogue music")) {
             FlxG::sound.playMusic(Paths::returnSound("music", *song), 0, true);
             if (FlxG::sound.music)
                 FlxG::sound.music->fadeIn(2, 0, 1);
-        } else {
-            TRACE("Bad dialogue music name: " + *song);
         }
     }
 

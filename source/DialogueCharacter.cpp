@@ -14,23 +14,6 @@
 
 namespace {
 
-// Names from data files become asset paths: each "/" part must be a plain name, so nothing
-// reaches outside the asset folders.
-bool isSafeKey(const std::string& key) {
-    if (key.empty() || key.find('\\') != std::string::npos)
-        return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = key.find('/', start);
-        const std::string part = key.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        if (slash == std::string::npos)
-            return true;
-        start = slash + 1;
-    }
-}
-
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -44,7 +27,7 @@ DialogueCharacter::DialogueCharacter(double x, double y, std::optional<std::stri
     curCharacter = character;
     reloadCharacterJson(character);
     const std::string image = jsonFile.image();
-    if (isSafeKey(image))
+    if (!image.empty() && Paths::isSafeAssetKey(image, "portrait image"))
         setFrames(Paths::sparrowFrames("dialogue/" + image));
     else if (jsonFile.loaded())
         TRACE("The portrait " + character + " names no usable image");
@@ -56,10 +39,8 @@ DialogueCharacter::DialogueCharacter(double x, double y, std::optional<std::stri
 
 void DialogueCharacter::reloadCharacterJson(const std::string& name) {
     jsonFile = PortraitDefinition();
-    if (!isSafeKey(name)) {
-        TRACE("Bad portrait name: " + name);
+    if (!Paths::isSafeAssetKey(name, "portrait"))
         return;
-    }
     const std::string path = "assets/images/dialogue/" + name + ".json";
     const auto text =
         openfl::utils::Assets::exists(path) ? lime::utils::Assets::getText(path) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "DialogueEntry.h"
 
+#include "Paths.h"
+
 #include <cmath>
 
 namespace {
@@ -13,22 +15,6 @@ std::optional<std::string> stringField(const Dynamic& data, const char* key) {
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
-
-// A sound key from a data file must stay a plain name inside the sounds folder.
-bool isSafeKey(const std::string& key) {
-    if (key.find('\\') != std::string::npos)
-        return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = key.find('/', start);
-        const std::string part = key.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        if (slash == std::string::npos)
-            return true;
-        start = slash + 1;
-    }
 }
 
 }  // namespace
@@ -60,7 +46,7 @@ double DialogueEntry::speed() const {
 
 std::string DialogueEntry::sound() const {
     const auto sound = stringField(data, "sound");
-    if (!sound || isBlank(*sound) || !isSafeKey(*sound))
+    if (!sound || isBlank(*sound) || !Paths::isSafeAssetKey(*sound, "dialogue sound"))
         return "dialogue";
     return *sound;
 }

@@ -250,3 +250,20 @@ bool Paths::isSafeAssetName(const std::string& name, const std::string& what) {
     }
     return safe;
 }
+
+bool Paths::isSafeAssetKey(const std::string& key, const std::string& what) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = key.find('/', start);
+        const std::string part = key.substr(start, slash - start);
+        if (part.empty()) {
+            TRACE("Refusing " + what + " \"" + key + "\": it has an empty path part");
+            return false;
+        }
+        if (!isSafeAssetName(part, what))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}

@@ -117,4 +117,7 @@ public:
     // Whether a name taken from a data file can stand as one path component: no separators,
     // no "." or "..", no NUL. Logs the rejection with what the name was for.
     static bool isSafeAssetName(const std::string& name, const std::string& what);
+    // Whether a key taken from a data file can stand below an asset folder: names joined by
+    // "/", each one non-empty and safe as above. Logs the rejection likewise.
+    static bool isSafeAssetKey(const std::string& key, const std::string& what);
 };

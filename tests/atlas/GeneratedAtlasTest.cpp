@@ -1,8 +1,8 @@
 // The generated atlas character as the game loads it.
 
 #include "AtlasFixture.h"
+#include "support/BuiltAssetsTest.h"
 
-#include "ManifestResources.h"
 #include "animateatlas/AtlasFrameMaker.h"
 
 #include <flixel/graphics/FlxGraphic.h>
@@ -13,28 +13,8 @@
 
 namespace {
 
-class GeneratedAtlasTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-        ManifestResources::init();
-        for (const char* name : {"default", "shared"})
-            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
-        previousLevel_ = Paths::currentLevel;
-        Paths::setCurrentLevel("shared");  // as the play state has it
-    }
-    void TearDown() override {
-        Paths::currentLevel = previousLevel_;
-        Paths::currentTrackedAssets.clear();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-    }
-
-private:
-    std::optional<std::string> previousLevel_;
-};
+// The level is "shared", as the play state has it.
+using GeneratedAtlasTest = testing_support::BuiltAssetsTest;
 
 TEST_F(GeneratedAtlasTest, PogoHasItsFiveAnimations) {
     auto frames = animateatlas::AtlasFrameMaker::construct("characters/pogo-atlas");

@@ -44,6 +44,15 @@ TEST(SafeNameTest, RejectsNamesThatLeaveTheirFolder) {
     EXPECT_TRUE(log.contains("Refusing test name \"..\""));
 }
 
+TEST(SafeNameTest, KeysMayHoldFoldersButEveryPartMustBeAName) {
+    haxe::Log::Capture log;
+    for (const char* bad : {"", "a//b", "/a", "a/", "a/../b", "./a", "a\\b"})
+        EXPECT_FALSE(Paths::isSafeAssetKey(bad, "test")) << bad;
+    for (const char* good : {"hero", "retro/pixelUI/hand_textbox", "a..b/c"})
+        EXPECT_TRUE(Paths::isSafeAssetKey(good, "test")) << good;
+    EXPECT_TRUE(log.contains("Refusing test \"a//b\": it has an empty path part"));
+}
+
 TEST(LibraryPathTest, DefaultLibrariesUseThePlainForm) {
     EXPECT_EQ(Paths::getLibraryPath("images/x.png"), "assets/images/x.png");
     EXPECT_EQ(Paths::getLibraryPath("images/x.png", "default"), "assets/images/x.png");

@@ -1,7 +1,7 @@
 // The OpenGL renderer in a real window on a private Xvfb display, read back pixel by pixel.
 // Skipped where Xvfb (or a GL context on it) is not available.
 
-#include "support/XvfbDisplay.h"
+#include "support/GlWindowTest.h"
 
 #include <backend/SdlBackend.h>
 #include <render/GlRenderer.h>
@@ -20,39 +20,12 @@ using render::BlendMode;
 using render::ClipRect;
 using render::Quad;
 
-class GlRendererTest : public ::testing::Test {
+class GlRendererTest : public testing_support::GlWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        display_ = new testing_support::XvfbDisplay(640, 480);
-        if (!display_->ok())
-            return;
-        backend_ = backend::createSdlBackend().release();
-        backend::WindowAttributes attributes;
-        attributes.width = 64;
-        attributes.height = 48;
-        attributes.title = "renderer test";
-        if (backend_->createWindow(attributes)) {
-            gl_ = dynamic_cast<render::GlRenderer*>(&backend_->renderer());
-        }
-    }
-    static void TearDownTestSuite() {
-        delete backend_;
-        backend_ = nullptr;
-        gl_ = nullptr;
-        delete display_;
-        display_ = nullptr;
-    }
     void SetUp() override {
-        if (!display_->ok())
-            GTEST_SKIP() << display_->error();
-        if (!gl_)
-            GTEST_SKIP() << "no OpenGL context on the virtual display";
-        gl_->beginFrame(backend_->windowWidth(), backend_->windowHeight());
-        gl_->clear(0xFF000000);
-    }
-    void TearDown() override {
+        GlWindowTest::SetUp();
         if (gl_)
-            gl_->endFrame();
+            gl_->clear(0xFF000000);
     }
 
     static std::shared_ptr<render::Texture> texture(int w, int h,
@@ -83,15 +56,7 @@ protected:
         EXPECT_TRUE(gl_->readPixels(target, w, h, px));
         return px;
     }
-
-    static testing_support::XvfbDisplay* display_;
-    static backend::Backend* backend_;
-    static render::GlRenderer* gl_;
 };
-
-testing_support::XvfbDisplay* GlRendererTest::display_ = nullptr;
-backend::Backend* GlRendererTest::backend_ = nullptr;
-render::GlRenderer* GlRendererTest::gl_ = nullptr;
 
 // Each channel within `tolerance` of the expected ARGB.
 ::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 2) {

@@ -1,9 +1,9 @@
 // Shaded sprites drawn by the OpenGL renderer in a window on a private Xvfb display and read
 // back. Skipped where Xvfb (or a GL context on it) is not available.
 
-#include "support/XvfbDisplay.h"
 #include "ColorSwap.h"
 #include "WiggleEffect.h"
+#include "support/GlWindowTest.h"
 
 #include <Log.h>
 #include <backend/SdlBackend.h>
@@ -22,39 +22,12 @@ namespace {
 
 using render::Quad;
 
-class ShaderPixels : public ::testing::Test {
+class ShaderPixels : public testing_support::GlWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        display_ = new testing_support::XvfbDisplay(320, 240);
-        if (!display_->ok())
-            return;
-        backend_ = backend::createSdlBackend().release();
-        backend::WindowAttributes attributes;
-        attributes.width = 64;
-        attributes.height = 48;
-        attributes.title = "shader test";
-        if (backend_->createWindow(attributes))
-            gl_ = dynamic_cast<render::GlRenderer*>(&backend_->renderer());
-    }
     static void TearDownTestSuite() {
         if (gl_)
             render::GlShaderPrograms::forget(gl_->functions());
-        delete backend_;
-        backend_ = nullptr;
-        gl_ = nullptr;
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->ok())
-            GTEST_SKIP() << display_->error();
-        if (!gl_)
-            GTEST_SKIP() << "no OpenGL context on the virtual display";
-        gl_->beginFrame(backend_->windowWidth(), backend_->windowHeight());
-    }
-    void TearDown() override {
-        if (gl_)
-            gl_->endFrame();
+        GlWindowTest::TearDownTestSuite();
     }
 
     // Draws the whole texture 1:1 (nearest sampling) into a fresh transparent target.
@@ -82,15 +55,7 @@ protected:
         EXPECT_EQ(rh, h);
         return out;
     }
-
-    static testing_support::XvfbDisplay* display_;
-    static backend::Backend* backend_;
-    static render::GlRenderer* gl_;
 };
-
-testing_support::XvfbDisplay* ShaderPixels::display_ = nullptr;
-backend::Backend* ShaderPixels::backend_ = nullptr;
-render::GlRenderer* ShaderPixels::gl_ = nullptr;
 
 std::string hex(uint32_t v) {
     char text[16];
@@ -281,15 +246,8 @@ TEST_F(ShaderPixels, ANewContextBuildsItsProgramsAgain) {
     EXPECT_TRUE(near(draw({0xFFFF0000}, 1, 1, swap.shader.get())[0], 0xFF00FFFF));
 
     gl_->endFrame();
-    delete backend_;
-    gl_ = nullptr;
-    backend_ = backend::createSdlBackend().release();
-    backend::WindowAttributes attributes;
-    attributes.width = 64;
-    attributes.height = 48;
-    ASSERT_TRUE(backend_->createWindow(attributes));
-    gl_ = dynamic_cast<render::GlRenderer*>(&backend_->renderer());
-    ASSERT_NE(gl_, nullptr);
+    closeWindow();
+    ASSERT_TRUE(openWindow());
     gl_->beginFrame(backend_->windowWidth(), backend_->windowHeight());
 
     EXPECT_TRUE(near(draw({0xFFFF0000}, 1, 1, swap.shader.get())[0], 0xFF00FFFF));
