@@ -1,6 +1,6 @@
 // The asset generator's writers and one whole build: sheets, PNGs, manifests, determinism.
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <AssetBuild.h>
 #include <ManifestWriter.h>
@@ -19,6 +19,8 @@
 using namespace assetgen;
 
 namespace {
+
+using testing_support::TempFolder;
 
 Pixmap gradient(int w, int h, uint32_t seed) {
     Pixmap p(w, h);

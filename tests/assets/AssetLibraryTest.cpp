@@ -2,7 +2,7 @@
 // refusal of names that leave the asset folders, and the start-up registration.
 
 #include "ManifestResources.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <Log.h>
 #include <PngWriter.h>
@@ -15,6 +15,8 @@ using LimeAssets = lime::utils::Assets;
 using OpenflAssets = openfl::utils::Assets;
 
 namespace {
+
+using testing_support::TempFolder;
 
 const char* kDefaultManifest = R"({ "name": "default", "rootPath": "../", "assets": [
   { "id": "assets/data/hello.txt", "type": "TEXT", "path": "assets/data/hello.txt" },

@@ -23,16 +23,11 @@
 #include <sstream>
 #include <string>
 
-#include "startup/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 TEST(LoadingState, GetNextStateSetsTheLevelOfTheNextStage) {
     struct Row {
@@ -60,7 +55,7 @@ TEST(LoadingState, GetNextStateSetsTheLevelOfTheNextStage) {
 }
 
 TEST(LoadingState, TheSongsManifestFailsWithTheReason) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     std::ofstream(folder.path() / "broken.json") << "{ not a manifest";
     struct Row {
         std::string manifest, message;
@@ -106,7 +101,7 @@ private:
 };
 
 TEST(LoadingState, AMissingLibraryEndsTheGameThroughTheCrashHandler) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     pid_t child = fork();
     if (child == 0) {
         alarm(60);

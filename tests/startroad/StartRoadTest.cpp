@@ -3,8 +3,8 @@
 // private Xvfb, seen through screenshots of the X screen; and a child process that runs the
 // same road headless, is asked to close its window, and must end cleanly with code 0.
 
-#include "startup/TempFolder.h"
 #include "support/ScreenGrab.h"
+#include "support/TempFolder.h"
 #include "support/XvfbDisplay.h"
 
 #include <ApplicationMain.h>
@@ -47,12 +47,7 @@ using testing_support::Screen;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 int threadCount() {
     int count = 0;
@@ -84,7 +79,7 @@ private:
 };
 
 TEST(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     pid_t child = fork();
     if (child == 0) {
         alarm(60);  // a game that never closes must not hang the suite
@@ -160,7 +155,7 @@ void keep(const Screen& screen, const std::string& name) {
 }
 
 TEST(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
     testing_support::XvfbDisplay display(kW, kH);

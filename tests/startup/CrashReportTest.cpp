@@ -11,10 +11,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "TempFolder.h"
 #include "ThrowHelper.h"
+#include "support/TempFolder.h"
 
 namespace {
+
+using testing_support::readFile;
 
 using haxe::StackItem;
 
@@ -27,13 +29,6 @@ std::tm makeTime(int year, int month, int day, int hour, int minute, int second)
     t.tm_min = minute;
     t.tm_sec = second;
     return t;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 StackItem method(const std::string& name) {
@@ -153,7 +148,7 @@ TEST(CrashReportText, ReportOfARealThrowNamesTheThrowingFile) {
 }
 
 TEST(CrashReportFile, CreatesTheFolderAndReplacesAnEarlierDump) {
-    startup_test::TempFolder temp;
+    testing_support::TempFolder temp;
     std::string path = (temp.path() / "crash" / "VorneEngine_2024-03-05_14'07'09.txt").string();
     std::string failure;
     ASSERT_TRUE(CrashReport::writeDump(path, "first run, longer text\n", failure)) << failure;
@@ -162,7 +157,7 @@ TEST(CrashReportFile, CreatesTheFolderAndReplacesAnEarlierDump) {
 }
 
 TEST(CrashReportFile, ReportsAFolderThatCannotBeMade) {
-    startup_test::TempFolder temp;
+    testing_support::TempFolder temp;
     std::ofstream(temp.path() / "crash") << "a file where the folder should be";
     std::string failure;
     EXPECT_FALSE(

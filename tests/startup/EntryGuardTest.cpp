@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
 namespace {
 
 TEST(EntryGuard, AStartUpErrorReturnsMinusOneWithTheMessage) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     std::string errPath = (folder.path() / "stderr.txt").string();
 
     // No usable video driver: the window cannot be made, which fails the start-up.

@@ -16,17 +16,12 @@
 #include <functional>
 #include <sstream>
 
-#include "TempFolder.h"
 #include "ThrowHelper.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 struct Crash {
     int status = 0;
@@ -65,7 +60,7 @@ Crash crashInChild(const std::filesystem::path& folder, const std::function<void
 }
 
 TEST(FatalSignal, SegmentationFaultWritesADumpAndEndsWithTheSignal) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     Crash crash = crashInChild(folder.path(), [] { startup_test::faultFromHelper(); });
     ASSERT_TRUE(WIFSIGNALED(crash.status)) << crash.status;
     EXPECT_EQ(WTERMSIG(crash.status), SIGSEGV);
@@ -101,7 +96,7 @@ TEST(FatalSignal, AbortAndStackOverflowAreCaughtToo) {
          SIGSEGV, "Segmentation fault (SIGSEGV)"},
     };
     for (const Case& c : cases) {
-        startup_test::TempFolder folder;
+        testing_support::TempFolder folder;
         Crash crash = crashInChild(folder.path(), c.fault);
         ASSERT_TRUE(WIFSIGNALED(crash.status)) << c.name;
         EXPECT_EQ(WTERMSIG(crash.status), c.signal) << c.name;

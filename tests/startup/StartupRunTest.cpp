@@ -21,17 +21,12 @@
 #include <sstream>
 #include <thread>
 
-#include "TempFolder.h"
 #include "ThrowHelper.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 // Fails on its third update, the way a state's bug would.
 class FailingState : public flixel::FlxState {
@@ -84,7 +79,7 @@ GameRun runGame(
 }
 
 TEST(StartupRun, AnErrorInAFrameWritesTheDumpAndEndsWithOne) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     GameRun run = runGame(
         folder.path(), [] { startup_test::throwFromHelper(); },
         [] {
@@ -113,7 +108,7 @@ TEST(StartupRun, AnErrorInAFrameWritesTheDumpAndEndsWithOne) {
 }
 
 TEST(StartupRun, AnErrorWithoutAValueIsReportedAsNull) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     GameRun run = runGame(folder.path(), [] { throw nullptr; });
     ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
@@ -122,7 +117,7 @@ TEST(StartupRun, AnErrorWithoutAValueIsReportedAsNull) {
 }
 
 TEST(StartupRun, AnUnwritableCrashFolderStillReportsAndEndsWithOne) {
-    startup_test::TempFolder folder;
+    testing_support::TempFolder folder;
     std::ofstream(folder.path() / "crash") << "a file where the folder should be";
     GameRun run = runGame(folder.path(), [] { startup_test::throwFromHelper(); });
     ASSERT_TRUE(WIFEXITED(run.status)) << run.status;

@@ -1,18 +1,22 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed again with its contents.
+// A fresh folder under the system's temporary folder, removed again with its contents, and the
+// whole-file reads the tests check their writes with.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace testing_support {
+
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bvp-assets-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "bvp-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
@@ -41,3 +45,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace testing_support
