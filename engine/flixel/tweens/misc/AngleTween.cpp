@@ -14,27 +14,21 @@ AngleTween::AngleTween(std::shared_ptr<FlxSprite> sprite, double fromAngle, doub
       startAngle(fromAngle),
       endAngle(toAngle),
       angle(fromAngle),
-      sprite_(sprite),
-      hasSprite_(sprite != nullptr),
-      key_(tweenIdentityOf(sprite.get())) {}
+      sprite_(sprite) {}
 
 bool AngleTween::isTweenOf(const void* objectKey,
                            const std::vector<std::string>& fieldPaths) const {
-    return hasSprite_ && objectKey == key_ &&
-           (fieldPaths.empty() ||
-            std::find(fieldPaths.begin(), fieldPaths.end(), "angle") != fieldPaths.end());
+    return sprite_.matches(objectKey, fieldPaths, "angle");
 }
 
 void AngleTween::apply() {
     angle = std::lerp(startAngle, endAngle, scale);
-    if (!hasSprite_)
-        return;
     if (auto sprite = sprite_.lock())
         sprite->angle = angle;
 }
 
 bool AngleTween::targetAlive() const {
-    return !hasSprite_ || !sprite_.expired();
+    return sprite_.alive();
 }
 
 }  // namespace flixel::tweens::misc

@@ -3,6 +3,7 @@
 // `angle`.
 
 #include <flixel/tweens/FlxTween.h>
+#include <flixel/tweens/misc/TweenedSprite.h>
 
 #include <memory>
 
@@ -24,9 +25,7 @@ protected:
     bool targetAlive() const override;
 
 private:
-    std::weak_ptr<FlxSprite> sprite_;
-    bool hasSprite_;
-    const void* key_;
+    TweenedSprite sprite_;
 };
 
 }  // namespace flixel::tweens::misc

@@ -13,9 +13,7 @@ ColorTween::ColorTween(std::shared_ptr<FlxSprite> sprite, double duration, uint3
       startColor(fromColor),
       endColor(toColor),
       color(fromColor),
-      sprite_(sprite),
-      hasSprite_(sprite != nullptr),
-      key_(tweenIdentityOf(sprite.get())) {}
+      sprite_(sprite) {}
 
 uint32_t ColorTween::interpolate(uint32_t a, uint32_t b, double t) {
     uint32_t out = 0;
@@ -29,15 +27,11 @@ uint32_t ColorTween::interpolate(uint32_t a, uint32_t b, double t) {
 
 bool ColorTween::isTweenOf(const void* objectKey,
                            const std::vector<std::string>& fieldPaths) const {
-    return hasSprite_ && objectKey == key_ &&
-           (fieldPaths.empty() ||
-            std::find(fieldPaths.begin(), fieldPaths.end(), "color") != fieldPaths.end());
+    return sprite_.matches(objectKey, fieldPaths, "color");
 }
 
 void ColorTween::apply() {
     color = interpolate(startColor, endColor, scale);
-    if (!hasSprite_)
-        return;
     if (auto sprite = sprite_.lock()) {
         sprite->color = color;
         sprite->alpha = double((color >> 24) & 0xFF) / 255.0;
@@ -45,7 +39,7 @@ void ColorTween::apply() {
 }
 
 bool ColorTween::targetAlive() const {
-    return !hasSprite_ || !sprite_.expired();
+    return sprite_.alive();
 }
 
 }  // namespace flixel::tweens::misc

@@ -4,6 +4,7 @@
 // reads the RGB part) and the alpha channel as its `alpha`.
 
 #include <flixel/tweens/FlxTween.h>
+#include <flixel/tweens/misc/TweenedSprite.h>
 
 #include <cstdint>
 #include <memory>
@@ -29,9 +30,7 @@ protected:
     bool targetAlive() const override;
 
 private:
-    std::weak_ptr<FlxSprite> sprite_;
-    bool hasSprite_;
-    const void* key_;
+    TweenedSprite sprite_;
 };
 
 }  // namespace flixel::tweens::misc
