@@ -265,15 +265,20 @@ std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height, const 
     auto texture = std::make_shared<GlTexture>();
     texture->width = std::max(0, width);
     texture->height = std::max(0, height);
-    Image& image = texture->image;
-    image.owner = self_;
-    image.width = std::max(1, texture->width);
-    image.height = std::max(1, texture->height);
-    image.filter = GL_LINEAR;
-
     std::vector<uint8_t> rgba;
     const bool whole = texture->width > 0 && texture->height > 0;
-    toPremultipliedRgba(whole ? argb : nullptr, std::size_t(image.width) * image.height, rgba);
+    toPremultipliedRgba(whole ? argb : nullptr,
+                        std::size_t(std::max(1, texture->width)) * std::max(1, texture->height),
+                        rgba);
+    makeImage(texture->image, texture->width, texture->height, rgba.data());
+    return texture;
+}
+
+void GlRenderer::makeImage(Image& image, int width, int height, const uint8_t* rgba) {
+    image.owner = self_;
+    image.width = std::max(1, width);
+    image.height = std::max(1, height);
+    image.filter = GL_LINEAR;
     gl_.GenTextures(1, &image.texture);
     gl_.BindTexture(GL_TEXTURE_2D, image.texture);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -281,8 +286,7 @@ std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height, const 
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, rgba.data());
-    return texture;
+                   GL_UNSIGNED_BYTE, rgba);
 }
 
 void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
@@ -304,19 +308,7 @@ std::shared_ptr<RenderTarget> GlRenderer::createTarget(int width, int height) {
     target->width = std::max(0, width);
     target->height = std::max(0, height);
     Image& image = target->image;
-    image.owner = self_;
-    image.width = std::max(1, target->width);
-    image.height = std::max(1, target->height);
-    image.filter = GL_LINEAR;
-
-    gl_.GenTextures(1, &image.texture);
-    gl_.BindTexture(GL_TEXTURE_2D, image.texture);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
+    makeImage(image, target->width, target->height, nullptr);
     gl_.GenFramebuffers(1, &image.framebuffer);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, image.framebuffer);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.texture, 0);
@@ -537,12 +529,8 @@ void GlRenderer::flush() {
         GLint location;
         GLint size;
         std::size_t first;
-    } streams[] = {{a.position, 2, 0},
-                   {a.texCoord, 2, 2},
-                   {a.multiplier, 4, 4},
-                   {a.offset, 4, 8},
-                   {a.alpha, 1, 12},
-                   {a.spriteMultiplier, 4, 4},
+    } streams[] = {{a.position, 2, 0},    {a.texCoord, 2, 2}, {a.multiplier, 4, 4},
+                   {a.offset, 4, 8},      {a.alpha, 1, 12},   {a.spriteMultiplier, 4, 4},
                    {a.spriteOffset, 4, 8}};
     for (const auto& s : streams) {
         if (s.location < 0)

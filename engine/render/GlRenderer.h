@@ -122,6 +122,9 @@ private:
     void applyBlend(BlendMode mode);
     const Attributes& attributesOf(GLuint program);
     Image* imageOf(const Texture* texture) const;
+    // Sizes the image for a texture or target of width x height (at least 1 x 1) and makes its
+    // GL texture, filled with the premultiplied pixels (null: left undefined).
+    void makeImage(Image& image, int width, int height, const uint8_t* rgba);
 
     GlFunctions gl_;
     std::shared_ptr<GlRenderer*> self_;  // textures hold this to reach a live renderer
