@@ -84,12 +84,12 @@ def check(path, window, game_size, expectations):
             yield from rows[yy][x0:x1:2]
 
     failed = []
-    for spec in expectations:
-        kind, box, *rest = spec.split(":")
+    for expected in expectations:
+        kind, box, *rest = expected.split(":")
         x, y, w, h = (float(v) for v in box.split(","))
         found = list(pixels(x, y, w, h))
         if not found:
-            failed.append("%s: the region is outside the window" % spec)
+            failed.append("%s: the region is outside the window" % expected)
             continue
         if kind == "solid":
             want = tuple(int(rest[0][i:i + 2], 16) for i in (0, 2, 4))
@@ -97,18 +97,18 @@ def check(path, window, game_size, expectations):
             if share < 0.95:
                 common = max(set(found), key=found.count)
                 failed.append("%s: only %.0f %% match; most common is %02X%02X%02X" %
-                              ((spec, share * 100) + common))
+                              ((expected, share * 100) + common))
         elif kind == "figure":
             # Each sampled pixel stands for 2 x 2 screen pixels, that is 4 / zoom^2 game pixels.
             count = sum(is_figure(p) for p in found) * 4 / (zoom * zoom)
             if count < float(rest[0]):
-                failed.append("%s: %.0f figure pixels" % (spec, count))
+                failed.append("%s: %.0f figure pixels" % (expected, count))
         elif kind == "nofigure":
             count = sum(is_figure(p) for p in found)
             if count:
-                failed.append("%s: %d figure pixels" % (spec, count))
+                failed.append("%s: %d figure pixels" % (expected, count))
         else:
-            failed.append("%s: unknown expectation" % spec)
+            failed.append("%s: unknown expectation" % expected)
     for line in failed:
         print(line)
     return 1 if failed else 0
