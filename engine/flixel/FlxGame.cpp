@@ -99,7 +99,8 @@ void FlxGame::create() {
     // Tweens tick after the timers and, like them, end with the state that made them.
     FlxG::plugins.add(tweens::FlxTween::globalManager);
     tweens::FlxTween::globalManager->clear();
-    FlxG::signals.preStateSwitch.add([] { tweens::FlxTween::globalManager->clear(); });
+    tweenClearHook_ =
+        FlxG::signals.preStateSwitch.add([] { tweens::FlxTween::globalManager->clear(); });
 
     // Input: every event as it arrives; each update step ends the input snapshot it saw
     // (input::devices().update() at the end of step), so a press is "just pressed" in

@@ -10,6 +10,7 @@
 // which the scale mode fits into the window keeping the aspect ratio (the bars stay black).
 
 #include <flixel/FlxG.h>
+#include <flixel/util/FlxSubscription.h>
 #include <openfl/display/Sprite.h>
 
 #include <functional>
@@ -82,7 +83,7 @@ private:
     int resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
     int fullscreenListener_ = 0;
     int eventHook_ = 0, frameHook_ = 0;
-    int timerClearHook_ = 0;
+    util::FlxSubscription timerClearHook_, tweenClearHook_;
 };
 
 }  // namespace flixel

@@ -107,7 +107,7 @@ protected:
             [] { record.drawnDoorFrames.push_back(doorFrameName(FlxG::state)); });
     }
     void TearDown() override {
-        FlxG::signals.postDraw.remove(drawHook);
+        drawHook.cancel();
         game.reset();
         lime::utils::Assets::reset();
         CustomFadeTransition::clearFinishCallback();
@@ -142,7 +142,7 @@ protected:
     }
 
     std::unique_ptr<HeadlessGame> game;
-    int drawHook = 0;
+    flixel::util::FlxSubscription drawHook;
 };
 
 TEST_F(DoorTransition, TheNextStateIsMadeOnlyOnceTheClosingDoorHasShut) {
