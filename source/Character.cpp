@@ -4,7 +4,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "animateatlas/AtlasFrameMaker.h"
 
@@ -171,7 +171,7 @@ void Character::loadSheet(const std::string& imageKey) {
 void Character::update(double elapsed) {
     if (!debugMode && animation.curAnim) {
         if (heyTimer > 0) {
-            const double rate = PlayState::instance ? PlayState::instance->playbackRate() : 1;
+            const double rate = PlaySession::instance ? PlaySession::instance->playbackRate() : 1;
             heyTimer -= elapsed * rate;
             if (heyTimer <= 0) {
                 const std::string current = animation.name();
@@ -277,7 +277,7 @@ void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
 
 void Character::loadMappedAnims() {
     const std::string folder =
-        Paths::toSongPath(PlayState::SONG.isNull() ? std::string() : PlayState::SONG.song());
+        Paths::toSongPath(PlaySession::SONG.isNull() ? std::string() : PlaySession::SONG.song());
     if (!Paths::isSafeAssetName(folder, "song"))
         return;
     SongChart chart;

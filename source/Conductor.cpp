@@ -1,7 +1,7 @@
 #include "Conductor.h"
 
 #include "ClientPrefs.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Log.h>
 
@@ -121,10 +121,10 @@ double Conductor::getSectionBeats(const SongChart& song, int section) {
 }
 
 std::shared_ptr<Rating> Conductor::judgeNote(const Note* /*note*/, double diff) {
-    if (PlayState::instance == nullptr) {
+    if (PlaySession::instance == nullptr) {
         return nullptr;
     }
-    const auto& ratings = PlayState::instance->ratingsData;
+    const auto& ratings = PlaySession::instance->ratings();
     if (ratings.empty()) {
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #include "CoolUtil.h"
 
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Dynamic.h>
 #include <Log.h>
@@ -61,7 +61,7 @@ std::string CoolUtil::trim(const std::string& text) {
 }
 
 std::string CoolUtil::getDifficultyFilePath(std::optional<int> index) {
-    std::optional<std::string> name = difficultyAt(index.value_or(PlayState::storyDifficulty));
+    std::optional<std::string> name = difficultyAt(index.value_or(PlaySession::storyDifficulty));
     if (!name || *name == defaultDifficulty) {
         return "";
     }
@@ -69,7 +69,7 @@ std::string CoolUtil::getDifficultyFilePath(std::optional<int> index) {
 }
 
 std::string CoolUtil::difficultyString() {
-    std::string name = difficultyAt(PlayState::storyDifficulty).value_or("");
+    std::string name = difficultyAt(PlaySession::storyDifficulty).value_or("");
     for (char& c : name) {
         c = char(std::toupper(static_cast<unsigned char>(c)));
     }

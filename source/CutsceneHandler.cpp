@@ -1,7 +1,7 @@
 #include "CutsceneHandler.h"
 
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -13,7 +13,7 @@
 namespace {
 
 flixel::FlxState* playStateState() {
-    return PlayState::instance ? PlayState::instance->state : nullptr;
+    return PlaySession::instance ? PlaySession::instance->engineState() : nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "PlayerSettings.h"
 
 #include <flixel/FlxG.h>
@@ -56,7 +56,7 @@ std::string lowerCase(std::string text) {
 
 // Pixel art is drawn at the play state's pixel zoom, a little smaller so the box fits.
 void pixelSize(FlxSprite& sprite) {
-    sprite.setGraphicSize(int(sprite.width * PlayState::daPixelZoom * 0.9));
+    sprite.setGraphicSize(int(sprite.width * PlaySession::daPixelZoom * 0.9));
     sprite.updateHitbox();
 }
 
@@ -68,7 +68,7 @@ double clampAlpha(double alpha) {
 
 DialogueBox::DialogueBox(bool /*talkingRight*/, std::vector<std::string> lines)
     : flixel::group::FlxTypedSpriteGroup<FlxSprite>(0, 0) {
-    song_ = lowerCase(PlayState::SONG.song());
+    song_ = lowerCase(PlaySession::SONG.song());
     const BoxStyle* style = styleFor(song_);
 
     if (style && style->music) {

@@ -2,7 +2,7 @@
 
 #include "ClientPrefs.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "StageData.h"
 
 #include <Log.h>
@@ -88,11 +88,11 @@ void LoadingState::stopCurrentMusic() {
 }
 
 std::shared_ptr<openfl::media::Sound> LoadingState::getSongPath() {
-    return Paths::instSound(PlayState::SONG.song());
+    return Paths::instSound(PlaySession::SONG.song());
 }
 
 std::shared_ptr<openfl::media::Sound> LoadingState::getVocalPath() {
-    return Paths::voicesSound(PlayState::SONG.song());
+    return Paths::voicesSound(PlaySession::SONG.song());
 }
 
 LoadingState::LibraryFuture LoadingState::initSongsManifest() {

@@ -1,7 +1,7 @@
 #include "MusicBeatState.h"
 
 #include "CustomFadeTransition.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "PlayerSettings.h"
 #include "SongSteps.h"
 
@@ -51,7 +51,7 @@ void MusicBeatState::update(double elapsed) {
     if (oldStep != curStep) {
         if (curStep > 0)
             stepHit();
-        if (!PlayState::SONG.isNull()) {
+        if (!PlaySession::SONG.isNull()) {
             if (oldStep < curStep)
                 updateSection();
             else
@@ -94,7 +94,7 @@ void MusicBeatState::rollbackSection() {
     const int lastSection = curSection;
     curSection = 0;
     stepsToDo = 0;
-    const Dynamic notes = PlayState::SONG.notes();
+    const Dynamic notes = PlaySession::SONG.notes();
     const std::size_t count = notes.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (notes[i].isNull())
@@ -114,9 +114,9 @@ void MusicBeatState::stepHit() {
 }
 
 double MusicBeatState::getBeatsOnSection() const {
-    if (PlayState::SONG.isNull() || curSection < 0)
+    if (PlaySession::SONG.isNull() || curSection < 0)
         return 4;
-    const Dynamic section = PlayState::SONG.notes()[std::size_t(curSection)];
+    const Dynamic section = PlaySession::SONG.notes()[std::size_t(curSection)];
     if (section.isNull() || section["sectionBeats"].isNull())
         return 4;
     return section["sectionBeats"].asFloat(4);

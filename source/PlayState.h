@@ -1,35 +1,34 @@
 #pragma once
-// The play state's process-wide statics and the fields of the running instance that the
-// timing, judgement and data classes use.
+// The play state: the screen where the song is played. Its statics live in PlaySession, so
+// `PlayState::SONG`, `PlayState::instance` and the rest name the same values the data classes
+// reach through PlaySession.h.
+//
+// Its member definitions are split by area, one file each beside this header, named
+// PlayState<Area>.cpp, so that a change to one area recompiles one file:
+//   PlayState.cpp           life cycle: construction, the live instance, destruction
+//   PlayStateJudgement.cpp  judgement bookkeeping: rating counters, playback rate
+// and, as those members come:
+//   PlayStateSetUp.cpp      set-up and stages
+//   PlayStateNotes.cpp      notes
+//   PlayStateSongFlow.cpp   song flow
+//   PlayStateFrame.cpp      the frame loop
+//   PlayStateInput.cpp      input
+//   PlayStateEvents.cpp     events
+//   PlayStateCutscenes.cpp  set-pieces and cutscenes
 
+#include "PlaySession.h"
 #include "Rating.h"
-#include "SongChart.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace flixel {
-class FlxState;
-}
-
-class PlayState {
+class PlayState : public PlaySession, public RunningPlay {
 public:
     PlayState();
-    ~PlayState();
+    ~PlayState() override;
     PlayState(const PlayState&) = delete;
     PlayState& operator=(const PlayState&) = delete;
-
-    // The chart being played or about to be; null when none was loaded.
-    static SongChart SONG;
-    // The live play state, or null.
-    static PlayState* instance;
-    // Index into WeekData::weeksList of the story week being played.
-    static int storyWeek;
-    // Index of the current difficulty in CoolUtil::difficulties.
-    static int storyDifficulty;
-    // Size factor of pixel-art sprites.
-    static double daPixelZoom;
 
     // The engine state this play state runs as, which its cutscenes join; null until set.
     flixel::FlxState* state = nullptr;
@@ -41,13 +40,14 @@ public:
     int bads = 0;
     int shits = 0;
 
-    // The song's playback rate (1 is normal speed). Setting it also scales the conductor's
-    // hit window.
-    double playbackRate() const { return playbackRate_; }
+    // Setting the playback rate also scales the conductor's hit window.
+    double playbackRate() const override { return playbackRate_; }
     void setPlaybackRate(double value);
 
-    // The integer counter a rating names ("sicks", ...), or null for an unknown name.
-    int* counterNamed(const std::string& name);
+    int* counterNamed(const std::string& name) override;
+
+    const std::vector<std::shared_ptr<Rating>>& ratings() const override { return ratingsData; }
+    flixel::FlxState* engineState() const override { return state; }
 
 private:
     double playbackRate_ = 1;

@@ -1,7 +1,7 @@
 #include "Rating.h"
 
 #include "ClientPrefs.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Log.h>
 
@@ -12,7 +12,7 @@ Rating::Rating(const std::string& name)
       hitWindow(ClientPrefs::getField(name + "Window").asInt(0)) {}
 
 void Rating::increase(int amount) {
-    int* value = PlayState::instance ? PlayState::instance->counterNamed(counter) : nullptr;
+    int* value = PlaySession::instance ? PlaySession::instance->counterNamed(counter) : nullptr;
     if (value == nullptr) {
         TRACE("No play-state counter \"" + counter + "\" to increase");
         return;

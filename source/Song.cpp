@@ -1,9 +1,9 @@
 #include "Song.h"
 
 #include "CoolUtil.h"
+#include "NoteTypes.h"
 #include "Paths.h"
 #include "StageData.h"
-#include "editors/ChartingState.h"
 
 #include <Log.h>
 #include <haxe/Json.h>
@@ -54,9 +54,9 @@ void moveEventNotes(const Dynamic& sections, Dynamic& events) {
     }
 }
 
-// Older charts give a note's type as an index into the editor's list of type names.
+// Older charts give a note's type as an index into the list of type names.
 void nameNumberedNoteTypes(const Dynamic& sections) {
-    const auto& names = editors::ChartingState::noteTypeList;
+    const auto& names = NoteTypes::names;
     for (const Dynamic& section : sections.items()) {
         Dynamic notes = section["sectionNotes"];
         for (Dynamic note : notes.items()) {

@@ -2,7 +2,7 @@
 
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Log.h>
 #include <haxe/Json.h>
@@ -99,7 +99,7 @@ void WeekData::reloadWeekFiles(std::optional<bool> isStoryMode) {
 }
 
 std::optional<std::string> WeekData::getWeekFileName() {
-    int index = PlayState::storyWeek;
+    int index = PlaySession::storyWeek;
     if (index < 0 || std::size_t(index) >= weeksList.size()) {
         return std::nullopt;
     }

@@ -1,5 +1,8 @@
 #pragma once
-// The chart editor. For now only the note type names, which older charts refer to by number.
+// The chart editor. For now only its name for the note type list, which lives beside the
+// chart data.
+
+#include "NoteTypes.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +11,7 @@ namespace editors {
 
 class ChartingState {
 public:
-    // Index 0 is the plain note; older charts store the index instead of the name.
-    static std::vector<std::string> noteTypeList;
+    static constexpr std::vector<std::string>& noteTypeList = NoteTypes::names;
 };
 
 }  // namespace editors

@@ -5,7 +5,7 @@
 #include <Conductor.h>
 #include <MusicBeatState.h>
 #include <MusicBeatSubstate.h>
-#include <PlayState.h>
+#include <PlaySession.h>
 
 #include <Dynamic.h>
 #include <flixel/FlxG.h>
@@ -47,7 +47,7 @@ protected:
         Conductor::bpmChangeMap.clear();
         Conductor::songPosition = 0;
         ClientPrefs::noteOffset = 0;
-        PlayState::SONG = SongChart();
+        PlaySession::SONG = SongChart();
     }
     void TearDown() override { SetUp(); }
 };
@@ -173,7 +173,7 @@ protected:
 };
 
 TEST_F(Sections, ForwardCrossingsFireOncePerSectionCrossed) {
-    PlayState::SONG = chartWithSections({-1, -1, -1, -1});
+    PlaySession::SONG = chartWithSections({-1, -1, -1, -1});
     HookLog state;
     toStep(state, 15);
     EXPECT_EQ(state.curSection, 0);
@@ -191,7 +191,7 @@ TEST_F(Sections, ForwardCrossingsFireOncePerSectionCrossed) {
 }
 
 TEST_F(Sections, GoingBackRecomputesTheSectionWithoutAHit) {
-    PlayState::SONG = chartWithSections({4, 4, 4, 4});
+    PlaySession::SONG = chartWithSections({4, 4, 4, 4});
     struct Row {
         int back;
         int section, stepsToDo;
@@ -219,7 +219,7 @@ TEST_F(Sections, WithoutAChartSectionsNeverMove) {
 }
 
 TEST_F(Sections, ASectionOfThreeBeatsLastsTwelveSteps) {
-    PlayState::SONG = chartWithSections({3, 4});
+    PlaySession::SONG = chartWithSections({3, 4});
     HookLog state;
     toStep(state, 11);
     EXPECT_EQ(state.stepsToDo, 12);

@@ -5,6 +5,7 @@
 #include "CharacterFixture.h"
 
 #include "Character.h"
+#include "PlayState.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>

@@ -7,7 +7,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <flixel/FlxG.h>
 #include <openfl/utils/Assets.h>
@@ -83,7 +83,7 @@ protected:
         Conductor::songPosition = 0;
         ClientPrefs::globalAntialiasing = true;
         ClientPrefs::downScroll = false;
-        PlayState::SONG = SongChart();
+        PlaySession::SONG = SongChart();
         flixel::FlxG::sound.music.reset();
         flixel::FlxG::animationTimeScale = 1;
         flixel::FlxG::bitmap.reset();

@@ -7,7 +7,7 @@
 #include "Hero.h"
 #include "ManifestResources.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <flixel/FlxG.h>
 #include <lime/utils/Assets.h>
@@ -64,7 +64,7 @@ TEST_F(GameCharactersTest, TheCastHasTheAnimationsThePlayStateAsksFor) {
 }
 
 TEST_F(GameCharactersTest, TheSpeakerHasFourShotsOfSeveralFrames) {
-    PlayState::SONG = SongChart();
+    PlaySession::SONG = SongChart();
     Character speaker(0, 0, "pepper-speaker");
     for (int i = 1; i <= 4; ++i) {
         auto shot = speaker.animation.getByName("shoot" + std::to_string(i));

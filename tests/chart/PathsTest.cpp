@@ -4,7 +4,7 @@
 
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Log.h>
 
@@ -124,12 +124,12 @@ class DifficultyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = CoolUtil::difficulties;
-        savedIndex_ = PlayState::storyDifficulty;
+        savedIndex_ = PlaySession::storyDifficulty;
         CoolUtil::difficulties = CoolUtil::defaultDifficulties;
     }
     void TearDown() override {
         CoolUtil::difficulties = saved_;
-        PlayState::storyDifficulty = savedIndex_;
+        PlaySession::storyDifficulty = savedIndex_;
     }
     std::vector<std::string> saved_;
     int savedIndex_ = 0;
@@ -146,10 +146,10 @@ TEST_F(DifficultyTest, SuffixOfEachDifficulty) {
 }
 
 TEST_F(DifficultyTest, NoIndexUsesTheCurrentDifficulty) {
-    PlayState::storyDifficulty = 2;
+    PlaySession::storyDifficulty = 2;
     EXPECT_EQ(CoolUtil::getDifficultyFilePath(), "-hard");
     EXPECT_EQ(CoolUtil::difficultyString(), "HARD");
-    PlayState::storyDifficulty = 0;
+    PlaySession::storyDifficulty = 0;
     EXPECT_EQ(CoolUtil::getDifficultyFilePath(std::nullopt), "-easy");
 }
 
@@ -157,7 +157,7 @@ TEST_F(DifficultyTest, IndexOffTheListGivesNoSuffixAndALogLine) {
     haxe::Log::Capture log;
     EXPECT_EQ(CoolUtil::getDifficultyFilePath(3), "");
     EXPECT_EQ(CoolUtil::getDifficultyFilePath(-1), "");
-    PlayState::storyDifficulty = 7;
+    PlaySession::storyDifficulty = 7;
     EXPECT_EQ(CoolUtil::difficultyString(), "");
     EXPECT_TRUE(log.contains("No difficulty at index 3"));
 }

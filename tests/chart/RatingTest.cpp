@@ -6,6 +6,7 @@
 #include "Rating.h"
 
 #include <Log.h>
+#include <process/ProcessReset.h>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,22 @@ TEST(PlayStateTest, InstanceIsTheLivePlayState) {
     }
     EXPECT_EQ(PlayState::instance, nullptr);
     EXPECT_TRUE(PlayState::SONG.isNull());
+    EXPECT_EQ(PlayState::daPixelZoom, 6);
+}
+
+TEST(PlayStateTest, TheProcessResetPutsThePlayStaticsBack) {
+    PlaySession::SONG = SongChart(Dynamic::object({{"song", "Tutorial"}}));
+    PlaySession::storyWeek = 3;
+    PlaySession::storyDifficulty = 2;
+    PlaySession::daPixelZoom = 2;
+    {
+        PlayState play;
+        process::resetProcessState();
+        EXPECT_EQ(PlayState::instance, nullptr);
+    }
+    EXPECT_TRUE(PlayState::SONG.isNull());
+    EXPECT_EQ(PlayState::storyWeek, 0);
+    EXPECT_EQ(PlayState::storyDifficulty, 1);
     EXPECT_EQ(PlayState::daPixelZoom, 6);
 }
 

@@ -3,7 +3,7 @@
 #include "AssetFixture.h"
 
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "WeekData.h"
 
 #include <Log.h>
@@ -14,10 +14,10 @@ class WeekDataTest : public AssetFixture {
 protected:
     void SetUp() override {
         AssetFixture::SetUp();
-        savedWeek_ = PlayState::storyWeek;
+        savedWeek_ = PlaySession::storyWeek;
     }
     void TearDown() override {
-        PlayState::storyWeek = savedWeek_;
+        PlaySession::storyWeek = savedWeek_;
         WeekData::weeksList.clear();
         WeekData::weeksLoaded.clear();
         AssetFixture::TearDown();
@@ -131,11 +131,11 @@ TEST_F(WeekDataTest, CurrentWeekFollowsTheStoryIndex) {
     week("b", "{}");
     list("a\nb");
     WeekData::reloadWeekFiles(true);
-    PlayState::storyWeek = 1;
+    PlaySession::storyWeek = 1;
     EXPECT_EQ(WeekData::getWeekFileName(), "b");
     EXPECT_EQ(WeekData::getCurrentWeek()->fileName, "b");
     for (int outside : {2, -1}) {
-        PlayState::storyWeek = outside;
+        PlaySession::storyWeek = outside;
         EXPECT_EQ(WeekData::getWeekFileName(), std::nullopt);
         EXPECT_EQ(WeekData::getCurrentWeek(), nullptr);
     }

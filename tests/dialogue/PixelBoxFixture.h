@@ -7,7 +7,7 @@
 #include "input/InputFixture.h"
 
 #include "DialogueBox.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "PlayerSettings.h"
 
 #include <Dynamic.h>
@@ -60,7 +60,7 @@ protected:
     }
 
     static void setSong(const std::string& name) {
-        PlayState::SONG = SongChart(Dynamic::object({{"song", name}}));
+        PlaySession::SONG = SongChart(Dynamic::object({{"song", name}}));
     }
 
     // One fixed-clock frame: timers first, then the box; optionally with accept pressed.

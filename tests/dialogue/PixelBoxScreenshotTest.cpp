@@ -8,7 +8,7 @@
 #include "CoolUtil.h"
 #include "DialogueBox.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -36,7 +36,7 @@ struct PixelBoxState : flixel::FlxState {
 
     void create() override {
         FlxG::camera->bgColor = kBackground;
-        PlayState::SONG = SongChart(Dynamic::object({{"song", song}}));
+        PlaySession::SONG = SongChart(Dynamic::object({{"song", song}}));
         box = std::make_shared<DialogueBox>(
             false, CoolUtil::coolTextFile(Paths::dataTextPath(song + "/" + song + "Dialogue")));
         box->finishThing = [] {};

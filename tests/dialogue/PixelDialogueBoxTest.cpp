@@ -279,7 +279,7 @@ TEST_F(PixelDialogueBoxTest, BoxForAnotherSongStaysEmptyAndUpdates) {
         if (*song)
             setSong(song);
         else
-            PlayState::SONG = SongChart();  // no chart at all
+            PlaySession::SONG = SongChart();  // no chart at all
         DialogueBox box(true, {":hero:Nobody hears this"});
         EXPECT_FALSE(box.swagDialogue);
         EXPECT_FALSE(box.dropText);

@@ -1,0 +1,44 @@
+#pragma once
+// What the timing, judgement and data classes may know of a play: the process-wide statics of
+// the song being played, and a narrow view of the play in progress. The play state implements
+// the view; nothing here reaches a screen.
+
+#include "SongChart.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Rating;
+namespace flixel {
+class FlxState;
+}
+
+// The running play as the data classes see it.
+class RunningPlay {
+public:
+    virtual ~RunningPlay() = default;
+
+    // The ratings from the tightest window to the widest.
+    virtual const std::vector<std::shared_ptr<Rating>>& ratings() const = 0;
+    // The song's playback rate (1 is normal speed).
+    virtual double playbackRate() const = 0;
+    // The integer counter a rating names ("sicks", ...), or null for an unknown name.
+    virtual int* counterNamed(const std::string& name) = 0;
+    // The engine state the play runs as, which its cutscenes join; null until set.
+    virtual flixel::FlxState* engineState() const = 0;
+};
+
+class PlaySession {
+public:
+    // The chart being played or about to be; null when none was loaded.
+    static SongChart SONG;
+    // The live play, or null.
+    static RunningPlay* instance;
+    // Index into WeekData::weeksList of the story week being played.
+    static int storyWeek;
+    // Index of the current difficulty in CoolUtil::difficulties.
+    static int storyDifficulty;
+    // Size factor of pixel-art sprites.
+    static double daPixelZoom;
+};
