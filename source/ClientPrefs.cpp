@@ -1,56 +1,64 @@
 #include "ClientPrefs.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
 #include <optional>
-#include <type_traits>
 
 #include <flixel/FlxG.h>
 #include <flixel/util/FlxSave.h>
+#include <process/ProcessReset.h>
 #include "Achievements.h"
 #include "Log.h"
-#include "Main.h"
 #include "PlayerSettings.h"
-#include "TitleState.h"
-#include "openfl/display/FPS.h"
 
-// ---------------------------------------------------------------------- defaults
+// ---------------------------------------------------------------------- the settings
+//
+// One row per setting: name, built-in default, check of saved numbers, where it is saved. The
+// rows define the statics below and build the table; nothing else lists the settings. Ranges
+// are those the options pages allow.
 
-bool ClientPrefs::downScroll = false;
-bool ClientPrefs::middleScroll = false;
-bool ClientPrefs::opponentStrums = true;
-bool ClientPrefs::showFPS = true;
-bool ClientPrefs::flashing = true;
-bool ClientPrefs::globalAntialiasing = true;
-bool ClientPrefs::noteSplashes = true;
-bool ClientPrefs::lowQuality = false;
-bool ClientPrefs::shaders = true;
-int ClientPrefs::framerate = 60;
-bool ClientPrefs::violence = true;
-bool ClientPrefs::camZooms = true;
-bool ClientPrefs::hideHud = false;
-int ClientPrefs::noteOffset = 0;
-ClientPrefs::NoteColours ClientPrefs::arrowHSV = {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
-bool ClientPrefs::ghostTapping = true;
-std::string ClientPrefs::timeBarType = "Time Left";
-bool ClientPrefs::scoreZoom = true;
-bool ClientPrefs::noReset = false;
-double ClientPrefs::healthBarAlpha = 1.0;
-bool ClientPrefs::controllerMode = false;
-double ClientPrefs::hitsoundVolume = 0.0;
-std::string ClientPrefs::pauseMusic = "Coffee Break";
-bool ClientPrefs::checkForUpdates = true;
-bool ClientPrefs::comboStacking = true;
-Dynamic ClientPrefs::gameplaySettings = ClientPrefs::defaultGameplaySettings();
-std::array<int, 4> ClientPrefs::comboOffset = {0, 0, 0, 0};
-int ClientPrefs::ratingOffset = 0;
-int ClientPrefs::sickWindow = 45;
-int ClientPrefs::goodWindow = 90;
-int ClientPrefs::badWindow = 135;
-double ClientPrefs::safeFrames = 10.0;
-ClientPrefs::KeyMap ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-ClientPrefs::KeyMap ClientPrefs::defaultKeys;
+#define BVP_CLIENT_PREFS_SETTINGS(ROW)                                                   \
+    ROW(downScroll, false, unchecked, InSettings)                                        \
+    ROW(middleScroll, false, unchecked, InSettings)                                      \
+    ROW(opponentStrums, true, unchecked, InSettings)                                     \
+    ROW(showFPS, true, unchecked, InSettings)                                            \
+    ROW(flashing, true, unchecked, InSettings)                                           \
+    ROW(globalAntialiasing, true, unchecked, InSettings)                                 \
+    ROW(noteSplashes, true, unchecked, InSettings)                                       \
+    ROW(lowQuality, false, unchecked, InSettings)                                        \
+    ROW(shaders, true, unchecked, InSettings)                                            \
+    ROW(framerate, 60, within(60, 240), InSettings)                                      \
+    ROW(violence, true, unchecked, No) /* kept in memory only */                         \
+    ROW(camZooms, true, unchecked, InSettings)                                           \
+    ROW(hideHud, false, unchecked, InSettings)                                           \
+    ROW(noteOffset, 0, within(0, 500), InSettings)                                       \
+    ROW(arrowHSV, {} /* no shift */, unchecked, InSettings)                              \
+    ROW(ghostTapping, true, unchecked, InSettings)                                       \
+    ROW(timeBarType, "Time Left", unchecked, InSettings)                                 \
+    ROW(scoreZoom, true, unchecked, InSettings)                                          \
+    ROW(noReset, false, unchecked, InSettings)                                           \
+    ROW(healthBarAlpha, 1.0, within(0, 1), InSettings)                                   \
+    ROW(controllerMode, false, unchecked, InSettings)                                    \
+    ROW(hitsoundVolume, 0.0, within(0, 1), InSettings)                                   \
+    ROW(pauseMusic, "Coffee Break", unchecked, InSettings)                               \
+    ROW(checkForUpdates, true, unchecked, InSettings)                                    \
+    ROW(comboStacking, true, unchecked, InSettings)                                      \
+    ROW(gameplaySettings, ClientPrefs::defaultGameplaySettings(), unchecked, InSettings) \
+    ROW(comboOffset, {} /* all 0 */, unchecked, InSettings)                              \
+    ROW(ratingOffset, 0, within(-30, 30), InSettings)                                    \
+    ROW(sickWindow, 45, within(15, 45), InSettings)                                      \
+    ROW(goodWindow, 90, within(15, 90), InSettings)                                      \
+    ROW(badWindow, 135, within(15, 135), InSettings)                                     \
+    ROW(safeFrames, 10.0, within(2, 10), InSettings)                                     \
+    ROW(keyBinds, ClientPrefs::builtInKeys(), unchecked, InBindings)                     \
+    ROW(defaultKeys, {} /* empty until loadDefaultKeys */, unchecked, No)
+
+#define BVP_DEFINE_SETTING(name, builtIn, check, saved) \
+    decltype(ClientPrefs::name) ClientPrefs::name = builtIn;
+BVP_CLIENT_PREFS_SETTINGS(BVP_DEFINE_SETTING)
+#undef BVP_DEFINE_SETTING
+
+// ---------------------------------------------------------------------- built-in values
 
 Dynamic ClientPrefs::defaultGameplaySettings() {
     return Dynamic::object({
@@ -220,97 +228,80 @@ std::optional<Dynamic> acceptModifier(const Dynamic& builtIn, const Dynamic& sav
     return saved;
 }
 
-// ---------------------------------------------------------------------- the registry
+}  // namespace
 
-struct Field {
-    const char* name;
-    std::function<Dynamic()> get;
-    // Forgiving write by name.
-    std::function<void(const Dynamic&)> set;
-    // Strict read of a saved value; false when refused.
-    std::function<bool(const Dynamic&)> load;
+// ---------------------------------------------------------------------- the rows
+
+namespace {
+
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+    static constexpr ClientPrefs::Kind kind = ClientPrefs::Kind::Bool;
+    static Dynamic write(bool v) { return v; }
+    static void convert(bool& target, const Dynamic& v, const std::string&) {
+        target = v.isBool() ? v.asBool() : v.isNumber() ? v.asFloat() != 0 : false;
+    }
+    static std::optional<bool> accept(const Dynamic& v) { return acceptBool(v); }
 };
 
-void refuseWrite(const char* name, const Dynamic& value) {
-    TRACE(std::string("ClientPrefs: ") + name + " cannot take a " + std::string(value.typeName()) +
+template <>
+struct Codec<int> {
+    static constexpr ClientPrefs::Kind kind = ClientPrefs::Kind::Int;
+    static Dynamic write(int v) { return v; }
+    static void convert(int& target, const Dynamic& v, const std::string&) { target = toInt(v); }
+    static std::optional<int> accept(const Dynamic& v) { return acceptInt(v); }
+};
+
+template <>
+struct Codec<double> {
+    static constexpr ClientPrefs::Kind kind = ClientPrefs::Kind::Float;
+    static Dynamic write(double v) { return v; }
+    static void convert(double& target, const Dynamic& v, const std::string&) {
+        target = v.isBool() ? (v.asBool() ? 1.0 : 0.0) : v.asFloat(0);
+    }
+    static std::optional<double> accept(const Dynamic& v) { return acceptFloat(v); }
+};
+
+template <>
+struct Codec<std::string> {
+    static constexpr ClientPrefs::Kind kind = ClientPrefs::Kind::String;
+    static Dynamic write(const std::string& v) { return v; }
+    static void convert(std::string& target, const Dynamic& v, const std::string&) {
+        target = v.isString() ? v.asString() : v.isNull() ? "" : v.toString();
+    }
+    static std::optional<std::string> accept(const Dynamic& v) { return acceptString(v); }
+};
+
+void refuseWrite(const std::string& name, const Dynamic& value) {
+    TRACE("ClientPrefs: " + name + " cannot take a " + std::string(value.typeName()) +
           " of that shape; it keeps its value");
 }
 
-Field boolField(const char* name, bool& target) {
-    bool* p = &target;
-    return {name, [p] { return Dynamic(*p); },
-            [p](const Dynamic& v) {
-                *p = v.isBool() ? v.asBool() : v.isNumber() ? v.asFloat() != 0 : false;
-            },
-            [p](const Dynamic& v) {
-                auto x = acceptBool(v);
-                if (x)
-                    *p = *x;
-                return x.has_value();
-            }};
-}
+// List and map settings: a write by name and a load both need the right kind and shape.
+template <class T, ClientPrefs::Kind K, std::optional<T> (*Accept)(const Dynamic&)>
+struct ShapedCodec {
+    static constexpr ClientPrefs::Kind kind = K;
+    static Dynamic write(const T& v) { return toDynamic(v); }
+    static void convert(T& target, const Dynamic& v, const std::string& name) {
+        if (auto x = Accept(v))
+            target = *x;
+        else
+            refuseWrite(name, v);
+    }
+    static std::optional<T> accept(const Dynamic& v) { return Accept(v); }
+};
 
-Field intField(const char* name, int& target, bool (*valid)(int) = nullptr) {
-    int* p = &target;
-    return {name, [p] { return Dynamic(*p); }, [p](const Dynamic& v) { *p = toInt(v); },
-            [p, valid](const Dynamic& v) {
-                auto x = acceptInt(v);
-                if (!x || (valid && !valid(*x)))
-                    return false;
-                *p = *x;
-                return true;
-            }};
-}
-
-Field floatField(const char* name, double& target) {
-    double* p = &target;
-    return {name, [p] { return Dynamic(*p); },
-            [p](const Dynamic& v) { *p = v.isBool() ? (v.asBool() ? 1.0 : 0.0) : v.asFloat(0); },
-            [p](const Dynamic& v) {
-                auto x = acceptFloat(v);
-                if (x)
-                    *p = *x;
-                return x.has_value();
-            }};
-}
-
-Field stringField(const char* name, std::string& target) {
-    std::string* p = &target;
-    return {name, [p] { return Dynamic(*p); },
-            [p](const Dynamic& v) {
-                *p = v.isString() ? v.asString() : v.isNull() ? "" : v.toString();
-            },
-            [p](const Dynamic& v) {
-                auto x = acceptString(v);
-                if (x)
-                    *p = *x;
-                return x.has_value();
-            }};
-}
-
-// List and map fields: a write by name and a load both need the right kind and shape.
-template <class T, class Accept>
-Field shapedField(const char* name, T& target, Accept accept) {
-    T* p = &target;
-    return {name, [p] { return toDynamic(*p); },
-            [p, name, accept](const Dynamic& v) {
-                auto x = accept(v);
-                if (x)
-                    *p = *x;
-                else
-                    refuseWrite(name, v);
-            },
-            [p, accept](const Dynamic& v) {
-                auto x = accept(v);
-                if (x)
-                    *p = *x;
-                return x.has_value();
-            }};
-}
-
-bool positive(int v) {
-    return v > 0;
-}
+template <>
+struct Codec<std::array<int, 4>>
+    : ShapedCodec<std::array<int, 4>, ClientPrefs::Kind::IntList, acceptIntList<4>> {};
+template <>
+struct Codec<NoteColours>
+    : ShapedCodec<NoteColours, ClientPrefs::Kind::NoteColours, acceptNoteColours> {};
+template <>
+struct Codec<KeyMap> : ShapedCodec<KeyMap, ClientPrefs::Kind::KeyMap, acceptKeyMap> {};
 
 std::optional<Dynamic> acceptModifierMap(const Dynamic& v) {
     if (!v.isObject())
@@ -318,52 +309,94 @@ std::optional<Dynamic> acceptModifierMap(const Dynamic& v) {
     return v;
 }
 
-const std::vector<Field>& registry() {
-    using P = ClientPrefs;
-    static const std::vector<Field> fields = {
-        boolField("downScroll", P::downScroll),
-        boolField("middleScroll", P::middleScroll),
-        boolField("opponentStrums", P::opponentStrums),
-        boolField("showFPS", P::showFPS),
-        boolField("flashing", P::flashing),
-        boolField("globalAntialiasing", P::globalAntialiasing),
-        boolField("noteSplashes", P::noteSplashes),
-        boolField("lowQuality", P::lowQuality),
-        boolField("shaders", P::shaders),
-        intField("framerate", P::framerate, positive),
-        boolField("violence", P::violence),
-        boolField("camZooms", P::camZooms),
-        boolField("hideHud", P::hideHud),
-        intField("noteOffset", P::noteOffset),
-        shapedField("arrowHSV", P::arrowHSV, acceptNoteColours),
-        boolField("ghostTapping", P::ghostTapping),
-        stringField("timeBarType", P::timeBarType),
-        boolField("scoreZoom", P::scoreZoom),
-        boolField("noReset", P::noReset),
-        floatField("healthBarAlpha", P::healthBarAlpha),
-        boolField("controllerMode", P::controllerMode),
-        floatField("hitsoundVolume", P::hitsoundVolume),
-        stringField("pauseMusic", P::pauseMusic),
-        boolField("checkForUpdates", P::checkForUpdates),
-        boolField("comboStacking", P::comboStacking),
-        shapedField("gameplaySettings", P::gameplaySettings, acceptModifierMap),
-        shapedField("comboOffset", P::comboOffset, acceptIntList<4>),
-        intField("ratingOffset", P::ratingOffset),
-        intField("sickWindow", P::sickWindow),
-        intField("goodWindow", P::goodWindow),
-        intField("badWindow", P::badWindow),
-        floatField("safeFrames", P::safeFrames),
-        shapedField("keyBinds", P::keyBinds, acceptKeyMap),
-        shapedField("defaultKeys", P::defaultKeys, acceptKeyMap),
-    };
-    return fields;
+template <>
+struct Codec<Dynamic> : ShapedCodec<Dynamic, ClientPrefs::Kind::Modifiers, acceptModifierMap> {};
+
+// Loading a saved value: the strict read, then the range for numbers. The gameplay modifiers
+// instead merge, entry by entry, into the ones in memory.
+template <class T>
+bool loadInto(T& target, const Dynamic& saved, const std::optional<ClientPrefs::Range>& range,
+              const std::string&) {
+    auto x = Codec<T>::accept(saved);
+    if (!x)
+        return false;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        const double number = saved.asFloat();
+        if (range && !(number >= range->min && number <= range->max))
+            return false;
+    }
+    target = *x;
+    return true;
 }
 
-const Field* findField(std::string_view name) {
-    for (const Field& field : registry())
-        if (name == field.name)
-            return &field;
-    return nullptr;
+bool loadInto(Dynamic& target, const Dynamic& saved, const std::optional<ClientPrefs::Range>&,
+              const std::string& name) {
+    if (!saved.isObject())
+        return false;
+    const Dynamic builtIn = ClientPrefs::defaultGameplaySettings();
+    for (const auto& [key, value] : saved.entries()) {
+        if (auto accepted = acceptModifier(builtIn[key], value))
+            target.set(key, *accepted);
+        else
+            TRACE("ClientPrefs: the saved " + name + " entry " + key +
+                  " does not fit; it keeps its value");
+    }
+    return true;
+}
+
+template <class T>
+T fresh(const T& v) {
+    return v;
+}
+Dynamic fresh(const Dynamic& v) {
+    return v.deepCopy();
+}
+
+}  // namespace
+
+template <class T>
+ClientPrefs::Setting::Setting(std::string name, T& storage, std::type_identity_t<T> builtIn,
+                              std::optional<Range> range, Saved saved)
+    : name_(std::move(name)), kind_(Codec<T>::kind), range_(range), saved_(saved) {
+    T* p = &storage;
+    auto def = std::make_shared<const T>(fresh(builtIn));
+    const std::string& label = name_;
+    builtIn_ = [def] { return Codec<T>::write(fresh(*def)); };
+    get_ = [p] { return Codec<T>::write(*p); };
+    set_ = [p, label](const Dynamic& v) { Codec<T>::convert(*p, v, label); };
+    load_ = [p, range, label](const Dynamic& v) { return loadInto(*p, v, range, label); };
+    reset_ = [p, def] { *p = fresh(*def); };
+}
+
+template ClientPrefs::Setting::Setting(std::string, bool&, bool, std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, int&, int, std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, double&, double, std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, std::string&, std::string, std::optional<Range>,
+                                       Saved);
+template ClientPrefs::Setting::Setting(std::string, std::array<int, 4>&, std::array<int, 4>,
+                                       std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, NoteColours&, NoteColours, std::optional<Range>,
+                                       Saved);
+template ClientPrefs::Setting::Setting(std::string, Dynamic&, Dynamic, std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, KeyMap&, KeyMap, std::optional<Range>, Saved);
+
+// ---------------------------------------------------------------------- the table
+
+namespace {
+
+using Range = ClientPrefs::Range;
+constexpr std::optional<Range> unchecked = std::nullopt;
+constexpr std::optional<Range> within(double min, double max) {
+    return Range{min, max};
+}
+
+std::vector<ClientPrefs::Setting>& table() {
+    using Saved = ClientPrefs::Saved;
+#define BVP_SETTING_ROW(name, builtIn, check, saved) \
+    ClientPrefs::Setting(#name, ClientPrefs::name, builtIn, check, Saved::saved),
+    static std::vector<ClientPrefs::Setting> rows = {BVP_CLIENT_PREFS_SETTINGS(BVP_SETTING_ROW)};
+#undef BVP_SETTING_ROW
+    return rows;
 }
 
 // The settings save's fields, in the order saveSettings writes them. Two belong to Achievements.
@@ -376,14 +409,33 @@ constexpr std::string_view savedFields[] = {
     "badWindow",          "safeFrames",      "gameplaySettings", "controllerMode", "hitsoundVolume",
     "pauseMusic",         "checkForUpdates", "comboStacking"};
 
-// Read back by loadPrefs (step 1), in this order.
+// Read back by loadPrefs, in this order; the engine's sound state is read after the modifiers.
 constexpr std::string_view loadedFields[] = {
-    "downScroll",         "middleScroll",   "opponentStrums", "showFPS",        "flashing",
-    "globalAntialiasing", "noteSplashes",   "lowQuality",     "shaders",        "framerate",
-    "camZooms",           "hideHud",        "noteOffset",     "arrowHSV",       "ghostTapping",
-    "timeBarType",        "scoreZoom",      "noReset",        "healthBarAlpha", "comboOffset",
-    "ratingOffset",       "sickWindow",     "goodWindow",     "badWindow",      "safeFrames",
-    "controllerMode",     "hitsoundVolume", "pauseMusic"};
+    "downScroll",         "middleScroll",   "opponentStrums", "showFPS",          "flashing",
+    "globalAntialiasing", "noteSplashes",   "lowQuality",     "shaders",          "framerate",
+    "camZooms",           "hideHud",        "noteOffset",     "arrowHSV",         "ghostTapping",
+    "timeBarType",        "scoreZoom",      "noReset",        "healthBarAlpha",   "comboOffset",
+    "ratingOffset",       "sickWindow",     "goodWindow",     "badWindow",        "safeFrames",
+    "controllerMode",     "hitsoundVolume", "pauseMusic",     "gameplaySettings", "checkForUpdates",
+    "comboStacking"};
+
+// Loaded settings that take effect at once: loadPrefs announces them when the save holds them.
+constexpr std::string_view appliedAtOnce[] = {"showFPS", "framerate"};
+
+template <std::size_t N>
+bool named(const std::string_view (&names)[N], std::string_view name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// The settings-save rows no fixed order names, in table order.
+std::vector<std::string> unorderedRows(const std::string_view* begin, const std::string_view* end) {
+    std::vector<std::string> names;
+    for (const ClientPrefs::Setting& row : table())
+        if (row.savedIn() == ClientPrefs::Saved::InSettings &&
+            std::find(begin, end, row.name()) == end)
+            names.push_back(row.name());
+    return names;
+}
 
 Dynamic savedValue(std::string_view name) {
     if (name == "achievementsMap") {
@@ -394,10 +446,10 @@ Dynamic savedValue(std::string_view name) {
     }
     if (name == "minionsDeath")
         return Achievements::minionsDeath;
-    const Field* field = findField(name);
+    const ClientPrefs::Setting* row = ClientPrefs::setting(name);
     // A copy: settings changed in memory reach disk only through saveSettings, even when
     // another part of the game flushes the same save later.
-    return field ? field->get().deepCopy() : Dynamic();
+    return row ? row->get().deepCopy() : Dynamic();
 }
 
 const char* controlsSaveName = "controls_v2";
@@ -408,13 +460,74 @@ void loadField(const Dynamic& data, std::string_view name) {
     Dynamic saved = data[name];
     if (saved.isNull())
         return;
-    const Field* field = findField(name);
-    if (field && !field->load(saved))
+    const ClientPrefs::Setting* row = ClientPrefs::setting(name);
+    if (!row || row->load(saved))
+        return;
+    if (const auto& range = row->range(); range && saved.isNumber())
+        TRACE("ClientPrefs: the saved " + std::string(name) + " " + saved.toString() +
+              " is outside " + Dynamic(range->min).toString() + " to " +
+              Dynamic(range->max).toString() + "; the setting keeps its value");
+    else
         TRACE("ClientPrefs: the saved " + std::string(name) + " (" + std::string(saved.typeName()) +
               ") does not fit; the setting keeps its value");
 }
 
+// The engine's sound state, which the engine itself keeps in the same save.
+void loadSoundState(const Dynamic& data) {
+    if (Dynamic volume = data["volume"]; !volume.isNull()) {
+        if (volume.isNumber())
+            flixel::FlxG::sound.volume = volume.asFloat();
+        else
+            TRACE("ClientPrefs: the saved volume is not a number; the volume keeps its value");
+    }
+    if (Dynamic mute = data["mute"]; !mute.isNull()) {
+        if (mute.isBool())
+            flixel::FlxG::sound.muted = mute.asBool();
+        else
+            TRACE("ClientPrefs: the saved mute is not a Bool; the mute flag keeps its value");
+    }
+}
+
 }  // namespace
+
+BVP_PROCESS_RESET(ClientPrefs, [] { ClientPrefs::resetToDefaults(); })
+
+const std::vector<ClientPrefs::Setting>& ClientPrefs::settings() {
+    return table();
+}
+
+const ClientPrefs::Setting* ClientPrefs::setting(std::string_view name) {
+    for (const Setting& row : table())
+        if (name == row.name())
+            return &row;
+    return nullptr;
+}
+
+flixel::util::FlxSubscription ClientPrefs::addSetting(Setting row) {
+    std::string name = row.name();
+    table().push_back(std::move(row));
+    return flixel::util::FlxSubscription(
+        [name] { std::erase_if(table(), [&](const Setting& r) { return r.name() == name; }); });
+}
+
+std::span<const std::string_view> ClientPrefs::saveOrder() {
+    return savedFields;
+}
+
+std::span<const std::string_view> ClientPrefs::loadOrder() {
+    return loadedFields;
+}
+
+void ClientPrefs::resetToDefaults() {
+    for (const Setting& row : table())
+        row.reset();
+}
+
+flixel::util::FlxSignal<std::string_view>& ClientPrefs::changed() {
+    // Built on first use: listeners subscribe from other files' static initialisers.
+    static flixel::util::FlxSignal<std::string_view> signal;
+    return signal;
+}
 
 // ---------------------------------------------------------------------- the saves
 
@@ -441,32 +554,34 @@ Dynamic ClientPrefs::gameplaySettingOr(std::string_view name, const Dynamic& fal
 }
 
 bool ClientPrefs::hasField(std::string_view name) {
-    return findField(name) != nullptr;
+    return setting(name) != nullptr;
 }
 
 Dynamic ClientPrefs::getField(std::string_view name) {
-    const Field* field = findField(name);
-    return field ? field->get() : Dynamic();
+    const Setting* row = setting(name);
+    return row ? row->get() : Dynamic();
 }
 
 bool ClientPrefs::setField(std::string_view name, const Dynamic& value) {
-    const Field* field = findField(name);
-    if (!field)
+    const Setting* row = setting(name);
+    if (!row)
         return false;
-    field->set(value);
+    row->set(value);
     return true;
 }
 
 std::vector<std::string> ClientPrefs::fieldNames() {
     std::vector<std::string> names;
-    for (const Field& field : registry())
-        names.emplace_back(field.name);
+    for (const Setting& row : table())
+        names.push_back(row.name());
     return names;
 }
 
 bool ClientPrefs::saveSettings() {
     flixel::util::FlxSave& save = settingsSave();
     for (std::string_view name : savedFields)
+        save.data.set(name, savedValue(name));
+    for (const std::string& name : unorderedRows(std::begin(savedFields), std::end(savedFields)))
         save.data.set(name, savedValue(name));
     bool settingsOk = save.flush();
 
@@ -497,56 +612,13 @@ void ClientPrefs::loadPrefs() {
 
     for (std::string_view name : loadedFields) {
         loadField(data, name);
-        if (name == "showFPS" && !data["showFPS"].isNull()) {
-            // The frame-rate counter follows the setting once start-up has made it.
-            if (Main::fpsVar)
-                Main::fpsVar->visible = showFPS;
-        } else if (name == "framerate" && !data["framerate"].isNull()) {
-            // Raise the update rate before the draw rate and lower it after, so the update rate
-            // never falls below the draw rate in between.
-            if (framerate > flixel::FlxG::drawFramerate) {
-                flixel::FlxG::updateFramerate = framerate;
-                flixel::FlxG::drawFramerate = framerate;
-            } else {
-                flixel::FlxG::drawFramerate = framerate;
-                flixel::FlxG::updateFramerate = framerate;
-            }
-        }
+        if (name == "gameplaySettings")
+            loadSoundState(data);
+        if (named(appliedAtOnce, name) && !data[name].isNull())
+            changed().dispatch(name);
     }
-
-    Dynamic savedModifiers = data["gameplaySettings"];
-    if (savedModifiers.isObject()) {
-        Dynamic builtIn = defaultGameplaySettings();
-        for (const auto& [key, value] : savedModifiers.entries()) {
-            auto accepted = acceptModifier(builtIn[key], value);
-            if (accepted)
-                gameplaySettings.set(key, *accepted);
-            else
-                TRACE("ClientPrefs: the saved gameplaySettings entry " + key +
-                      " does not fit; it keeps its value");
-        }
-    } else if (!savedModifiers.isNull()) {
-        TRACE(
-            "ClientPrefs: the saved gameplaySettings is not a map; the modifiers keep their "
-            "values");
-    }
-
-    // The engine's sound state, which the engine itself keeps in the same save.
-    if (Dynamic volume = data["volume"]; !volume.isNull()) {
-        if (volume.isNumber())
-            flixel::FlxG::sound.volume = volume.asFloat();
-        else
-            TRACE("ClientPrefs: the saved volume is not a number; the volume keeps its value");
-    }
-    if (Dynamic mute = data["mute"]; !mute.isNull()) {
-        if (mute.isBool())
-            flixel::FlxG::sound.muted = mute.asBool();
-        else
-            TRACE("ClientPrefs: the saved mute is not a Bool; the mute flag keeps its value");
-    }
-
-    loadField(data, "checkForUpdates");
-    loadField(data, "comboStacking");
+    for (const std::string& name : unorderedRows(std::begin(loadedFields), std::end(loadedFields)))
+        loadField(data, name);
 
     flixel::util::FlxSave controls;
     if (!controls.bind(controlsSaveName, controlsSaveFolder))
@@ -571,14 +643,12 @@ void ClientPrefs::loadPrefs() {
 }
 
 void ClientPrefs::reloadControls() {
-    // Player one's keyboard re-reads keyBinds; the volume key lists go to the title screen
-    // and to the sound system.
+    // Player one's keyboard re-reads keyBinds; the volume key lists go to the sound system and
+    // to whoever listens (the title screen keeps its own).
     if (PlayerSettings::player1)
         PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo, true);
-    TitleState::muteKeys = copyKey(keyBinds["volume_mute"]);
-    TitleState::volumeDownKeys = copyKey(keyBinds["volume_down"]);
-    TitleState::volumeUpKeys = copyKey(keyBinds["volume_up"]);
-    flixel::FlxG::sound.muteKeys = TitleState::muteKeys;
-    flixel::FlxG::sound.volumeDownKeys = TitleState::volumeDownKeys;
-    flixel::FlxG::sound.volumeUpKeys = TitleState::volumeUpKeys;
+    flixel::FlxG::sound.muteKeys = copyKey(keyBinds["volume_mute"]);
+    flixel::FlxG::sound.volumeDownKeys = copyKey(keyBinds["volume_down"]);
+    flixel::FlxG::sound.volumeUpKeys = copyKey(keyBinds["volume_up"]);
+    changed().dispatch("keyBinds");
 }

@@ -6,15 +6,28 @@
 // name; the key bindings live in the save "controls_v2" (folder "tinmarigold") under
 // "customControls". Values reach disk only through saveSettings().
 //
+// Every setting is one row of a table (ClientPrefs.cpp): name, storage, built-in default, kind,
+// check of saved values, and where it is saved. Defaults, access by name, saving, loading and
+// the reset all come from the rows; the options pages build their rows from settings().
+//
 // Most code reads the statics directly. Option rows and the judgement ratings reach a field by
-// its name through getField/setField (one registry in ClientPrefs.cpp).
+// its name through getField/setField.
+//
+// Settings that take effect at once are announced through changed(): screens and the counter
+// listen, so this store knows none of them.
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include <flixel/util/FlxSignal.h>
+#include <flixel/util/FlxSubscription.h>
 #include "Dynamic.h"
 
 namespace flixel::util {
@@ -67,12 +80,51 @@ public:
     /** The built-in bindings; empty until loadDefaultKeys. */
     static KeyMap defaultKeys;
 
+    // ------------------------------------------------------------------ the table
+    enum class Kind { Bool, Int, Float, String, IntList, NoteColours, Modifiers, KeyMap };
+    /**
+     * Where saveSettings writes a setting: nowhere, the settings save (one field per name), or
+     * the bindings save, which holds keyBinds alone.
+     */
+    enum class Saved { No, InSettings, InBindings };
+    /** The span a saved number must lie in (both ends included). */
+    struct Range {
+        double min;
+        double max;
+    };
+    class Setting;
+
+    /** Every setting: the built-in ones in declaration order, then any added ones. */
+    static const std::vector<Setting>& settings();
+    /** The row of that name, or null. */
+    static const Setting* setting(std::string_view name);
+    /**
+     * Appends a row to the table, for a setting the built-in rows lack: it is then saved,
+     * loaded, reset and reached by name like the others. The row leaves the table when the
+     * token goes.
+     */
+    static flixel::util::FlxSubscription addSetting(Setting row);
+    /** The order saveSettings writes the settings save in; rows not named follow it. */
+    static std::span<const std::string_view> saveOrder();
+    /** The order loadPrefs reads the settings save in; rows not named follow it. */
+    static std::span<const std::string_view> loadOrder();
+
+    /** Every setting back to its built-in default, gameplay modifiers and bindings too. */
+    static void resetToDefaults();
+
+    /**
+     * Announces a setting that must take effect now, by name: loadPrefs announces "showFPS"
+     * and "framerate" when the save holds them, reloadControls announces "keyBinds".
+     */
+    static flixel::util::FlxSignal<std::string_view>& changed();
+
     // ------------------------------------------------------------------ operations
     /** defaultKeys = a copy of keyBinds (start-up calls it before anything loads). */
     static void loadDefaultKeys();
     /**
-     * Reads the settings and bindings back from the saves and applies the frame rate, the
-     * counter's visibility and the sound state; missing or ill-formed fields keep their values.
+     * Reads the settings and bindings back from the saves, applies the sound state and
+     * announces the frame rate and the counter's visibility; missing, ill-formed or
+     * out-of-range fields keep their values.
      */
     static void loadPrefs();
     /**
@@ -81,8 +133,8 @@ public:
      */
     static bool saveSettings();
     /**
-     * Re-applies keyBinds: player one's keyboard takes the Solo scheme again, and the volume
-     * keys (without NONE entries) go to TitleState and to FlxG::sound.
+     * Re-applies keyBinds: player one's keyboard takes the Solo scheme again, the volume keys
+     * (without NONE entries) go to FlxG::sound, and "keyBinds" is announced.
      */
     static void reloadControls();
     /** The codes of `keys` in order, without the -1 (no key) entries. */
@@ -103,7 +155,7 @@ public:
      * line is logged. Returns false for an unknown name.
      */
     static bool setField(std::string_view name, const Dynamic& value);
-    /** Every field name, in declaration order. */
+    /** Every field name, in table order. */
     static std::vector<std::string> fieldNames();
 
     /** The built-in gameplay modifiers and key bindings (fresh copies). */
@@ -112,4 +164,43 @@ public:
 
     /** The save the settings and the scores live in: FlxG::save. */
     static flixel::util::FlxSave& settingsSave();
+};
+
+// One row of the settings table. Only numbers are checked against a range, when loaded from a
+// save; writes by name are forgiving and take any value.
+class ClientPrefs::Setting {
+public:
+    /** T is one of bool, int, double, std::string, std::array<int, 4>, NoteColours, Dynamic
+     * (the gameplay modifiers) and KeyMap. */
+    template <class T>
+    Setting(std::string name, T& storage, std::type_identity_t<T> builtIn,
+            std::optional<Range> range, Saved saved);
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    Saved savedIn() const { return saved_; }
+    bool saved() const { return saved_ != Saved::No; }
+    const std::optional<Range>& range() const { return range_; }
+    /** The built-in default, as a fresh value. */
+    Dynamic builtIn() const { return builtIn_(); }
+
+    /** The current value (list and map settings as a new copy, the modifiers themselves). */
+    Dynamic get() const { return get_(); }
+    /** The forgiving write by name (see ClientPrefs::setField). */
+    void set(const Dynamic& value) const { set_(value); }
+    /** The strict read of a saved value: false, and the value kept, when it does not fit. */
+    bool load(const Dynamic& saved) const { return load_(saved); }
+    /** Back to the built-in default. */
+    void reset() const { reset_(); }
+
+private:
+    std::string name_;
+    Kind kind_;
+    std::optional<Range> range_;
+    Saved saved_;
+    std::function<Dynamic()> builtIn_;
+    std::function<Dynamic()> get_;
+    std::function<void(const Dynamic&)> set_;
+    std::function<bool(const Dynamic&)> load_;
+    std::function<void()> reset_;
 };

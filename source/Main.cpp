@@ -6,6 +6,7 @@
 #include "StandInState.h"
 #include "openfl/display/FPS.h"
 
+#include <flixel/FlxG.h>
 #include <flixel/FlxGame.h>
 #include <haxe/CallStack.h>
 #include <lime/app/Application.h>
@@ -21,12 +22,33 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+
+// Raises the update rate before the draw rate and lowers it after, so the update rate never
+// falls below the draw rate in between.
+void applyFramerate(int rate) {
+    if (rate > flixel::FlxG::drawFramerate) {
+        flixel::FlxG::updateFramerate = rate;
+        flixel::FlxG::drawFramerate = rate;
+    } else {
+        flixel::FlxG::drawFramerate = rate;
+        flixel::FlxG::updateFramerate = rate;
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<openfl::display::FPS> Main::fpsVar;
 
 Main::StateFactory Main::defaultInitialState = [] { return std::make_shared<StandInState>(); };
 
 Main::Main() {
     initialState = defaultInitialState;
+    // Before the first state loads the settings, so the saved frame rate reaches the engine.
+    settingsSubscription_ = ClientPrefs::changed().add([](std::string_view name) {
+        if (name == "framerate")
+            applyFramerate(ClientPrefs::framerate);
+    });
     if (stage) {
         init();
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 // The program's root display object: creates the game object, the frame-rate counter and the
-// crash handler once it is on the stage.
+// crash handler once it is on the stage. From its construction on, it hands the frame-rate
+// setting to the engine whenever the settings announce it.
 
+#include <flixel/util/FlxSubscription.h>
 #include <openfl/display/Sprite.h>
 
 #include <functional>
@@ -66,4 +68,5 @@ public:
 
 private:
     int addedToStageListener_ = 0;
+    flixel::util::FlxSubscription settingsSubscription_;
 };

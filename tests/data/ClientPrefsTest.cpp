@@ -1,10 +1,14 @@
 #include "ClientPrefs.h"
 
+#include <algorithm>
+
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
+#include <process/ProcessReset.h>
 #include "Achievements.h"
+#include "Main.h"
 #include "TitleState.h"
 
 #include "SaveFixture.h"
@@ -45,7 +49,7 @@ Dynamic changedSettings() {
         {"framerate", 144},
         {"camZooms", false},
         {"hideHud", true},
-        {"noteOffset", -25},
+        {"noteOffset", 25},
         {"arrowHSV", hsv},
         {"ghostTapping", false},
         {"timeBarType", "Song Name"},
@@ -349,7 +353,9 @@ TEST_F(ClientPrefsTest, LoadAppliesFrameRateAndSoundToTheEngine) {
     const double volume = flixel::FlxG::sound.volume;
     const bool muted = flixel::FlxG::sound.muted;
 
-    for (int rate : {120, 30}) {
+    // The engine's rates follow the setting through Main, which listens from its construction.
+    Main main;
+    for (int rate : {120, 90}) {
         writeSettings(Dynamic::object({{"framerate", rate}, {"volume", 0.3}, {"mute", true}}));
         ClientPrefs::loadPrefs();
         EXPECT_EQ(flixel::FlxG::updateFramerate, rate);
@@ -377,4 +383,169 @@ TEST_F(ClientPrefsTest, ReloadControlsHandsTheVolumeKeysToTheSoundSystem) {
     EXPECT_EQ(flixel::FlxG::sound.volumeUpKeys, std::vector<int>{100});
     EXPECT_EQ(TitleState::volumeUpKeys, std::vector<int>{100});
     EXPECT_EQ(flixel::FlxG::sound.muteKeys, std::vector<int>{48});
+}
+
+TEST_F(ClientPrefsTest, SavedNumbersOutsideTheOptionsRangeKeepTheValue) {
+    struct Case {
+        const char* field;
+        Dynamic saved;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"framerate", 2147483647, false}, {"framerate", 59, false},
+        {"framerate", 241, false},        {"framerate", 60, true},
+        {"framerate", 240, true},         {"noteOffset", -1, false},
+        {"noteOffset", 501, false},       {"noteOffset", 500, true},
+        {"healthBarAlpha", 1.5, false},   {"healthBarAlpha", 0, true},
+        {"hitsoundVolume", -0.1, false},  {"hitsoundVolume", 1, true},
+        {"ratingOffset", 31, false},      {"ratingOffset", -30, true},
+        {"sickWindow", 14, false},        {"sickWindow", 46, false},
+        {"goodWindow", 91, false},        {"goodWindow", 15, true},
+        {"badWindow", 136, false},        {"badWindow", 135, true},
+        {"safeFrames", 1.5, false},       {"safeFrames", 10.5, false},
+        {"safeFrames", 2, true},
+    };
+    for (const Case& c : cases) {
+        restoreDefaults();
+        settings().data = Dynamic::object();
+        writeSettings(Dynamic::object({{c.field, c.saved}}));
+        const Dynamic before = ClientPrefs::getField(c.field);
+        haxe::Log::Capture log;
+        ClientPrefs::loadPrefs();
+        const Dynamic after = ClientPrefs::getField(c.field);
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(after.asFloat(), c.saved.asFloat()) << c.field;
+        } else {
+            EXPECT_TRUE(after == before) << c.field << " took " << c.saved.toString();
+            EXPECT_TRUE(log.contains(c.field)) << c.field << " " << c.saved.toString();
+        }
+    }
+}
+
+TEST_F(ClientPrefsTest, AHugeSavedFrameRateStartsTheEngineAtTheDefault) {
+    const int update = flixel::FlxG::updateFramerate, draw = flixel::FlxG::drawFramerate;
+    flixel::FlxG::updateFramerate = flixel::FlxG::drawFramerate = 60;
+    writeSettings(Dynamic::object({{"framerate", 2147483647}}));
+    Main main;
+    ClientPrefs::loadPrefs();
+    EXPECT_EQ(ClientPrefs::framerate, 60);
+    EXPECT_EQ(flixel::FlxG::updateFramerate, 60);
+    EXPECT_EQ(flixel::FlxG::drawFramerate, 60);
+    flixel::FlxG::updateFramerate = update;
+    flixel::FlxG::drawFramerate = draw;
+}
+
+TEST_F(ClientPrefsTest, LoadAndReloadAnnounceWhatTakesEffectAtOnce) {
+    std::vector<std::string> heard;
+    auto token =
+        ClientPrefs::changed().add([&](std::string_view name) { heard.emplace_back(name); });
+
+    ClientPrefs::loadPrefs();  // a first run announces nothing
+    EXPECT_TRUE(heard.empty());
+
+    writeSettings(Dynamic::object({{"framerate", 120}, {"showFPS", false}, {"downScroll", true}}));
+    ClientPrefs::loadPrefs();
+    EXPECT_EQ(heard, (std::vector<std::string>{"showFPS", "framerate"}));
+
+    heard.clear();
+    ClientPrefs::reloadControls();
+    EXPECT_EQ(heard, std::vector<std::string>{"keyBinds"});
+}
+
+TEST(ClientPrefsTable, TheFixedOrdersNameTheSavedRows) {
+    const std::vector<std::string> achievements = {"achievementsMap", "minionsDeath"};
+    auto contains = [](auto list, std::string_view name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (std::string_view name : ClientPrefs::saveOrder()) {
+        if (contains(achievements, name))
+            continue;
+        const ClientPrefs::Setting* row = ClientPrefs::setting(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->savedIn(), ClientPrefs::Saved::InSettings) << name;
+    }
+    for (std::string_view name : ClientPrefs::loadOrder())
+        EXPECT_TRUE(contains(ClientPrefs::saveOrder(), name)) << name;
+    for (const ClientPrefs::Setting& row : ClientPrefs::settings()) {
+        const bool inSettings = row.savedIn() == ClientPrefs::Saved::InSettings;
+        EXPECT_EQ(contains(ClientPrefs::saveOrder(), row.name()), inSettings) << row.name();
+        EXPECT_EQ(contains(ClientPrefs::loadOrder(), row.name()), inSettings) << row.name();
+    }
+    EXPECT_EQ(ClientPrefs::saveOrder().size(), 33u);
+
+    // What the options pages read off a row.
+    const ClientPrefs::Setting* framerate = ClientPrefs::setting("framerate");
+    ASSERT_NE(framerate, nullptr);
+    EXPECT_EQ(framerate->kind(), ClientPrefs::Kind::Int);
+    EXPECT_TRUE(framerate->builtIn() == Dynamic(60));
+    ASSERT_TRUE(framerate->range());
+    EXPECT_EQ(framerate->range()->min, 60);
+    EXPECT_EQ(framerate->range()->max, 240);
+    EXPECT_FALSE(ClientPrefs::setting("violence")->saved());
+    EXPECT_EQ(ClientPrefs::setting("keyBinds")->savedIn(), ClientPrefs::Saved::InBindings);
+    EXPECT_EQ(ClientPrefs::setting("arrowHSV")->kind(), ClientPrefs::Kind::NoteColours);
+}
+
+TEST(ClientPrefsTable, ResetPutsEverySettingBackToItsBuiltInDefault) {
+    ClientPrefs::framerate = 144;
+    ClientPrefs::timeBarType = "Song Name";
+    ClientPrefs::safeFrames = 3;
+    ClientPrefs::comboOffset = {1, 2, 3, 4};
+    ClientPrefs::arrowHSV[2] = {5, 6, 7};
+    ClientPrefs::gameplaySettings.set("botplay", true);
+    ClientPrefs::keyBinds["accept"] = {1};
+    ClientPrefs::loadDefaultKeys();
+
+    const auto names = process::registeredResets();
+    EXPECT_NE(std::find(names.begin(), names.end(), "ClientPrefs"), names.end());
+    ClientPrefs::resetToDefaults();
+
+    EXPECT_EQ(ClientPrefs::framerate, 60);
+    EXPECT_EQ(ClientPrefs::timeBarType, "Time Left");
+    EXPECT_DOUBLE_EQ(ClientPrefs::safeFrames, 10.0);
+    EXPECT_EQ(ClientPrefs::comboOffset, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(ClientPrefs::arrowHSV[2], (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(ClientPrefs::gameplaySettings == ClientPrefs::defaultGameplaySettings());
+    EXPECT_EQ(ClientPrefs::keyBinds, ClientPrefs::builtInKeys());
+    EXPECT_TRUE(ClientPrefs::defaultKeys.empty());
+    for (const ClientPrefs::Setting& row : ClientPrefs::settings())
+        EXPECT_TRUE(row.get() == row.builtIn()) << row.name();
+
+    // The modifiers after a reset are a copy: changing them leaves the next reset's default.
+    ClientPrefs::gameplaySettings.set("practice", true);
+    ClientPrefs::resetToDefaults();
+    EXPECT_FALSE(ClientPrefs::gameplaySettings["practice"].asBool());
+}
+
+namespace {
+int testLevel = 3;
+}  // namespace
+
+TEST_F(ClientPrefsTest, AnAddedRowIsSavedLoadedResetAndReachedByName) {
+    auto row = ClientPrefs::addSetting(ClientPrefs::Setting(
+        "testLevel", testLevel, 3, ClientPrefs::Range{1, 5}, ClientPrefs::Saved::InSettings));
+    EXPECT_TRUE(ClientPrefs::hasField("testLevel"));
+    EXPECT_EQ(ClientPrefs::fieldNames().back(), "testLevel");
+
+    ASSERT_TRUE(ClientPrefs::setField("testLevel", 4.0));
+    EXPECT_EQ(testLevel, 4);
+    ASSERT_TRUE(ClientPrefs::saveSettings());
+    Dynamic onDisk = haxe::Json::parse(testsave::readFile(settings().filePath()));
+    EXPECT_EQ(onDisk.keys().back(), "testLevel");  // after the fixed order
+    EXPECT_TRUE(onDisk["testLevel"] == Dynamic(4));
+
+    ClientPrefs::resetToDefaults();
+    EXPECT_EQ(testLevel, 3);
+    EXPECT_EQ(ClientPrefs::getField("testLevel").asInt(), 3);
+
+    ASSERT_TRUE(settings().bind("settings", "game"));
+    ClientPrefs::loadPrefs();
+    EXPECT_EQ(testLevel, 4);
+
+    writeSettings(Dynamic::object({{"testLevel", 9}}));  // outside its range
+    ClientPrefs::loadPrefs();
+    EXPECT_EQ(testLevel, 4);
+
+    row.cancel();
+    EXPECT_FALSE(ClientPrefs::hasField("testLevel"));
 }
