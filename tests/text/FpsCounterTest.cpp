@@ -146,4 +146,18 @@ TEST_F(FpsCounterTest, CountsWhileHidden) {
     EXPECT_EQ(fps.currentFPS(), 21);
 }
 
+TEST_F(FpsCounterTest, ShowsOrHidesItselfWhenTheSettingIsAnnounced) {
+    const bool saved = ClientPrefs::showFPS;
+    FPS fps;
+    ClientPrefs::showFPS = false;
+    ClientPrefs::changed().dispatch("framerate");  // another setting: no change
+    EXPECT_TRUE(fps.visible);
+    ClientPrefs::changed().dispatch("showFPS");
+    EXPECT_FALSE(fps.visible);
+    ClientPrefs::showFPS = true;
+    ClientPrefs::changed().dispatch("showFPS");
+    EXPECT_TRUE(fps.visible);
+    ClientPrefs::showFPS = saved;
+}
+
 }  // namespace
