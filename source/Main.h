@@ -2,6 +2,7 @@
 // The program's root display object: creates the game object, the frame-rate counter and the
 // crash handler once it is on the stage.
 
+#include <flixel/util/FlxSubscription.h>
 #include <openfl/display/Sprite.h>
 
 #include <functional>
@@ -65,5 +66,5 @@ public:
                             double zoom);
 
 private:
-    int addedToStageListener_ = 0;
+    flixel::util::FlxSubscription addedToStageListener_;
 };
