@@ -51,7 +51,7 @@ lime::ui::Window& ApplicationMain::launch(lime::app::Application& app, const Dyn
     for (const std::string& name : ManifestResources::preloadLibraryNames)
         app.preloader.addLibraryName(name);
     openfl::display::Stage* stage = window->stage.get();
-    app.preloader.onComplete([stage] { start(stage); });
+    const auto started = app.preloader.onComplete([stage] { start(stage); });
     try {
         app.preloader.load();
     } catch (const openfl::events::LoopAborted&) {

@@ -83,8 +83,7 @@ DialogueBox::DialogueBox(bool /*talkingRight*/, std::vector<std::string> lines)
     bgFade->scrollFactor.set(0, 0);
     bgFade->alpha = 0;
     add(bgFade);
-    tintTimer_ = std::make_shared<flixel::util::FlxTimer>();
-    tintTimer_->start(
+    timers_.start(
         0.83,
         [this](flixel::util::FlxTimer&) {
             bgFade->alpha = std::min(bgFade->alpha + kTintMax / kTintTicks, kTintMax);
@@ -153,22 +152,11 @@ DialogueBox::DialogueBox(bool /*talkingRight*/, std::vector<std::string> lines)
     add(swagDialogue);
 }
 
-DialogueBox::~DialogueBox() {
-    // The timers call back into this box: they must not outlive it.
-    cancelTimers();
-}
+DialogueBox::~DialogueBox() = default;
 
 void DialogueBox::destroy() {
-    cancelTimers();
+    timers_.cancelAll();
     flixel::group::FlxTypedSpriteGroup<FlxSprite>::destroy();
-}
-
-void DialogueBox::cancelTimers() {
-    for (auto* timer : {&tintTimer_, &fadeTimer_, &finishTimer_}) {
-        if (*timer)
-            (*timer)->cancel();
-        timer->reset();
-    }
 }
 
 void DialogueBox::update(double elapsed) {
@@ -282,11 +270,9 @@ void DialogueBox::startClosing() {
     if (hasMusic_ && FlxG::sound.music)
         FlxG::sound.music->fadeOut(1.5, 0);
 
-    fadeTimer_ = std::make_shared<flixel::util::FlxTimer>();
-    fadeTimer_->start(
+    timers_.start(
         0.2, [this](flixel::util::FlxTimer&) { fadeOutStep(); }, kFadeTicks);
-    finishTimer_ = std::make_shared<flixel::util::FlxTimer>();
-    finishTimer_->start(1.5, [this](flixel::util::FlxTimer&) {
+    timers_.start(1.5, [this](flixel::util::FlxTimer&) {
         // The owner usually drops the box in finishThing, which may free it: nothing of the
         // box is touched once the callback has run.
         auto finished = finishThing;

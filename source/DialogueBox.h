@@ -12,6 +12,7 @@
 #include <flixel/addons/text/FlxTypeText.h>
 #include <flixel/group/FlxTypedSpriteGroup.h>
 #include <flixel/text/FlxText.h>
+#include <flixel/util/FlxCallbackOwner.h>
 #include <flixel/util/FlxTimer.h>
 
 #include <functional>
@@ -58,11 +59,9 @@ public:
 private:
     void startClosing();
     void fadeOutStep();
-    void cancelTimers();
 
     std::string song_;  // lower case
     bool hasMusic_ = false;
-    std::shared_ptr<flixel::util::FlxTimer> tintTimer_;
-    std::shared_ptr<flixel::util::FlxTimer> fadeTimer_;
-    std::shared_ptr<flixel::util::FlxTimer> finishTimer_;
+    // The timers call back into this box: they end with it.
+    flixel::util::FlxCallbackOwner timers_;
 };

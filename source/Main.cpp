@@ -62,10 +62,7 @@ void Main::main() {
 }
 
 void Main::init(openfl::events::Event*) {
-    if (addedToStageListener_ != 0) {
-        removeEventListener(openfl::events::Event::ADDED_TO_STAGE, addedToStageListener_);
-        addedToStageListener_ = 0;
-    }
+    addedToStageListener_.cancel();
     setupGame();
 }
 
@@ -103,11 +100,15 @@ void Main::setupGame() {
     if (fpsVar)
         fpsVar->visible = ClientPrefs::showFPS;
 
-    openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
-        openfl::events::UncaughtErrorEvent::UNCAUGHT_ERROR, [](openfl::events::Event& e) {
-            if (auto* error = dynamic_cast<openfl::events::UncaughtErrorEvent*>(&e))
-                onCrash(*error);
-        });
+    // The crash handler touches nothing of this object: it stays for as long as the root does.
+    openfl::Lib::current->loaderInfo->uncaughtErrorEvents
+        ->addEventListener(
+            openfl::events::UncaughtErrorEvent::UNCAUGHT_ERROR,
+            [](openfl::events::Event& e) {
+                if (auto* error = dynamic_cast<openfl::events::UncaughtErrorEvent*>(&e))
+                    onCrash(*error);
+            })
+        .release();
 }
 
 namespace {

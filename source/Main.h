@@ -67,6 +67,6 @@ public:
                             double zoom);
 
 private:
-    int addedToStageListener_ = 0;
+    flixel::util::FlxSubscription addedToStageListener_;
     flixel::util::FlxSubscription settingsSubscription_;
 };

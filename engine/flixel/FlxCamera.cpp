@@ -271,9 +271,10 @@ void FlxCamera::destroy() {
 
 void FlxCamera::render(render::Renderer& renderer) {
     const int tw = targetWidth(), th = targetHeight();
-    if (!canvas || canvasOwner_ != &renderer || canvas->width != tw || canvas->height != th) {
+    if (!canvas || canvasOwner_ != renderer.serial() || canvas->width != tw ||
+        canvas->height != th) {
         canvas = renderer.createTarget(tw, th);
-        canvasOwner_ = &renderer;
+        canvasOwner_ = renderer.serial();
     }
     renderer.setTarget(canvas.get());
     renderer.setClip({});

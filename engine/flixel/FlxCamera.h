@@ -114,7 +114,8 @@ private:
     void updateEffects(double elapsed);
 
     std::vector<render::Quad> quads_;
-    render::Renderer* canvasOwner_ = nullptr;
+    // Serial of the renderer that made `canvas`: a new renderer may sit at the old one's address.
+    uint64_t canvasOwner_ = 0;
 
     uint32_t fxFlashColor_ = 0;
     double fxFlashDuration_ = 0, fxFlashAlpha_ = 0;

@@ -38,13 +38,10 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, int u
 }
 
 void FlxGame::stopListening() {
-    if (!listenedStage_)
-        return;
-    listenedStage_->removeEventListener(Event::RESIZE, resizeListener_);
-    listenedStage_->removeEventListener(Event::ACTIVATE, activateListener_);
-    listenedStage_->removeEventListener(Event::DEACTIVATE, deactivateListener_);
-    listenedStage_->removeEventListener(Event::FULLSCREEN, fullscreenListener_);
-    listenedStage_ = nullptr;
+    resizeListener_.cancel();
+    activateListener_.cancel();
+    deactivateListener_.cancel();
+    fullscreenListener_.cancel();
 }
 
 FlxGame::~FlxGame() {
@@ -64,12 +61,7 @@ FlxGame::~FlxGame() {
         FlxG::camera.reset();
         FlxG::game = nullptr;
     }
-    if (auto* app = lime::app::Application::current) {
-        if (eventHook_)
-            app->removeEventHook(eventHook_);
-        if (frameHook_)
-            app->removeFrameHook(frameHook_);
-    }
+    eventHook_.cancel();
 }
 
 int FlxGame::ticks() const {
@@ -80,7 +72,7 @@ void FlxGame::create() {
     if (created_ || !stage)
         return;
     created_ = true;
-    removeEventListener(Event::ADDED_TO_STAGE, addedListener_);
+    addedListener_.cancel();
 
     FlxG::game = this;
     FlxG::width = initialWidth_ > 0 ? initialWidth_ : stage->stageWidth;
@@ -110,7 +102,6 @@ void FlxGame::create() {
             app->addEventHook([](const backend::Event& e) { input::devices().onEvent(e); });
     }
 
-    listenedStage_ = stage;
     resizeListener_ = stage->addEventListener(Event::RESIZE, [this](Event&) {
         measure();
         if (state_)

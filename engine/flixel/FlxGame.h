@@ -78,11 +78,10 @@ private:
     int lastWarnedUpdate_ = 0, lastWarnedDraw_ = 0;
     uint64_t updates_ = 0, draws_ = 0;
 
-    int addedListener_ = 0, removedListener_ = 0;
-    openfl::display::Stage* listenedStage_ = nullptr;
-    int resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
-    int fullscreenListener_ = 0;
-    int eventHook_ = 0, frameHook_ = 0;
+    util::FlxSubscription addedListener_, removedListener_;
+    util::FlxSubscription resizeListener_, activateListener_, deactivateListener_;
+    util::FlxSubscription fullscreenListener_;
+    util::FlxSubscription eventHook_;
     util::FlxSubscription timerClearHook_, tweenClearHook_;
 };
 

@@ -27,7 +27,7 @@ TEST(ApplicationTest, PreloaderTriesEveryLibraryThenStartsOnce) {
     int started = 0;
     app.preloader.addLibraryName("no-such-library");
     app.preloader.addLibraryName("no-such-library");
-    app.preloader.onComplete([&] { ++started; });
+    auto startedListener = app.preloader.onComplete([&] { ++started; });
     app.preloader.load();
     app.preloader.load();
     EXPECT_EQ(started, 1);
@@ -41,9 +41,9 @@ TEST(ApplicationTest, PreloaderTriesEveryLibraryThenStartsOnce) {
 
     // Every backend event passes the hooks, in order, once per frame.
     std::vector<int> keys;
-    app.addEventHook([&](const backend::Event& e) { keys.push_back(e.keyCode); });
+    auto keyHook = app.addEventHook([&](const backend::Event& e) { keys.push_back(e.keyCode); });
     int frames = 0;
-    app.addFrameHook([&] { ++frames; });
+    auto frameHook = app.addFrameHook([&] { ++frames; });
     backend::Event down;
     down.type = backend::EventType::KeyDown;
     down.keyCode = 65;

@@ -18,8 +18,10 @@ TEST(DisplayListTest, AddedToStageReachesEveryObjectThatArrivesThere) {
     std::vector<std::string> seen;
     auto outer = std::make_shared<openfl::display::Sprite>();
     auto inner = std::make_shared<openfl::display::Sprite>();
-    outer->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { seen.push_back("outer"); });
-    inner->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { seen.push_back("inner"); });
+    auto outerAdded =
+        outer->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { seen.push_back("outer"); });
+    auto innerAdded =
+        inner->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { seen.push_back("inner"); });
     outer->addChild(inner);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(inner->stage, nullptr);
@@ -39,10 +41,11 @@ TEST(DisplayListTest, TheStageFollowsTheWindowAndTellsOfResizeAndFullScreen) {
     EXPECT_EQ(stage.stageWidth, 1280);
     int resizes = 0;
     std::vector<bool> fullScreen;
-    stage.addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
-    stage.addEventListener(openfl::events::FullScreenEvent::FULL_SCREEN, [&](Event& e) {
-        fullScreen.push_back(static_cast<openfl::events::FullScreenEvent&>(e).fullScreen);
-    });
+    auto resized = stage.addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
+    auto fullScreened =
+        stage.addEventListener(openfl::events::FullScreenEvent::FULL_SCREEN, [&](Event& e) {
+            fullScreen.push_back(static_cast<openfl::events::FullScreenEvent&>(e).fullScreen);
+        });
     g.backend->setWindowSize(1920, 1080);
     g.frames(1);
     EXPECT_EQ(resizes, 1);

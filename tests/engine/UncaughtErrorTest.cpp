@@ -29,9 +29,9 @@ public:
 
 struct Listener {
     std::vector<std::string> errors;
-    int id = 0;
+    flixel::util::FlxSubscription subscription;
     Listener() {
-        id = openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
+        subscription = openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
             UncaughtErrorEvent::UNCAUGHT_ERROR, [this](openfl::events::Event& e) {
                 errors.push_back(static_cast<UncaughtErrorEvent&>(e).error);
             });
@@ -74,7 +74,7 @@ TEST(UncaughtErrorTest, WithoutAListenerTheLoopEndsWithCodeOne) {
 
 TEST(UncaughtErrorTest, AnErrorInsideTheListenerEndsTheLoop) {
     HeadlessGame g([] { return std::make_shared<Thrower>(); });
-    openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
+    auto failing = openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
         UncaughtErrorEvent::UNCAUGHT_ERROR,
         [](openfl::events::Event&) { throw std::runtime_error("handler failed"); });
     testing::internal::CaptureStderr();

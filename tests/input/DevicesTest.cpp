@@ -61,15 +61,15 @@ TEST_F(DevicesTest, KeyListenersSeeTheNewStateAndMayRemoveThemselves) {
     std::vector<int> downs, ups;
     bool justPressedSeen = false;
     int selfRemoving = 0;
-    int downId = keys.addKeyDownListener([&](int code) {
+    auto downId = keys.addKeyDownListener([&](int code) {
         downs.push_back(code);
         justPressedSeen = keys.justPressed(code);
     });
-    int upId = keys.addKeyUpListener([&](int code) { ups.push_back(code); });
-    int onceId = 0;
+    auto upId = keys.addKeyUpListener([&](int code) { ups.push_back(code); });
+    flixel::util::FlxSubscription onceId;
     onceId = keys.addKeyDownListener([&](int) {
         ++selfRemoving;
-        keys.removeListener(onceId);
+        onceId.cancel();
     });
     frame();
     press(Key::LEFT);
@@ -80,16 +80,16 @@ TEST_F(DevicesTest, KeyListenersSeeTheNewStateAndMayRemoveThemselves) {
     EXPECT_TRUE(justPressedSeen);
     EXPECT_EQ(selfRemoving, 1);
     std::vector<int> fresh;
-    int freshId = keys.addKeyDownListener([&](int code) { fresh.push_back(code); }, false);
+    auto freshId = keys.addKeyDownListener([&](int code) { fresh.push_back(code); }, false);
     pressRepeat(Key::UP);  // the keyboard repeating a held key
     EXPECT_EQ(downs, (std::vector<int>{Key::LEFT, Key::UP, Key::UP}));
     EXPECT_TRUE(fresh.empty());
-    keys.removeListener(downId);
-    keys.removeListener(upId);
+    downId.cancel();
+    upId.cancel();
     press(Key::DOWN);
     EXPECT_EQ(downs.size(), 3u);
     EXPECT_EQ(fresh, (std::vector<int>{Key::DOWN}));
-    keys.removeListener(freshId);
+    freshId.cancel();
 }
 
 TEST_F(DevicesTest, ActionCheckIsWorkedOutOncePerInputChange) {

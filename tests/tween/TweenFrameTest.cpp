@@ -23,8 +23,9 @@ namespace {
 
 struct Listener {
     std::vector<std::string> errors;
+    flixel::util::FlxSubscription subscription;
     Listener() {
-        openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
+        subscription = openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
             UncaughtErrorEvent::UNCAUGHT_ERROR, [this](openfl::events::Event& e) {
                 errors.push_back(static_cast<UncaughtErrorEvent&>(e).error);
             });

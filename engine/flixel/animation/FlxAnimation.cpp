@@ -88,6 +88,8 @@ bool FlxAnimation::update(double elapsed) {
         if (looped) {
             const int point = std::clamp(loopPoint, 0, lastFrame());
             show(reversed ? lastFrame() - point : point);
+            if (parent_)
+                parent_->animationLooped(*this);
         } else {
             finished = true;
             frameTimer_ = 0;

@@ -212,26 +212,44 @@ void FlxAnimationController::showAnimationFrame(const FlxAnimation& animation) {
     if (index < 0)
         return;
     showIndex(index);
+    const auto alive = alive_;
+    const auto held = curAnim;  // a callback may switch or remove it
+    const int frameNumber = animation.curFrame();
     if (callback) {
         auto call = callback;
-        call(animation.name, animation.curFrame(), index);
+        call(held->name, frameNumber, index);
     }
+    if (*alive)
+        onFrameChange.dispatch(held->name, frameNumber, index);
+}
+
+void FlxAnimationController::animationLooped(const FlxAnimation& animation) {
+    if (curAnim.get() == &animation)
+        onLoop.dispatch(animation.name);
 }
 
 void FlxAnimationController::update(double elapsed) {
     if (!curAnim)
         return;
     auto running = curAnim;  // held: a callback may switch or remove it
-    if (running->update(elapsed * FlxG::animationTimeScale) && finishCallback) {
+    if (!running->update(elapsed * FlxG::animationTimeScale))
+        return;
+    const auto alive = alive_;
+    if (finishCallback) {
         auto call = finishCallback;  // the callback may replace itself or destroy the sprite
         call(running->name);
     }
+    if (*alive)
+        onFinish.dispatch(running->name);
 }
 
 void FlxAnimationController::destroy() {
     destroyAnimations();
     finishCallback = nullptr;
     callback = nullptr;
+    onFinish.removeAll();
+    onFrameChange.removeAll();
+    onLoop.removeAll();
 }
 
 }  // namespace flixel::animation

@@ -12,9 +12,12 @@
 // order. Adding under a name already present replaces that animation. Nothing matching adds
 // nothing and logs. An unknown name given to play logs and changes nothing.
 // finishCallback runs once when a non-looping animation finishes (its last frame shown for one
-// full frame duration); `callback` runs whenever the shown frame changes.
+// full frame duration); `callback` runs whenever the shown frame changes. The signals onFinish,
+// onFrameChange and onLoop (a looping animation wrapped round) tell the same to any number of
+// listeners, each holding its subscription token, after the single callback field has run.
 
 #include <flixel/animation/FlxAnimation.h>
+#include <flixel/util/FlxSignal.h>
 
 #include <functional>
 #include <map>
@@ -31,7 +34,10 @@ namespace flixel::animation {
 class FlxAnimationController {
 public:
     explicit FlxAnimationController(FlxSprite& sprite) : sprite_(&sprite) {}
-    ~FlxAnimationController() { destroyAnimations(); }
+    ~FlxAnimationController() {
+        *alive_ = false;
+        destroyAnimations();
+    }
     FlxAnimationController(const FlxAnimationController&) = delete;
     FlxAnimationController& operator=(const FlxAnimationController&) = delete;
 
@@ -41,6 +47,10 @@ public:
     std::function<void(const std::string& name)> finishCallback;
     // (animation name, position in the animation, sprite frame index) on every frame change.
     std::function<void(const std::string& name, int frameNumber, int frameIndex)> callback;
+    // The same events for several listeners.
+    util::FlxSignal<const std::string&> onFinish;
+    util::FlxSignal<const std::string&, int, int> onFrameChange;
+    util::FlxSignal<const std::string&> onLoop;
 
     // ---- adding
     // Frames by index into the sprite's frames; indices that do not exist are left out.
@@ -94,8 +104,9 @@ public:
     void update(double elapsed);
     void destroy();
 
-    // Called by an animation when it shows a frame.
+    // Called by an animation when it shows a frame, and when a looping one wraps round.
     void showAnimationFrame(const FlxAnimation& animation);
+    void animationLooped(const FlxAnimation& animation);
 
     // Indices of the sprite's frames whose names start with prefix (and end with postfix),
     // in animation order.
@@ -107,6 +118,8 @@ private:
     std::map<std::string, std::shared_ptr<FlxAnimation>> animations_;
     std::vector<std::string> order_;
     int frameIndex_ = 0;
+    // False once this controller is gone: a callback may destroy the sprite that holds it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     void store(std::shared_ptr<FlxAnimation> animation);
     void showIndex(int index);

@@ -110,6 +110,8 @@ void FlxTween::step(double elapsed) {
         if (onStart) {
             auto callback = onStart;
             callback(*this);
+            if (!inManager_)
+                return;  // cancelled by the callback (or its owner went): nothing more runs
         }
     }
     apply();

@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace flixel::util {
+class FlxCallbackOwner;
+}
+
 namespace flixel::tweens {
 
 class FlxTween : public std::enable_shared_from_this<FlxTween> {
@@ -109,6 +113,7 @@ protected:
 
 private:
     friend class FlxTweenManager;
+    friend class util::FlxCallbackOwner;  // drops the callbacks of the tweens it cancels
 
     double currentDelay() const { return executions_ > 0 ? loopDelay : startDelay; }
     // One step of the clock (the manager calls it); sets `finished` at the end of a pass.

@@ -57,22 +57,15 @@ void Application::quit(int code) {
     quitRequested_ = true;
 }
 
-int Application::addEventHook(std::function<void(const backend::Event&)> hook) {
-    eventHooks_.emplace_back(nextHookId_, std::move(hook));
-    return nextHookId_++;
+flixel::util::FlxSubscription Application::addEventHook(
+    std::function<void(const backend::Event&)> hook) {
+    return eventHooks_.add([hook = std::move(hook)](const backend::Event& event) {
+        dispatchGuarded([&] { hook(event); });
+    });
 }
 
-void Application::removeEventHook(int id) {
-    std::erase_if(eventHooks_, [&](const auto& h) { return h.first == id; });
-}
-
-int Application::addFrameHook(std::function<void()> hook) {
-    frameHooks_.emplace_back(nextHookId_, std::move(hook));
-    return nextHookId_++;
-}
-
-void Application::removeFrameHook(int id) {
-    std::erase_if(frameHooks_, [&](const auto& h) { return h.first == id; });
+flixel::util::FlxSubscription Application::addFrameHook(std::function<void()> hook) {
+    return frameHooks_.add([hook = std::move(hook)] { dispatchGuarded(hook); });
 }
 
 bool Application::step() {
@@ -93,17 +86,13 @@ bool Application::step() {
     lastFrameTime_ = now;
 
     try {
-        const auto frameHooks = frameHooks_;
-        for (const auto& hook : frameHooks)
-            dispatchGuarded(hook.second);
+        frameHooks_.dispatch();
 
         events_.clear();
         be.pollEvents(events_);
         const auto events = events_;
         for (const auto& event : events) {
-            const auto hooks = eventHooks_;
-            for (const auto& hook : hooks)
-                dispatchGuarded([&] { hook.second(event); });
+            eventHooks_.dispatch(event);
             dispatchGuarded([&] { handleEvent(event); });
         }
 

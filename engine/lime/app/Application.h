@@ -9,6 +9,7 @@
 // listeners once; with none, the loop ends with exit code 1.
 
 #include <backend/Backend.h>
+#include <flixel/util/FlxSignal.h>
 #include <lime/ui/Window.h>
 #include <lime/utils/Preloader.h>
 
@@ -52,12 +53,11 @@ public:
     uint64_t frameCount() const { return frameCount_; }
 
     // Every backend event of a frame goes through these, in order, before the window sees it
-    // (input devices hook in here). Returns an id for removeEventHook.
-    int addEventHook(std::function<void(const backend::Event&)> hook);
-    void removeEventHook(int id);
+    // (input devices hook in here). The hook stays while its token lives; an error escaping
+    // one hook reaches the uncaught-error listeners and the next hook still runs.
+    flixel::util::FlxSubscription addEventHook(std::function<void(const backend::Event&)> hook);
     // Runs at the start of each frame, before its events (input snapshots).
-    int addFrameHook(std::function<void()> hook);
-    void removeFrameHook(int id);
+    flixel::util::FlxSubscription addFrameHook(std::function<void()> hook);
 
 private:
     void handleEvent(const backend::Event& event);
@@ -70,9 +70,8 @@ private:
     double lastTick_ = 0;
     double lastFrameTime_ = 0;
     std::vector<backend::Event> events_;
-    std::vector<std::pair<int, std::function<void(const backend::Event&)>>> eventHooks_;
-    std::vector<std::pair<int, std::function<void()>>> frameHooks_;
-    int nextHookId_ = 1;
+    flixel::util::FlxSignal<const backend::Event&> eventHooks_;
+    flixel::util::FlxSignal<> frameHooks_;
 };
 
 }  // namespace lime::app

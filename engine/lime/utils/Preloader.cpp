@@ -12,8 +12,8 @@ void Preloader::addLibraryName(const std::string& name) {
         names_.push_back(name);
 }
 
-void Preloader::onComplete(std::function<void()> listener) {
-    listeners_.push_back(std::move(listener));
+flixel::util::FlxSubscription Preloader::onComplete(std::function<void()> listener) {
+    return listeners_.add(std::move(listener));
 }
 
 void Preloader::load() {
@@ -26,10 +26,8 @@ void Preloader::load() {
         }
     }
     complete_ = true;
-    auto listeners = std::move(listeners_);
-    listeners_.clear();
-    for (auto& listener : listeners)
-        listener();
+    listeners_.dispatch();
+    listeners_.removeAll();
 }
 
 }  // namespace lime::utils

@@ -2,6 +2,8 @@
 // Loads the named asset libraries, in the order given, then reports completion. Loading is
 // synchronous: load() returns once every library was tried and the completion listeners ran.
 
+#include <flixel/util/FlxSignal.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +13,8 @@ namespace lime::utils {
 class Preloader {
 public:
     void addLibraryName(const std::string& name);
-    void onComplete(std::function<void()> listener);
+    // The listener stays registered while the returned token lives.
+    flixel::util::FlxSubscription onComplete(std::function<void()> listener);
 
     // Loads each library (a library that cannot be loaded is named in `failed` and logged),
     // then calls the completion listeners once.
@@ -23,7 +26,7 @@ public:
 
 private:
     std::vector<std::string> names_;
-    std::vector<std::function<void()>> listeners_;
+    flixel::util::FlxSignal<> listeners_;
     bool complete_ = false;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
-// Listeners by event type. A listener is a closure; adding returns an id that removes it again
-// (closures cannot be compared). Listeners run in priority order, then in the order added; one
-// added or removed during a dispatch takes effect from the next dispatch.
+// Listeners by event type. Adding a listener returns a subscription token: the listener stays
+// registered while the token lives, and destroying or cancelling the token removes it, so an
+// object that keeps its tokens as members can capture `this`. Listeners run in priority order,
+// then in the order added. One added during a dispatch is first called by the next dispatch;
+// one removed during a dispatch is not called again, not even by that one.
 
+#include <flixel/util/FlxSubscription.h>
 #include <openfl/events/Event.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +24,8 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher() = default;
 
-    int addEventListener(const std::string& type, Listener listener, bool useCapture = false,
-                         int priority = 0);
-    // False when no listener of that id and type was registered.
-    bool removeEventListener(const std::string& type, int id);
+    flixel::util::FlxSubscription addEventListener(const std::string& type, Listener listener,
+                                                   bool useCapture = false, int priority = 0);
     bool hasEventListener(const std::string& type) const;
     // Runs the listeners of event.type; false when the default was prevented.
     virtual bool dispatchEvent(Event& event);
@@ -31,12 +33,15 @@ public:
 private:
     struct Entry {
         std::string type;
-        int id;
         int priority;
         Listener listener;
+        bool removed = false;
     };
-    std::vector<Entry> listeners_;
-    int nextId_ = 1;
+    // Shared with the tokens, which hold it weakly: a token outliving its dispatcher is inert.
+    struct List {
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+    std::shared_ptr<List> list_ = std::make_shared<List>();
 };
 
 }  // namespace openfl::events

@@ -39,35 +39,16 @@ int FlxKeyboard::first(FlxInputState state) const {
     return FlxKey::NONE;
 }
 
-int FlxKeyboard::addKeyDownListener(Listener listener, bool includeRepeats) {
-    listeners_.push_back({nextListenerId_, true, includeRepeats, std::move(listener)});
-    return nextListenerId_++;
+util::FlxSubscription FlxKeyboard::addKeyDownListener(Listener listener, bool includeRepeats) {
+    return keyDownListeners_.add(
+        [listener = std::move(listener), includeRepeats](int code, bool repeat) {
+            if (!repeat || includeRepeats)
+                listener(code);
+        });
 }
 
-int FlxKeyboard::addKeyUpListener(Listener listener) {
-    listeners_.push_back({nextListenerId_, false, true, std::move(listener)});
-    return nextListenerId_++;
-}
-
-void FlxKeyboard::removeListener(int id) {
-    std::erase_if(listeners_, [id](const Registered& entry) { return entry.id == id; });
-}
-
-void FlxKeyboard::dispatch(bool keyDown, bool repeat, int code) {
-    // Listeners may add or remove listeners while we call them: walk a snapshot of the ids and
-    // look each one up again, so a removed listener is never called.
-    std::vector<int> ids;
-    for (const Registered& entry : listeners_)
-        if (entry.keyDown == keyDown && (!repeat || entry.hearsRepeats))
-            ids.push_back(entry.id);
-    for (int id : ids) {
-        auto found = std::find_if(listeners_.begin(), listeners_.end(),
-                                  [id](const Registered& entry) { return entry.id == id; });
-        if (found == listeners_.end() || !found->listener)
-            continue;
-        Listener listener = found->listener;  // a copy: the entry may go away during the call
-        listener(code);
-    }
+util::FlxSubscription FlxKeyboard::addKeyUpListener(Listener listener) {
+    return keyUpListeners_.add(std::move(listener));
 }
 
 void FlxKeyboard::onEvent(const backend::Event& event) {
@@ -89,7 +70,10 @@ void FlxKeyboard::onEvent(const backend::Event& event) {
             key.release();
         markInputChanged();
     }
-    dispatch(down, down && event.repeat, code);
+    if (down)
+        keyDownListeners_.dispatch(code, event.repeat);
+    else
+        keyUpListeners_.dispatch(code);
 }
 
 void FlxKeyboard::update() {

@@ -8,6 +8,7 @@
 
 #include <flixel/input/FlxInputState.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/util/FlxSignal.h>
 
 #include <array>
 #include <functional>
@@ -53,13 +54,12 @@ public:
     int firstJustReleased() const { return first(FlxInputState::JUST_RELEASED); }
 
     /**
-     * Returns an id for removeListener. Key-down listeners hear the keyboard's auto-repeats too
-     * unless `includeRepeats` is false.
+     * The listener stays while the returned token lives; cancelling the token from inside a
+     * listener is safe, and a removed listener is not called again. Key-down listeners hear
+     * the keyboard's auto-repeats too unless `includeRepeats` is false.
      */
-    int addKeyDownListener(Listener listener, bool includeRepeats = true);
-    int addKeyUpListener(Listener listener);
-    /** Safe to call from inside a listener; the removed listener is not called again. */
-    void removeListener(int id);
+    util::FlxSubscription addKeyDownListener(Listener listener, bool includeRepeats = true);
+    util::FlxSubscription addKeyUpListener(Listener listener);
 
     /** Takes KeyDown, KeyUp and WindowFocusLost (which lets go of every key). */
     void onEvent(const backend::Event& event);
@@ -69,22 +69,14 @@ public:
     void reset();
 
 private:
-    struct Registered {
-        int id;
-        bool keyDown;
-        bool hearsRepeats;
-        Listener listener;
-    };
-
     static std::span<const int> asSpan(std::initializer_list<int> codes) {
         return {codes.begin(), codes.size()};
     }
     int first(FlxInputState state) const;
-    void dispatch(bool keyDown, bool repeat, int code);
 
     std::array<FlxInputRecord, FlxKey::LIMIT> keys_{};
-    std::vector<Registered> listeners_;
-    int nextListenerId_ = 1;
+    util::FlxSignal<int, bool> keyDownListeners_;  // (code, whether it is an auto-repeat)
+    util::FlxSignal<int> keyUpListeners_;
 };
 
 }  // namespace flixel::input::keyboard
