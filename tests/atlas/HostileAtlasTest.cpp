@@ -47,6 +47,8 @@ bool succeedsWithLittleMemory(const std::function<bool()>& load, rlim_t headroom
         const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
         const rlimit cap{limit, limit};
         setrlimit(RLIMIT_AS, &cap);
+#else
+        (void)headroom;
 #endif
         bool ok = false;
         try {
@@ -175,6 +177,26 @@ TEST_F(HostileAtlasTest, FramesScaledPastTheLimitsAreLeftEmpty) {
         EXPECT_EQ(idle0.parent->bitmap->getPixel32(0, 0), 0u);
         EXPECT_TRUE(log.contains("Texture atlas label \"idle\": 1 frame(s) too large to draw"));
         Paths::currentTrackedAssets.clear();
+    }
+}
+
+TEST_F(HostileAtlasTest, PiecesPlacedBeyondIntRangeStillGiveAFrame) {
+    // Far left of or above the origin, beside a good piece: drawn or not, the frame is made
+    // without turning those places into ints.
+    for (const auto& [x, y] : {std::pair{-1e300, 0.0}, std::pair{0.0, -1e300}}) {
+        SCOPED_TRACE(x + y);
+        const std::string key = "far/" + std::to_string(x < 0);
+        addAtlas(
+            key,
+            animation(symbol(
+                "main",
+                Dynamic::array({layer(
+                    "L", Dynamic::array({keyFrame(
+                             0, 1, Dynamic::array({piece("p"), piece("p", x, y)}), "idle")}))}))),
+            spritemap({{"p", 0, 0, 4, 4}}), solidPng(4, 4));
+        auto frames = AtlasFrameMaker::construct(key);
+        ASSERT_NE(frames, nullptr);
+        EXPECT_EQ(frames->numFrames(), 1);
     }
 }
 
