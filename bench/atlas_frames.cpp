@@ -1,7 +1,7 @@
 // Time to turn the generated texture-atlas character ("characters/pogo-atlas": 46 frames over
 // five labels, nested symbols, rotated pieces and colour transforms) into engine frames, as a
 // character does when it loads. Also the parts: parsing the documents into a library, and
-// drawing one frame.
+// caching one graphic per frame for an atlas with very many frames.
 
 #include "ManifestResources.h"
 #include "Paths.h"
@@ -14,6 +14,9 @@
 #include <lime/utils/Assets.h>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,5 +73,22 @@ void BM_ParseLibrary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseLibrary)->Unit(benchmark::kMillisecond);
+
+// Caching many graphics of fresh bitmaps, as frame building does for every frame: each one
+// asks the cache for the bitmap's graphic and for a free key first.
+void BM_CacheManyGraphics(benchmark::State& state) {
+    const int count = int(state.range(0));
+    std::vector<std::shared_ptr<openfl::display::BitmapData>> bitmaps;
+    for (int i = 0; i < count; ++i)
+        bitmaps.push_back(std::make_shared<openfl::display::BitmapData>(1, 1, true, 0));
+    for (auto _ : state) {
+        for (const auto& bitmap : bitmaps)
+            benchmark::DoNotOptimize(flixel::graphics::FlxGraphic::fromBitmapData(bitmap));
+        state.PauseTiming();
+        flixel::FlxG::bitmap.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CacheManyGraphics)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

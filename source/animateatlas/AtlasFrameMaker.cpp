@@ -1,6 +1,7 @@
 #include "animateatlas/AtlasFrameMaker.h"
 
 #include "Paths.h"
+#include "animateatlas/AtlasLimits.h"
 #include "animateatlas/displayobject/SpriteAnimationLibrary.h"
 
 #include <Dynamic.h>
@@ -80,8 +81,9 @@ std::shared_ptr<FlxFramesCollection> AtlasFrameMaker::construct(
         TRACE("Creating: " + listed.toString());
 
         auto frames = std::make_shared<FlxFramesCollection>(graphic, FlxFrameCollectionType::IMAGE);
+        std::int64_t pixelsLeft = limits::kMaxAtlasPixels;
         for (const auto& name : names) {
-            for (const auto& frame : getFramesArray(*clip, name)) {
+            for (const auto& frame : getFramesArray(*clip, name, &pixelsLeft)) {
                 if (frames->exists(frame->name))
                     continue;
                 FlxFrame& added = frames->addFrame(frame->name, frame->frame, frame->offset,
@@ -98,27 +100,45 @@ std::shared_ptr<FlxFramesCollection> AtlasFrameMaker::construct(
     return nullptr;
 }
 
-std::vector<std::shared_ptr<FlxFrame>> AtlasFrameMaker::getFramesArray(
-    SpriteMovieClip& clip, const std::string& animation) {
+std::vector<std::shared_ptr<FlxFrame>> AtlasFrameMaker::getFramesArray(SpriteMovieClip& clip,
+                                                                       const std::string& animation,
+                                                                       std::int64_t* pixelsLeft) {
     clip.setCurrentLabel(animation);
     const int count = clip.numFrames();
     std::vector<std::shared_ptr<BitmapData>> bitmaps;
     int sourceWidth = 0, sourceHeight = 0;
+    int tooLarge = 0;
     for (int i = clip.getFrame(animation); i < count; ++i) {
         clip.setCurrentFrame(i);
         if (clip.currentLabel() != animation)
             break;
         const openfl::geom::Rectangle bounds = clip.getBounds(&clip);
-        const int width = frameExtent(bounds.x + bounds.width);
-        const int height = frameExtent(bounds.y + bounds.height);
+        int width = frameExtent(bounds.x + bounds.width);
+        int height = frameExtent(bounds.y + bounds.height);
+        // Sizes are judged before the bitmap exists: a matrix in the file can scale a frame to
+        // more memory than the machine has.
+        const bool fits = limits::bitmapSizeAllowed(width, height) &&
+                          (!pixelsLeft || std::int64_t(width) * height <= *pixelsLeft);
+        if (!fits) {
+            ++tooLarge;
+            width = height = 1;
+        }
+        if (pixelsLeft)
+            *pixelsLeft -= std::int64_t(width) * height;
         auto bitmap = std::make_shared<BitmapData>(width, height, true, 0);
-        bitmap->draw(clip, nullptr, nullptr, nullptr, true);
+        if (fits)
+            bitmap->draw(clip, nullptr, nullptr, nullptr, true);
         if (bitmaps.empty()) {
             sourceWidth = width;
             sourceHeight = height;
         }
         bitmaps.push_back(std::move(bitmap));
     }
+    if (tooLarge > 0)
+        TRACE("Texture atlas label \"" + animation + "\": " + std::to_string(tooLarge) +
+              " frame(s) too large to draw (over " + std::to_string(limits::kMaxBitmapSide) +
+              " pixels a side, " + std::to_string(limits::kMaxBitmapPixels) +
+              " pixels, or the atlas's pixel budget); left empty");
 
     std::vector<std::shared_ptr<FlxFrame>> result;
     result.reserve(bitmaps.size());

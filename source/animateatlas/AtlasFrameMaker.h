@@ -10,13 +10,15 @@
 //   auto some = AtlasFrameMaker::construct("characters/pogo-atlas", {{"idle", "singUP"}});
 //
 // An atlas split over several sprite maps ("spritemap1.json") is refused, and so is an atlas
-// whose files are missing or malformed: a log line, and null.
+// whose files are missing or malformed: a log line, and null. Within an atlas, pieces, frames
+// and timelines beyond animateatlas/AtlasLimits.h are skipped or cut, with a log line.
 
 #include "animateatlas/displayobject/SpriteMovieClip.h"
 
 #include <flixel/graphics/frames/FlxFrame.h>
 #include <flixel/graphics/frames/FlxFramesCollection.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,9 +40,12 @@ public:
 
     // The frames of one label: from its frame up to the frame before the next label (or the
     // end of the timeline), each drawn into a new bitmap. The label's first frame gives every
-    // frame's source size; an empty frame is 1 x 1.
+    // frame's source size; an empty frame is 1 x 1. A frame larger than limits::bitmapSizeAllowed
+    // lets, or than what is left of `pixelsLeft` (when given; spent as frames are made), is
+    // left empty at 1 x 1, with a log line.
     static std::vector<std::shared_ptr<flixel::graphics::frames::FlxFrame>> getFramesArray(
-        displayobject::SpriteMovieClip& clip, const std::string& animation);
+        displayobject::SpriteMovieClip& clip, const std::string& animation,
+        std::int64_t* pixelsLeft = nullptr);
 };
 
 }  // namespace animateatlas

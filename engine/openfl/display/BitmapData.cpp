@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace openfl::display {
 
@@ -147,6 +148,10 @@ inline uint32_t over(uint32_t dst, const Rgba& s) {
         return dst;
     if (sa >= 1)
         return (toByte(s.a) << 24) | (toByte(s.r) << 16) | (toByte(s.g) << 8) | toByte(s.b);
+    // Over a clear pixel the blend below reduces exactly to this (the source weighs 1, the
+    // pixel 0), without its divisions.
+    if (dst == 0)
+        return (toByte(sa * 255) << 24) | (toByte(s.r) << 16) | (toByte(s.g) << 8) | toByte(s.b);
     const Rgba d = unpack(dst);
     const float da = d.a / 255.0f * (1 - sa);
     const float outA = sa + da;
@@ -162,43 +167,90 @@ inline Rgba applyColor(Rgba c, const geom::ColorTransform& t) {
             std::clamp(c.a * float(t.alphaMultiplier) + float(t.alphaOffset), 0.0f, 255.0f)};
 }
 
+// The pixels of a bitmap being drawn, copied out of it once per draw: the pixel writes of the
+// target would otherwise make the compiler reload the source's size on every pixel.
+struct Texels {
+    const uint32_t* px;
+    int w, h;
+
+    uint32_t at(int x, int y) const { return px[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+// Four floats worked on at once.
+typedef float Lanes __attribute__((vector_size(16)));
+typedef int IntLanes __attribute__((vector_size(16)));
+
+// Red, green and blue of an ARGB word as floats (and a spare 0).
+inline Lanes colourLanes(uint32_t argb) {
+    const IntLanes channels = {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF),
+                               0};
+    return __builtin_convertvector(channels, Lanes);
+}
+
+// floor() of a value well inside the int range, without a library call.
+inline int floorToInt(double v) {
+    const int i = int(v);
+    return double(i) > v ? i - 1 : i;
+}
+
 // Bilinear sample at texel coordinates (u, v) measured from the top-left corner, edges
 // clamped, interpolated with premultiplied colour so transparent texels do not darken edges.
 // False where all four texels are clear (most of a piece's margin), with nothing sampled;
-// `uniform` gets the texel when all four are the same (0 otherwise).
-bool sampleBilinear(const BitmapData& src, double u, double v, Rgba& out, uint32_t& uniform) {
-    const int w = src.width(), h = src.height();
+// `uniform` gets the texel when all four are the same (0 otherwise), and `out` is left as it
+// is when that texel is opaque. (u, v) lies within the bitmap.
+inline bool sampleBilinear(const Texels& src, double u, double v, Rgba& out, uint32_t& uniform) {
+    const int w = src.w, h = src.h;
     const double fx = u - 0.5, fy = v - 0.5;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-    const auto& px = src.pixels();
+    const int ix = floorToInt(fx), iy = floorToInt(fy);
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    const uint32_t t[4] = {
-        px[size_t(y0) * size_t(w) + size_t(x0)], px[size_t(y0) * size_t(w) + size_t(x1)],
-        px[size_t(y1) * size_t(w) + size_t(x0)], px[size_t(y1) * size_t(w) + size_t(x1)]};
+    const uint32_t t[4] = {src.at(x0, y0), src.at(x1, y0), src.at(x0, y1), src.at(x1, y1)};
     if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0)
         return false;
     if (t[0] == t[1] && t[0] == t[2] && t[0] == t[3]) {
         uniform = t[0];
-        out = unpack(t[0]);
+        if ((uniform >> 24) != 0xFF)
+            out = unpack(uniform);
         return true;
     }
     uniform = 0;
     const float tx = float(fx - ix), ty = float(fy - iy);
     const float wt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-    float r = 0, g = 0, b = 0, a = 0;
+    // Red, green and blue weighted in the lanes of one vector; the same products and sums, in
+    // the same order, as one channel at a time.
+    Lanes rgb = {0, 0, 0, 0};
+    float a = 0;
     for (int i = 0; i < 4; ++i) {
-        const Rgba c = unpack(t[i]);
-        const float k = wt[i] * c.a;
-        r += c.r * k;
-        g += c.g * k;
-        b += c.b * k;
+        const float k = wt[i] * float(t[i] >> 24);
+        rgb += colourLanes(t[i]) * k;
         a += k;
     }
     if (a <= 0)
         return false;
-    out = {r / a, g / a, b / a, a};
+    const Lanes straight = rgb / a;
+    out = {straight[0], straight[1], straight[2], a};
     return true;
+}
+
+// One texel, unfiltered, onto a target pixel.
+inline void putTexel(uint32_t& dst, uint32_t texel, const geom::ColorTransform& color,
+                     bool plainColor, bool transparent) {
+    if (plainColor) {
+        const uint32_t a = texel >> 24;
+        if (a == 0xFF) {
+            dst = texel;
+            return;
+        }
+        if (a == 0)
+            return;
+    }
+    Rgba c = unpack(texel);
+    if (!plainColor)
+        c = applyColor(c, color);
+    uint32_t out = over(dst, c);
+    if (!transparent)
+        out |= 0xFF000000;
+    dst = out;
 }
 
 void drawBitmapLeaf(DrawTarget& target, const Bitmap& leaf, geom::Matrix m,
@@ -225,10 +277,12 @@ void drawBitmapLeaf(DrawTarget& target, const Bitmap& leaf, geom::Matrix m,
     }
     if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)))
         return;
-    const int x0 = std::max(target.x0, int(std::max(std::floor(minX), -1e9)));
-    const int x1 = std::min(target.x1, int(std::min(std::ceil(maxX), 1e9)));
-    const int y0 = std::max(target.y0, int(std::max(std::floor(minY), -1e9)));
-    const int y1 = std::min(target.y1, int(std::min(std::ceil(maxY), 1e9)));
+    // Clamped on both sides before becoming ints: a piece may lie far beyond either edge.
+    auto edge = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    const int x0 = std::max(target.x0, edge(std::floor(minX)));
+    const int x1 = std::min(target.x1, edge(std::ceil(maxX)));
+    const int y0 = std::max(target.y0, edge(std::floor(minY)));
+    const int y1 = std::min(target.y1, edge(std::ceil(maxY)));
     if (x0 >= x1 || y0 >= y1)
         return;
     geom::Matrix inv = m;
@@ -239,44 +293,55 @@ void drawBitmapLeaf(DrawTarget& target, const Bitmap& leaf, geom::Matrix m,
     const bool aligned = unscaled && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
     const bool bilinear = smoothing && leaf.smoothing && !aligned;
     const bool plainColor = color.isIdentity();
-    const auto& sp = src->pixels();
-    const int sw = src->width(), sh = src->height();
+    const Texels texels{src->pixels().data(), src->width(), src->height()};
+    const bool transparent = target.transparent;
+    uint32_t* const pixels = target.pixels.data();
+    const size_t stride = size_t(target.width);
+
+    if (aligned) {
+        // Texel (x - dx, y - dy) is pixel (x, y): no coordinates to map.
+        const std::int64_t dx = std::int64_t(m.tx), dy = std::int64_t(m.ty);
+        const int cx0 = int(std::max<std::int64_t>(x0, dx));
+        const int cx1 = int(std::min<std::int64_t>(x1, dx + texels.w));
+        const int cy0 = int(std::max<std::int64_t>(y0, dy));
+        const int cy1 = int(std::min<std::int64_t>(y1, dy + texels.h));
+        for (int py = cy0; py < cy1; ++py) {
+            uint32_t* row = pixels + size_t(py) * stride;
+            const uint32_t* texelRow = texels.px + size_t(py - dy) * size_t(texels.w);
+            for (int px = cx0; px < cx1; ++px)
+                putTexel(row[px], texelRow[px - dx], color, plainColor, transparent);
+        }
+        return;
+    }
 
     for (int py = y0; py < y1; ++py) {
-        uint32_t* row = target.pixels.data() + size_t(py) * size_t(target.width);
+        uint32_t* row = pixels + size_t(py) * stride;
         const double cy = py + 0.5;
         double u = inv.a * (x0 + 0.5) + inv.c * cy + inv.tx;
         double v = inv.b * (x0 + 0.5) + inv.d * cy + inv.ty;
         for (int px = x0; px < x1; ++px, u += inv.a, v += inv.b) {
             if (u < 0 || v < 0 || u >= w || v >= h)
                 continue;
+            if (!bilinear) {
+                const int tx = std::min(int(u), texels.w - 1), ty = std::min(int(v), texels.h - 1);
+                putTexel(row[px], texels.at(tx, ty), color, plainColor, transparent);
+                continue;
+            }
             Rgba c{0, 0, 0, 0};
-            if (bilinear) {
-                uint32_t uniform = 0;
-                if (!sampleBilinear(*src, u, v, c, uniform) && plainColor)
-                    continue;
-                if (plainColor && (uniform >> 24) == 0xFF) {
+            uint32_t uniform = 0;
+            if (!sampleBilinear(texels, u, v, c, uniform) && plainColor)
+                continue;
+            if ((uniform >> 24) == 0xFF) {
+                if (plainColor) {
                     row[px] = uniform;
                     continue;
                 }
-            } else {
-                const int tx = std::min(int(u), sw - 1), ty = std::min(int(v), sh - 1);
-                const uint32_t texel = sp[size_t(ty) * size_t(sw) + size_t(tx)];
-                if (plainColor) {
-                    const uint32_t a = texel >> 24;
-                    if (a == 0xFF) {
-                        row[px] = texel;
-                        continue;
-                    }
-                    if (a == 0)
-                        continue;
-                }
-                c = unpack(texel);
+                c = unpack(uniform);
             }
             if (!plainColor)
                 c = applyColor(c, color);
             uint32_t out = over(row[px], c);
-            if (!target.transparent)
+            if (!transparent)
                 out |= 0xFF000000;
             row[px] = out;
         }

@@ -1,5 +1,6 @@
 #include "animateatlas/displayobject/SpriteSymbol.h"
 
+#include "animateatlas/AtlasLimits.h"
 #include "animateatlas/displayobject/AtlasRecord.h"
 #include "animateatlas/displayobject/SpriteAnimationLibrary.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 
 namespace animateatlas::displayobject {
@@ -31,6 +33,19 @@ int clampToInt(std::int64_t v) {
     return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
+// A number from a file as a log line shows it ("20000", "1e+300").
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A piece's place in the sprite map and its size, checked before they become ints and a bitmap.
+bool pieceAllowed(const openfl::geom::Rectangle& rect) {
+    return limits::coordinateAllowed(rect.x) && limits::coordinateAllowed(rect.y) &&
+           limits::bitmapSizeAllowed(std::max(rect.width, 0.0), std::max(rect.height, 0.0));
+}
+
 }  // namespace
 
 SpriteSymbol::SpriteSymbol(Dynamic data, SpriteAnimationLibrary* library,
@@ -38,9 +53,13 @@ SpriteSymbol::SpriteSymbol(Dynamic data, SpriteAnimationLibrary* library,
     : smoothing(true), _data(std::move(data)), _library(library), _zeroPoint(0, 0) {
     _composedFrame = -1;
     _numLayers = int(_data["TIMELINE"]["LAYERS"].size());
-    _numFrames = getNumFrames();
-    _frameLabels = _getFrameLabels();
     _symbolName = recordString(_data["SYMBOL_name"]);
+    _numFrames = getNumFrames();
+    if (timelineLength() > limits::kMaxTimelineFrames && _library &&
+        _library->firstReport("length:" + _symbolName))
+        TRACE("Texture atlas symbol \"" + _symbolName + "\" runs past " +
+              std::to_string(limits::kMaxTimelineFrames) + " frames; cut there");
+    _frameLabels = _getFrameLabels();
     _type = "graphic";
     _loopMode = "loop";
     _texture = std::move(texture);
@@ -240,6 +259,11 @@ Dynamic SpriteSymbol::getFrameData(int layerIndex, int frame) const {
 }
 
 int SpriteSymbol::getNumFrames() const {
+    const std::int64_t length = timelineLength();
+    return length <= 0 ? 1 : int(std::min<std::int64_t>(length, limits::kMaxTimelineFrames));
+}
+
+std::int64_t SpriteSymbol::timelineLength() const {
     std::int64_t longest = 0;
     for (int l = 0; l < _numLayers; ++l) {
         const Dynamic frames = getLayerData(l)["Frames"];
@@ -250,7 +274,7 @@ int SpriteSymbol::getNumFrames() const {
             length += recordInt(frame["duration"]);
         longest = std::max(longest, length);
     }
-    return longest <= 0 ? 1 : clampToInt(longest);
+    return longest;
 }
 
 std::vector<FrameLabel> SpriteSymbol::_getFrameLabels() const {
@@ -305,6 +329,18 @@ void SpriteSymbol::setBitmap(const Dynamic& bitmap) {
         detach();
         return;
     }
+    const openfl::geom::Rectangle rect(recordFloat(sprite["x"]), recordFloat(sprite["y"]),
+                                       recordFloat(sprite["w"]), recordFloat(sprite["h"]));
+    if (!pieceAllowed(rect)) {
+        if (_library && _library->firstReport("size:" + name))
+            TRACE("Texture atlas piece \"" + name + "\" at " + number(rect.x) + ", " +
+                  number(rect.y) + " sized " + number(rect.width) + " x " + number(rect.height) +
+                  " is beyond the bitmap limits (" + std::to_string(limits::kMaxBitmapSide) +
+                  " pixels a side, " + std::to_string(limits::kMaxBitmapPixels) +
+                  " pixels); not drawn");
+        detach();
+        return;
+    }
     if (!_bitmap) {
         _bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0),
                                            openfl::display::PixelSnapping::AUTO, smoothing);
@@ -313,8 +349,6 @@ void SpriteSymbol::setBitmap(const Dynamic& bitmap) {
         addChildAt(_bitmap, 0);
     }
 
-    const openfl::geom::Rectangle rect(recordFloat(sprite["x"]), recordFloat(sprite["y"]),
-                                       recordFloat(sprite["w"]), recordFloat(sprite["h"]));
     if (rect.x != _tempRect.x || rect.y != _tempRect.y || rect.width != _tempRect.width ||
         rect.height != _tempRect.height) {
         auto pixels =

@@ -60,6 +60,8 @@ public:
     Dynamic getLayerData(int layerIndex) const;
     // The key frame of a layer that covers a frame, or null.
     Dynamic getFrameData(int layerIndex, int frame) const;
+    // The longest layer's length, at least 1 and at most limits::kMaxTimelineFrames (a longer
+    // timeline is cut there, with a log line when the symbol is made).
     int getNumFrames() const;
     std::vector<openfl::display::FrameLabel> _getFrameLabels() const;
     static int sortLabels(const openfl::display::FrameLabel& a,
@@ -80,6 +82,8 @@ public:
 
 private:
     void buildFrameMaps();
+    // The longest layer's length as the file gives it: first key frame plus every duration.
+    std::int64_t timelineLength() const;
 
     Dynamic _data;
     SpriteAnimationLibrary* _library;

@@ -2,6 +2,7 @@
 
 #include <flixel/graphics/FlxGraphic.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace flixel::system::frontEnds {
@@ -11,9 +12,33 @@ BitmapFrontEnd::Graphic BitmapFrontEnd::get(const std::string& key) const {
     return it == graphics_.end() ? nullptr : it->second;
 }
 
+void BitmapFrontEnd::indexBitmap(const std::string& key, const Graphic& graphic) {
+    if (graphic->bitmap)
+        byBitmap_[graphic->bitmap.get()].push_back(key);
+}
+
+void BitmapFrontEnd::unindexBitmap(const std::string& key, const Graphic& graphic) {
+    if (!graphic->bitmap)
+        return;
+    auto it = byBitmap_.find(graphic->bitmap.get());
+    if (it == byBitmap_.end())
+        return;
+    std::erase(it->second, key);
+    if (it->second.empty())
+        byBitmap_.erase(it);
+}
+
 void BitmapFrontEnd::addGraphic(const Graphic& graphic) {
-    if (graphic)
-        graphics_[graphic->key] = graphic;
+    if (!graphic)
+        return;
+    auto [it, added] = graphics_.try_emplace(graphic->key, graphic);
+    if (!added) {
+        if (it->second == graphic)
+            return;
+        unindexBitmap(it->first, it->second);
+        it->second = graphic;
+    }
+    indexBitmap(it->first, graphic);
 }
 
 BitmapFrontEnd::Graphic BitmapFrontEnd::create(int width, int height, uint32_t color, bool unique,
@@ -35,22 +60,43 @@ BitmapFrontEnd::Graphic BitmapFrontEnd::create(int width, int height, uint32_t c
 
 void BitmapFrontEnd::remove(const Graphic& graphic) {
     if (graphic && get(graphic->key) == graphic)
-        graphics_.erase(graphic->key);
+        removeByKey(graphic->key);
 }
 
 void BitmapFrontEnd::removeByKey(const std::string& key) {
-    graphics_.erase(key);
+    auto it = graphics_.find(key);
+    if (it == graphics_.end())
+        return;
+    unindexBitmap(it->first, it->second);
+    graphics_.erase(it);
+}
+
+template <class Pred>
+void BitmapFrontEnd::eraseWhere(Pred pred) {
+    for (auto it = graphics_.begin(); it != graphics_.end();) {
+        if (pred(it->second)) {
+            unindexBitmap(it->first, it->second);
+            it = graphics_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void BitmapFrontEnd::clearCache() {
-    std::erase_if(graphics_, [](const auto& entry) { return !entry.second->persist; });
+    eraseWhere([](const Graphic& graphic) { return !graphic->persist; });
 }
 
 void BitmapFrontEnd::clearUnused() {
-    std::erase_if(graphics_, [](const auto& entry) {
-        return !entry.second->persist && entry.second->destroyOnNoUse &&
-               entry.second.use_count() <= 1;
+    eraseWhere([](const Graphic& graphic) {
+        return !graphic->persist && graphic->destroyOnNoUse && graphic.use_count() <= 1;
     });
+}
+
+void BitmapFrontEnd::reset() {
+    graphics_.clear();
+    byBitmap_.clear();
+    nextSuffix_.clear();
 }
 
 std::vector<std::string> BitmapFrontEnd::keys() const {
@@ -64,8 +110,11 @@ std::vector<std::string> BitmapFrontEnd::keys() const {
 std::string BitmapFrontEnd::getUniqueKey(const std::string& base) const {
     if (!graphics_.count(base))
         return base;
-    for (int i = 1;; ++i) {
-        std::string candidate = base + std::to_string(i);
+    // Suffixes below the remembered one were taken when last looked at; starting past them
+    // keeps making many keys from one base linear overall.
+    uint64_t& next = nextSuffix_[base];
+    for (;;) {
+        std::string candidate = base + std::to_string(++next);
         if (!graphics_.count(candidate))
             return candidate;
     }
@@ -76,11 +125,8 @@ std::string BitmapFrontEnd::keyForBitmap() {
 }
 
 std::string BitmapFrontEnd::findKeyForBitmap(const openfl::display::BitmapData* bitmap) const {
-    for (const auto& entry : graphics_) {
-        if (entry.second->bitmap.get() == bitmap)
-            return entry.first;
-    }
-    return "";
+    auto it = byBitmap_.find(bitmap);
+    return it == byBitmap_.end() ? std::string() : it->second.front();
 }
 
 }  // namespace flixel::system::frontEnds
