@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -160,3 +161,8 @@ void Main::onCrash(openfl::events::UncaughtErrorEvent& event) {
 
     endProcess();
 }
+
+BVP_PROCESS_RESET(Main, [initial = Main::defaultInitialState] {
+    Main::fpsVar.reset();
+    Main::defaultInitialState = initial;
+});

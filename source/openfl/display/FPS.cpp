@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <process/ProcessReset.h>
 #include <cmath>
 #include <cstdio>
 
@@ -69,3 +70,7 @@ void FPS::enterFrame(int deltaTimeMs) {
 }
 
 }  // namespace openfl::display
+
+BVP_PROCESS_RESET(FPS, [] {
+    openfl::display::FPS::memoryInUse = &openfl::display::FPS::heapBytesInUse;
+});
