@@ -138,10 +138,7 @@ protected:
         lime::utils::Assets::registerLibrary("default",
                                              lime::utils::AssetLibrary::fromManifest(manifest));
     }
-    void TearDown() override {
-        AlphabetFixture::TearDown();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
     std::filesystem::path root_;
 };
 

@@ -124,11 +124,6 @@ inline std::string solidPng(int width, int height, uint32_t argb = 0xFF808080) {
 // A temporary asset folder holding atlas folders under "images/<key>/".
 class AtlasFolderTest : public AssetFixture {
 protected:
-    void TearDown() override {
-        Paths::currentTrackedAssets.clear();
-        AssetFixture::TearDown();
-    }
-
     // Writes the files of one atlas; an empty text leaves that file out.
     void addAtlas(const std::string& key, const std::string& animationJson,
                   const std::string& spritemapJson, const std::string& png) {

@@ -41,10 +41,10 @@ class CharacterFixture : public AtlasFolderTest {
 protected:
     void SetUp() override {
         AtlasFolderTest::SetUp();
-        resetGlobals();
+        resetPlayAndSettings();
     }
     void TearDown() override {
-        resetGlobals();
+        resetPlayAndSettings();
         AtlasFolderTest::TearDown();
     }
 
@@ -78,18 +78,11 @@ protected:
             "animations": [{"anim": "idle", "name": "Beef idle", "fps": 24, "loop": false}]})");
     }
 
-    static void resetGlobals() {
-        Conductor::stepCrochet = 150;
-        Conductor::songPosition = 0;
+    // The settings and the song being played are not part of the process reset yet.
+    static void resetPlayAndSettings() {
         ClientPrefs::globalAntialiasing = true;
         ClientPrefs::downScroll = false;
         PlayState::SONG = SongChart();
-        flixel::FlxG::sound.music.reset();
-        flixel::FlxG::animationTimeScale = 1;
-        flixel::FlxG::bitmap.reset();
-        openfl::utils::Assets::cache.clear();
-        Paths::currentLevel.reset();
-        Paths::currentTrackedAssets.clear();
     }
 
     // Whole 1/60-second frames, the fixed step.

@@ -6,6 +6,7 @@
 #include <lime/utils/AssetLibrary.h>
 #include <lime/utils/AssetManifest.h>
 #include <lime/utils/Assets.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class AssetFixture : public ::testing::Test {
+class AssetFixture : public testing_support::GameTest {
 protected:
     void SetUp() override {
         previousDir_ = std::filesystem::current_path();
@@ -25,11 +26,9 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         std::filesystem::current_path(root_);
-        lime::utils::Assets::reset();
     }
 
     void TearDown() override {
-        lime::utils::Assets::reset();
         std::filesystem::current_path(previousDir_);
         std::filesystem::remove_all(root_);
     }

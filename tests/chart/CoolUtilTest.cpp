@@ -1,6 +1,7 @@
 // Small utilities: text lists, number ranges, snapping and opening a web page.
 
 #include "AssetFixture.h"
+#include "support/GameTest.h"
 
 #include "CoolUtil.h"
 
@@ -47,7 +48,7 @@ TEST(QuantizeTest, RoundsToTheNearestSnapHalvesUp) {
     EXPECT_TRUE(log.contains(": 4"));
 }
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         saved_ = CoolUtil::processLauncher;

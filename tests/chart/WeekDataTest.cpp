@@ -18,8 +18,6 @@ protected:
     }
     void TearDown() override {
         PlayState::storyWeek = savedWeek_;
-        WeekData::weeksList.clear();
-        WeekData::weeksLoaded.clear();
         AssetFixture::TearDown();
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Fixture asset libraries in a throw-away folder: PNG images (one solid colour each), short Ogg
-// Vorbis sounds and other files written on demand and listed in the library they belong to. Paths'
-// level, caches and the engine's bitmap cache start empty and are emptied again afterwards.
+// Vorbis sounds and other files written on demand and listed in the library they belong to, over
+// a process reset by GameTest.
 
 #include "Paths.h"
+#include "support/GameTest.h"
 #include "support/OggTone.h"
 
 #include <flixel/FlxG.h>
@@ -23,20 +24,16 @@
 #include <string>
 #include <vector>
 
-class PathsFixture : public ::testing::Test {
+class PathsFixture : public testing_support::GameTest {
 protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
                 ("bvp-paths-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        resetAll();
     }
 
-    void TearDown() override {
-        resetAll();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
 
     // A 4 x 4 image of one ARGB colour at "images/<key>.png" of a library ("default": the
     // plain "assets/" form).
@@ -78,16 +75,6 @@ protected:
     }
 
 private:
-    static void resetAll() {
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        flixel::FlxG::bitmap.reset();
-        Paths::currentLevel.reset();
-        Paths::localTrackedAssets.clear();
-        Paths::currentTrackedAssets.clear();
-        Paths::currentTrackedSounds.clear();
-    }
-
     static inline int counter_ = 0;
     std::filesystem::path root_;
     std::map<std::string, std::vector<lime::utils::AssetEntry>> entries_;

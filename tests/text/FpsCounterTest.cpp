@@ -2,8 +2,8 @@
 
 #include "ClientPrefs.h"
 #include "TextFixture.h"
-#include "engine/HeadlessGame.h"
 #include "openfl/display/FPS.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <openfl/Lib.h>
