@@ -56,14 +56,9 @@ protected:
 
     // A key pressed in one frame and let go in the next.
     void tap(int keyCode) {
-        backend::Event down;
-        down.type = backend::EventType::KeyDown;
-        down.keyCode = keyCode;
-        backend().inject(down);
+        game_->press(keyCode);
         frames(1);
-        backend::Event up = down;
-        up.type = backend::EventType::KeyUp;
-        backend().inject(up);
+        game_->release(keyCode);
         frames(1);
     }
 
