@@ -59,11 +59,19 @@ std::string join(const T&... values) {
     return out.str();
 }
 
+// A probe of one static value: the first run leaves `first` in it, the second `second`.
+template <class T>
+Probe field(const char* name, T& value, T first, T second) {
+    return {name, [&value] { return join(value); },
+            [&value, first, second](int run) { value = run == 1 ? first : second; }};
+}
+
 std::shared_ptr<lime::utils::AssetLibrary> emptyLibrary() {
     return lime::utils::AssetLibrary::fromManifest(std::make_shared<lime::utils::AssetManifest>());
 }
 
-// Settings and the song being played join this table, one line each, as their resets land.
+// Settings and the song being played join this table as their resets land, one line each:
+//     field("framerate", ClientPrefs::framerate, 120, 240),
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> table = {
         {"time step",
@@ -178,14 +186,16 @@ const std::vector<Probe>& probes() {
         {"scores and weeks",
          [] {
              return join(Highscore::songScores.size(), WeekData::weeksList.size(),
-                         CoolUtil::difficulties.size(), Achievements::minionsDeath);
+                         CoolUtil::difficulties.size());
          },
          [](int run) {
              Highscore::songScores["song"] = run;
              WeekData::weeksList.assign(run, "week");
              CoolUtil::difficulties.assign(run, "Hard");
-             Achievements::minionsDeath = run;
          }},
+        field("minions", Achievements::minionsDeath, 1, 2),
+        field("default difficulty", CoolUtil::defaultDifficulty, std::string("Hard"),
+              std::string("Easy")),
         {"screens",
          [] {
              return join(TitleState::muteKeys.size(), CustomFadeTransition::doorTransition,
