@@ -51,15 +51,11 @@ TEST(QuantizeTest, RoundsToTheNearestSnapHalvesUp) {
 class BrowserTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        saved_ = CoolUtil::processLauncher;
         CoolUtil::processLauncher = [this](const std::vector<std::string>& argv) {
             started_.push_back(argv);
             return startOk_;
         };
     }
-    void TearDown() override { CoolUtil::processLauncher = saved_; }
-
-    CoolUtil::ProcessLauncher saved_;
     std::vector<std::vector<std::string>> started_;
     bool startOk_ = true;
 };

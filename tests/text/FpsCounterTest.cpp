@@ -26,7 +26,6 @@ protected:
         };
     }
     void TearDown() override {
-        FPS::memoryInUse = &FPS::heapBytesInUse;
         ClientPrefs::framerate = savedRate_;
         TextFixture::TearDown();
     }
