@@ -8,6 +8,6 @@
 
 class Achievements {
 public:
-    static inline std::map<std::string, bool> achievementsMap;
-    static inline int minionsDeath = 0;
+    static std::map<std::string, bool> achievementsMap;
+    static int minionsDeath;
 };

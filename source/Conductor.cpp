@@ -5,6 +5,7 @@
 
 #include <Log.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -136,3 +137,16 @@ std::shared_ptr<Rating> Conductor::judgeNote(const Note* /*note*/, double diff) 
     }
     return ratings.back();
 }
+
+BVP_PROCESS_RESET(Conductor,
+                  [bpm = Conductor::bpm, crochet = Conductor::crochet,
+                   stepCrochet = Conductor::stepCrochet, safeZone = Conductor::safeZoneOffset] {
+                      Conductor::bpm = bpm;
+                      Conductor::crochet = crochet;
+                      Conductor::stepCrochet = stepCrochet;
+                      Conductor::songPosition = 0;
+                      Conductor::lastSongPos = 0;
+                      Conductor::offset = 0;
+                      Conductor::safeZoneOffset = safeZone;
+                      Conductor::bpmChangeMap.clear();
+                  });

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -214,3 +215,11 @@ bool CoolUtil::spawnDetached(const std::vector<std::string>& argv) {
     }).detach();
     return true;
 }
+
+BVP_PROCESS_RESET(CoolUtil, [defaults = CoolUtil::defaultDifficulties,
+                             defaultOne = CoolUtil::defaultDifficulty] {
+    CoolUtil::defaultDifficulties = defaults;
+    CoolUtil::defaultDifficulty = defaultOne;
+    CoolUtil::difficulties.clear();
+    CoolUtil::processLauncher = &CoolUtil::spawnDetached;
+});

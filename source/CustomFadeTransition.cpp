@@ -8,6 +8,7 @@
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <openfl/media/Sound.h>
 
+#include <process/ProcessReset.h>
 #include <atomic>
 
 bool CustomFadeTransition::doorTransition = false;
@@ -105,3 +106,8 @@ void CustomFadeTransition::playDoorSound(const char* key) {
     // A one-shot at full volume, freed when it ends.
     flixel::FlxG::sound.play(Paths::sound(key), 1);
 }
+
+BVP_PROCESS_RESET(CustomFadeTransition, [] {
+    CustomFadeTransition::doorTransition = false;
+    CustomFadeTransition::clearFinishCallback();
+});

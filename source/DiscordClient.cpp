@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "MainMenuState.h"
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -165,3 +166,9 @@ void DiscordClient::shutdown(double timeoutSeconds) {
         TRACE("Discord Client thread did not stop in time; left to end with the process");
     }
 }
+
+// A presence thread left running would outlive the test or screen that started it.
+BVP_PROCESS_RESET(DiscordClient, [] {
+    DiscordClient::shutdown();
+    DiscordClient::isInitialized = false;
+});

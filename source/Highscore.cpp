@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include <flixel/util/FlxSave.h>
+#include <process/ProcessReset.h>
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
 #include "Log.h"
@@ -147,3 +148,9 @@ double Highscore::floorDecimal(double value, int decimals) {
     double scale = std::pow(10.0, decimals);
     return std::floor(value * scale) / scale;
 }
+
+BVP_PROCESS_RESET(Highscore, [] {
+    Highscore::weekScores.clear();
+    Highscore::songScores.clear();
+    Highscore::songRating.clear();
+});

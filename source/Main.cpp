@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -183,3 +184,8 @@ void Main::onCrash(openfl::events::UncaughtErrorEvent& event) {
 
     endProcess();
 }
+
+BVP_PROCESS_RESET(Main, [initial = Main::defaultInitialState] {
+    Main::fpsVar.reset();
+    Main::defaultInitialState = initial;
+});

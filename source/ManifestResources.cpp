@@ -3,6 +3,12 @@
 #include <lime/utils/Assets.h>
 #include <openfl/text/EngineFonts.h>
 #include <openfl/text/Font.h>
+#include <process/ProcessReset.h>
+
+// Defined here, beside their reset, so whoever uses them also links the reset.
+std::vector<std::shared_ptr<lime::utils::AssetLibrary>> ManifestResources::preloadLibraries;
+std::vector<std::string> ManifestResources::preloadLibraryNames;
+std::string ManifestResources::rootPath;
 
 const std::vector<std::string>& ManifestResources::libraryNames() {
     static const std::vector<std::string> names = {"videos", "songs", "shared", "hallway",
@@ -59,3 +65,9 @@ void ManifestResources::init(const Dynamic& config) {
             preloadLibraryNames.push_back(name);
     }
 }
+
+BVP_PROCESS_RESET(ManifestResources, [] {
+    ManifestResources::preloadLibraries.clear();
+    ManifestResources::preloadLibraryNames.clear();
+    ManifestResources::rootPath.clear();
+});

@@ -13,11 +13,11 @@
 class ManifestResources {
 public:
     /** Libraries already registered when init ran; the preloader adds them as they are. */
-    static inline std::vector<std::shared_ptr<lime::utils::AssetLibrary>> preloadLibraries;
+    static std::vector<std::shared_ptr<lime::utils::AssetLibrary>> preloadLibraries;
     /** Libraries not yet registered; the preloader loads them by name. */
-    static inline std::vector<std::string> preloadLibraryNames;
+    static std::vector<std::string> preloadLibraryNames;
     /** The folder under which manifest/ lies, ending in '/'; empty before init. */
-    static inline std::string rootPath;
+    static std::string rootPath;
 
     /** The libraries in the order they are recorded and preloaded. */
     static const std::vector<std::string>& libraryNames();

@@ -7,6 +7,7 @@
 
 #include <flixel/FlxGame.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cmath>
 
@@ -152,3 +153,5 @@ void MusicBeatState::resetState() {
 MusicBeatState* MusicBeatState::getState() {
     return dynamic_cast<MusicBeatState*>(FlxG::state);
 }
+
+BVP_PROCESS_RESET(MusicBeatState, [] { MusicBeatState::camBeat.reset(); });

@@ -9,6 +9,7 @@
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 #include <cctype>
 
@@ -267,3 +268,13 @@ bool Paths::isSafeAssetKey(const std::string& key, const std::string& what) {
         start = slash + 1;
     }
 }
+
+// Paths caches what a level loaded and remembers the level and mod folder it looks in.
+BVP_PROCESS_RESET(Paths, [exclusions = Paths::dumpExclusions] {
+    Paths::currentLevel.reset();
+    Paths::currentModDirectory.clear();
+    Paths::dumpExclusions = exclusions;
+    Paths::localTrackedAssets.clear();
+    Paths::currentTrackedAssets.clear();
+    Paths::currentTrackedSounds.clear();
+});

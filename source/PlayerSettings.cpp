@@ -2,6 +2,7 @@
 
 #include <flixel/input/InputDevices.h>
 
+#include <process/ProcessReset.h>
 #include <string>
 
 PlayerSettings::PlayerSettings(int id, KeyboardScheme scheme)
@@ -36,3 +37,9 @@ void PlayerSettings::resetForTesting() {
     player2.reset();
     numPlayers = 0;
 }
+
+BVP_PROCESS_RESET(PlayerSettings, [] {
+    PlayerSettings::player1.reset();
+    PlayerSettings::player2.reset();
+    PlayerSettings::numPlayers = 0;
+});

@@ -8,6 +8,7 @@
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 
+#include <process/ProcessReset.h>
 #include <cctype>
 #include <map>
 
@@ -82,3 +83,5 @@ void StageData::loadDirectory(const SongChart& song) {
     StageDefinition file = getStageFile(stage);
     forceNextDirectory = file.isNull() ? std::optional<std::string>("") : file.directory();
 }
+
+BVP_PROCESS_RESET(StageData, [] { StageData::forceNextDirectory.reset(); });

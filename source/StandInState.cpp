@@ -10,6 +10,7 @@
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 
+#include <process/ProcessReset.h>
 #include <memory>
 
 void StandInState::startUp() {
@@ -49,3 +50,9 @@ void StandInState::create() {
     // Last, so the opening door is drawn over the screen.
     MusicBeatState::create();
 }
+
+// A fresh process has not run the start-up duties yet.
+struct StandInStateReset {
+    static void run() { StandInState::startedUp_ = false; }
+};
+BVP_PROCESS_RESET(StandInState, [] { StandInStateReset::run(); });

@@ -14,6 +14,7 @@ public:
     static bool startedUp() { return startedUp_; }
 
 private:
+    friend struct StandInStateReset;
     static void startUp();
     static inline bool startedUp_ = false;
 };

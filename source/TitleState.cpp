@@ -3,6 +3,7 @@
 #include "ClientPrefs.h"
 
 #include <flixel/input/keyboard/FlxKey.h>
+#include <process/ProcessReset.h>
 
 using flixel::input::keyboard::FlxKey;
 
@@ -19,3 +20,10 @@ flixel::util::FlxSubscription TitleState::bindingsSubscription_ =
         volumeDownKeys = ClientPrefs::copyKey(ClientPrefs::keyBinds["volume_down"]);
         volumeUpKeys = ClientPrefs::copyKey(ClientPrefs::keyBinds["volume_up"]);
     });
+
+BVP_PROCESS_RESET(TitleState, [mute = TitleState::muteKeys, down = TitleState::volumeDownKeys,
+                               up = TitleState::volumeUpKeys] {
+    TitleState::muteKeys = mute;
+    TitleState::volumeDownKeys = down;
+    TitleState::volumeUpKeys = up;
+});

@@ -7,6 +7,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 
+#include <process/ProcessReset.h>
 #include <cmath>
 #include <string>
 
@@ -48,3 +49,5 @@ void TroopersBG::update(double elapsed) {
             offset.set(300, 200);
     }
 }
+
+BVP_PROCESS_RESET(TroopersBG, [] { TroopersBG::animationNotes.clear(); });

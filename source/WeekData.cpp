@@ -8,6 +8,7 @@
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
+#include <process/ProcessReset.h>
 
 std::vector<std::string> WeekData::weeksList;
 std::map<std::string, std::shared_ptr<WeekData>> WeekData::weeksLoaded;
@@ -125,3 +126,8 @@ void WeekData::setDirectoryFromWeek(const WeekData* data) {
 void WeekData::loadTheFirstEnabledMod() {
     Paths::currentModDirectory = "";
 }
+
+BVP_PROCESS_RESET(WeekData, [] {
+    WeekData::weeksList.clear();
+    WeekData::weeksLoaded.clear();
+});

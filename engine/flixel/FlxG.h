@@ -96,6 +96,12 @@ public:
     // The renderer of the backend (nullptr when there is no backend yet).
     static render::Renderer* renderer();
 
+    // Puts every engine global back as a fresh process has it: the front ends, the time step,
+    // the game size and scale mode, the asset, bitmap and glyph caches, input devices, the timer
+    // and tween managers and the class defaults. A game still alive keeps its pointers (its
+    // destructor clears them). Registered as the first process reset.
+    static void resetAll();
+
 private:
     static void requestSwitch(std::shared_ptr<FlxState> next, StateFactory factory);
 };

@@ -10,6 +10,7 @@ namespace {
 struct Entry {
     std::string name;
     Reset reset;
+    Stage stage;
 };
 
 // A function-local table, so registrations made by other files' static initialisers find it
@@ -21,12 +22,16 @@ std::vector<Entry>& table() {
 
 }  // namespace
 
-bool registerReset(const std::string& name, Reset reset) {
+bool registerReset(const std::string& name, Reset reset, Stage stage) {
     auto& entries = table();
     const bool known =
         std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
-    if (!known && reset)
-        entries.push_back({name, std::move(reset)});
+    if (known || !reset)
+        return true;
+    // Kept sorted by stage, stable within one, so a walk runs the stages in order.
+    const auto at = std::upper_bound(entries.begin(), entries.end(), stage,
+                                     [](Stage s, const Entry& e) { return s < e.stage; });
+    entries.insert(at, {name, std::move(reset), stage});
     return true;
 }
 

@@ -5,8 +5,9 @@
 //
 //     BVP_PROCESS_RESET(ClientPrefs, [] { ClientPrefs::resetToDefaults(); });
 //
-// resetProcessState() runs every registered reset in the order registered. Tests start and end
-// from it instead of resetting globals by hand.
+// resetProcessState() runs the engine's resets first (the game's classes lean on the engine's
+// globals, never the reverse), then every other registered reset, each stage in the order
+// registered. Tests start and end from it instead of resetting globals by hand.
 
 #include <functional>
 #include <string>
@@ -16,12 +17,15 @@ namespace process {
 
 using Reset = std::function<void()>;
 
+// Resets of a stage run before those of any later stage, whatever order files registered in.
+enum class Stage { Engine, Game };
+
 // Registers `reset` under `name`; returns true so that a namespace-scope constant can hold the
 // registration. A name registered twice keeps its first reset.
-bool registerReset(const std::string& name, Reset reset);
-// Runs every registered reset, in the order registered.
+bool registerReset(const std::string& name, Reset reset, Stage stage = Stage::Game);
+// Runs every registered reset: the engine's first, then the rest, each in the order registered.
 void resetProcessState();
-// The registered names, in order.
+// The registered names, in the order they run.
 std::vector<std::string> registeredResets();
 
 }  // namespace process
@@ -32,4 +36,11 @@ std::vector<std::string> registeredResets();
     namespace {                                                                   \
     [[maybe_unused]] const bool BVP_PROCESS_RESET_CONCAT(processResetOf_, name) = \
         ::process::registerReset(#name, __VA_ARGS__);                             \
+    }
+
+// The engine's own globals, put back before any game class's reset runs.
+#define BVP_ENGINE_RESET(name, ...)                                               \
+    namespace {                                                                   \
+    [[maybe_unused]] const bool BVP_PROCESS_RESET_CONCAT(processResetOf_, name) = \
+        ::process::registerReset(#name, __VA_ARGS__, ::process::Stage::Engine);   \
     }

@@ -2,6 +2,7 @@
 // "question" stand-in for characters without a glyph, and the vertical glyph offsets.
 
 #include "AlphabetFixture.h"
+#include "support/FakeAssets.h"
 
 #include "AlphaCharacter.h"
 #include "Alphabet.h"
@@ -110,13 +111,9 @@ class MissingGlyphTest : public AlphabetFixture {
 protected:
     void SetUp() override {
         AlphabetFixture::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "bvp-alphabet-missing";
-        std::filesystem::create_directories(root_ / "assets/images");
-        std::filesystem::copy_file(std::string(BVP_ASSET_ROOT) + "/assets/images/alphabet.png",
-                                   root_ / "assets/images/alphabet.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-        // Only the frames of "a" and of the question mark.
-        std::ifstream in(std::string(BVP_ASSET_ROOT) + "/assets/images/alphabet.xml");
+        // Only the frames of "a" and of the question mark, over the built sheet's pixels.
+        const std::string built = std::string(BVP_ASSET_ROOT) + "/assets/images/";
+        std::istringstream in(testing_support::readFile(built + "alphabet.xml"));
         std::ostringstream kept;
         std::string line;
         while (std::getline(in, line)) {
@@ -125,24 +122,13 @@ protected:
                 line.find("name=\"question ") != std::string::npos)
                 kept << line << "\n";
         }
-        std::ofstream(root_ / "assets/images/alphabet.xml") << kept.str();
-
-        auto manifest = std::make_shared<lime::utils::AssetManifest>();
-        manifest->name = "default";
-        manifest->rootPath = root_.string() + "/";
-        manifest->assets = {{"assets/images/alphabet.png", lime::utils::AssetType::IMAGE,
-                             "assets/images/alphabet.png"},
-                            {"assets/images/alphabet.xml", lime::utils::AssetType::TEXT,
-                             "assets/images/alphabet.xml"}};
-        lime::utils::Assets::reset();
-        lime::utils::Assets::registerLibrary("default",
-                                             lime::utils::AssetLibrary::fromManifest(manifest));
+        lime::utils::Assets::reset();  // the built libraries give way to this sheet alone
+        assets_.add("default", "images/alphabet.png",
+                    testing_support::readFile(built + "alphabet.png"),
+                    lime::utils::AssetType::IMAGE);
+        assets_.add("default", "images/alphabet.xml", kept.str());
     }
-    void TearDown() override {
-        AlphabetFixture::TearDown();
-        std::filesystem::remove_all(root_);
-    }
-    std::filesystem::path root_;
+    testing_support::FakeAssets assets_;
 };
 
 TEST_F(MissingGlyphTest, MissingGlyphsFallBackToTheQuestionGlyphOfTheirStyle) {

@@ -2,7 +2,7 @@
 // sprite, and the check box's animation states.
 
 #include "AlphabetFixture.h"
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 #include "AttachedText.h"
 #include "CheckboxThingie.h"
@@ -24,13 +24,8 @@ protected:
     void SetUp() override {
         AlphabetFixture::SetUp();
         game = std::make_unique<HeadlessGame>([] { return std::make_shared<flixel::FlxState>(); });
-        FlxG::sound.list.clear();
     }
-    void TearDown() override {
-        FlxG::sound.list.clear();
-        game.reset();
-        AlphabetFixture::TearDown();
-    }
+    void TearDown() override { game.reset(); }
     static int soundsPlayed() { return FlxG::sound.list.length(); }
     static int visibleLetters(const Alphabet& t) {
         int n = 0;

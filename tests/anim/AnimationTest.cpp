@@ -3,7 +3,8 @@
 // fires against the headless fixed clock.
 
 #include "Sheets.h"
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -27,11 +28,8 @@ std::vector<std::string> frameNamesOf(const flixel::FlxSprite& s,
     return out;
 }
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public testing_support::GameTest {
 protected:
-    void SetUp() override { FlxG::animationTimeScale = 1; }
-    void TearDown() override { FlxG::animationTimeScale = 1; }
-
     // A sprite with the frames named.
     std::shared_ptr<Sprite> spriteWith(const std::vector<std::string>& names) {
         auto s = std::make_shared<Sprite>();

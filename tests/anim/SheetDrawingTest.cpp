@@ -2,7 +2,8 @@
 // untrimmed frame, and an animation's mirroring combines with the sprite's flip.
 
 #include "Sheets.h"
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
@@ -56,7 +57,9 @@ public:
     }
 };
 
-TEST(SheetDrawingTest, RotatedAndTrimmedFramesDrawAsThePicture) {
+using SheetDrawingTest = testing_support::GameTest;
+
+TEST_F(SheetDrawingTest, RotatedAndTrimmedFramesDrawAsThePicture) {
     HeadlessGame game([] { return std::make_shared<SheetState>(); }, 1280, 720,
                       backend::HeadlessDrawing::Offscreen);
     game.frames(1);
@@ -101,7 +104,7 @@ public:
     }
 };
 
-TEST(SheetDrawingTest, AnimationMirroringCombinesWithTheSpriteFlip) {
+TEST_F(SheetDrawingTest, AnimationMirroringCombinesWithTheSpriteFlip) {
     HeadlessGame game([] { return std::make_shared<FlipState>(); }, 1280, 720,
                       backend::HeadlessDrawing::Offscreen);
     auto& state = static_cast<FlipState&>(*FlxG::state);

@@ -2,6 +2,8 @@
 // Small sprite sheets made in memory for the animation tests: a blank bitmap and sparrow XML
 // with the frames named as a test needs.
 
+#include "support/FakeAssets.h"
+
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <openfl/display/BitmapData.h>
@@ -33,14 +35,6 @@ inline std::shared_ptr<flixel::graphics::frames::FlxAtlasFrames> framesNamed(
 }
 
 // "<prefix>0000" .. for count frames.
-inline std::vector<std::string> numbered(const std::string& prefix, int count, int first = 0) {
-    std::vector<std::string> out;
-    for (int i = first; i < first + count; ++i) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04d", i);
-        out.push_back(prefix + digits);
-    }
-    return out;
-}
+using testing_support::numbered;
 
 }  // namespace sheets

@@ -2,7 +2,8 @@
 // and visibility; insert, remove with and without splicing, recycling, sorting by y, and dead
 // members left out of all of it.
 
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
@@ -23,7 +24,7 @@ std::shared_ptr<FlxSprite> box(double x, double y, int w = 10, int h = 10) {
     return s;
 }
 
-class SpriteGroupTest : public ::testing::Test {
+class SpriteGroupTest : public testing_support::GameTest {
 protected:
     HeadlessGame game{[] { return std::make_shared<flixel::FlxState>(); }};
 };

@@ -2,6 +2,7 @@
 // refusal of names that leave the asset folders, and the start-up registration.
 
 #include "ManifestResources.h"
+#include "support/GameTest.h"
 #include "support/TempFolder.h"
 
 #include <Log.h>
@@ -34,7 +35,7 @@ const char* kSharedManifest = R"({ "name": "shared", "rootPath": "../", "assets"
     "path": "assets/shared/data/level.txt" }
 ]})";
 
-class AssetLibraries : public ::testing::Test {
+class AssetLibraries : public testing_support::GameTest {
 protected:
     // The asset root sits one level down, so "../" from it is still inside the fixture.
     void put(const std::string& relative, const std::string& text) {
@@ -43,8 +44,6 @@ protected:
     std::string root() const { return folder.str() + "game/"; }
 
     void SetUp() override {
-        LimeAssets::reset();
-        OpenflAssets::cache.clear();
         put("manifest/default.json", kDefaultManifest);
         put("manifest/shared.json", kSharedManifest);
         put("manifest/broken.json", "{ not json");
@@ -61,10 +60,6 @@ protected:
         LimeAssets::setRootPath(root());
         for (const char* name : {"default", "shared", "broken"})
             LimeAssets::libraryPaths[name] = root() + "manifest/" + name + ".json";
-    }
-    void TearDown() override {
-        LimeAssets::reset();
-        OpenflAssets::cache.clear();
     }
 
     TempFolder folder;
@@ -189,8 +184,9 @@ TEST_F(AssetLibraries, IdentifiersAndManifestPathsCannotLeaveTheAssetFolders) {
     EXPECT_TRUE(LimeAssets::isSafeRelativePath("assets/a..b/c..png"));
 }
 
-TEST(ManifestResources, InitRegistersTheFiveLibrariesInOrder) {
-    LimeAssets::reset();
+using ManifestStartup = testing_support::GameTest;
+
+TEST_F(ManifestStartup, InitRegistersTheFiveLibrariesInOrder) {
     LimeAssets::setRootPath("/games/bvp");
     LimeAssets::libraryPaths["other"] = "/elsewhere/other.json";
     ManifestResources::init();
@@ -217,11 +213,9 @@ TEST(ManifestResources, InitRegistersTheFiveLibrariesInOrder) {
         EXPECT_EQ(ManifestResources::preloadLibraryNames,
                   (std::vector<std::string>{"videos", "shared", "hallway", "default"}));
     }
-    LimeAssets::reset();
 }
 
-TEST(ManifestResources, TheBuiltAssetsLoadThroughTheRegisteredPaths) {
-    LimeAssets::reset();
+TEST_F(ManifestStartup, TheBuiltAssetsLoadThroughTheRegisteredPaths) {
     LimeAssets::setRootPath(BVP_ASSET_ROOT);
     ManifestResources::init();
     for (const std::string& name : std::vector<std::string>(ManifestResources::preloadLibraryNames))
@@ -230,5 +224,4 @@ TEST(ManifestResources, TheBuiltAssetsLoadThroughTheRegisteredPaths) {
     auto sheet = LimeAssets::getImage("assets/images/standin.png", false);
     ASSERT_NE(sheet, nullptr);
     EXPECT_GE(sheet->width(), 4 * 300);
-    LimeAssets::reset();
 }

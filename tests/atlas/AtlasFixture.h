@@ -1,16 +1,15 @@
 #pragma once
 // Texture atlases made in code for the tests: the two documents as loosely typed records
-// (stringified when they go to disk), a tiny PNG encoder for the sprite map, and a temporary
+// (stringified when they go to disk), the PNG encoder for the sprite map, and a temporary
 // asset folder to load whole atlas folders from.
 
 #include "chart/AssetFixture.h"
+#include "support/FakeAssets.h"
 
 #include "Paths.h"
 
 #include <Dynamic.h>
 #include <haxe/Json.h>
-
-#include <png.h>
 
 #include <cstdint>
 #include <string>
@@ -92,43 +91,15 @@ inline Dynamic spritemap(const std::vector<SpriteRect>& sprites) {
     return Dynamic::object({{"ATLAS", Dynamic::object({{"SPRITES", list}})}});
 }
 
-// PNG bytes of ARGB pixels (straight alpha).
-inline std::string encodePng(int width, int height, const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> rgba(argb.size() * 4);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        rgba[i * 4 + 0] = uint8_t(argb[i] >> 16);
-        rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        rgba[i * 4 + 2] = uint8_t(argb[i]);
-        rgba[i * 4 + 3] = uint8_t(argb[i] >> 24);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
-}
-
-// A solid sprite map of one colour, for atlases whose pixels do not matter.
-inline std::string solidPng(int width, int height, uint32_t argb = 0xFF808080) {
-    return encodePng(width, height, std::vector<uint32_t>(std::size_t(width * height), argb));
-}
+// The PNG helpers of the shared fake-asset builder.
+using testing_support::encodePng;
+using testing_support::solidPng;
 
 }  // namespace atlas_test
 
 // A temporary asset folder holding atlas folders under "images/<key>/".
 class AtlasFolderTest : public AssetFixture {
 protected:
-    void TearDown() override {
-        Paths::currentTrackedAssets.clear();
-        AssetFixture::TearDown();
-    }
-
     // Writes the files of one atlas; an empty text leaves that file out.
     void addAtlas(const std::string& key, const std::string& animationJson,
                   const std::string& spritemapJson, const std::string& png) {

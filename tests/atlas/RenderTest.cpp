@@ -2,9 +2,10 @@
 // display trees into bitmaps underneath it.
 
 #include "AtlasFixture.h"
+#include "support/GameTest.h"
 
 #include "animateatlas/AtlasFrameMaker.h"
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
@@ -147,7 +148,9 @@ TEST_F(AtlasRenderTest, ASpriteShowsEachFrameFromItsOwnTexture) {
     }
 }
 
-TEST(BitmapDrawTest, CompositesOverWithTheTreesTransforms) {
+using BitmapDrawTest = testing_support::GameTest;
+
+TEST_F(BitmapDrawTest, CompositesOverWithTheTreesTransforms) {
     auto root = std::make_shared<openfl::display::Sprite>();
     auto under = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, true, 0xFF0000FF));
     auto over = std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 2, true, 0x80FF0000));
@@ -180,7 +183,7 @@ TEST(BitmapDrawTest, CompositesOverWithTheTreesTransforms) {
     EXPECT_TRUE(near(moved.getPixel32(5, 3), 0xFF0000FF));
 }
 
-TEST(BitmapDrawTest, SamplesBilinearOnlyWhenSmoothing) {
+TEST_F(BitmapDrawTest, SamplesBilinearOnlyWhenSmoothing) {
     // Black | white, scaled 2x: the smooth one ramps across the seam, the other steps.
     std::vector<uint32_t> px = {0xFF000000, 0xFFFFFFFF};
     for (bool smooth : {true, false}) {
@@ -198,7 +201,9 @@ TEST(BitmapDrawTest, SamplesBilinearOnlyWhenSmoothing) {
     }
 }
 
-TEST(DisplayBoundsTest, TheUnionStartsEmpty) {
+using DisplayBoundsTest = testing_support::GameTest;
+
+TEST_F(DisplayBoundsTest, TheUnionStartsEmpty) {
     openfl::display::Sprite root;
     EXPECT_EQ(root.getBounds(&root).width, 0);
     auto group = std::make_shared<openfl::display::Sprite>();
@@ -221,7 +226,9 @@ TEST(DisplayBoundsTest, TheUnionStartsEmpty) {
     EXPECT_NEAR(b.height, 10, 1e-9);
 }
 
-TEST(GeometryTest, MatricesAndColourTransformsCompose) {
+using GeometryTest = testing_support::GameTest;
+
+TEST_F(GeometryTest, MatricesAndColourTransformsCompose) {
     openfl::geom::Matrix m(2, 0, 0, 3, 10, 20);
     openfl::geom::Matrix then;
     then.rotate(M_PI / 2);

@@ -6,6 +6,7 @@
 #include <MusicBeatState.h>
 #include <MusicBeatSubstate.h>
 #include <PlaySession.h>
+#include "support/GameTest.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxG.h>
@@ -40,12 +41,10 @@ public:
     }
 };
 
-class BeatSteps : public ::testing::Test {
+class BeatSteps : public testing_support::GameTest {
 protected:
+    // The settings and the song being played are not part of the process reset yet.
     void SetUp() override {
-        Conductor::changeBPM(100);
-        Conductor::bpmChangeMap.clear();
-        Conductor::songPosition = 0;
         ClientPrefs::noteOffset = 0;
         PlaySession::SONG = SongChart();
     }

@@ -8,6 +8,7 @@
 #include <MusicBeatState.h>
 #include <Paths.h>
 #include <StageData.h>
+#include "support/GameTest.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -85,15 +86,10 @@ bool soundPlaying(const std::string& key) {
     return false;
 }
 
-class DoorTransition : public ::testing::Test {
+class DoorTransition : public testing_support::GameTest {
 protected:
     void SetUp() override {
         record = {};
-        FlxTransitionableState::skipNextTransIn = false;
-        FlxTransitionableState::skipNextTransOut = false;
-        CustomFadeTransition::clearFinishCallback();
-        forgetTrackedAssets();
-        lime::utils::Assets::reset();
         lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         ManifestResources::init();
         ASSERT_TRUE(lime::utils::Assets::loadLibrary("default"));
@@ -109,17 +105,7 @@ protected:
     void TearDown() override {
         drawHook.cancel();
         game.reset();
-        lime::utils::Assets::reset();
-        CustomFadeTransition::clearFinishCallback();
-        forgetTrackedAssets();
     }
-    // Each test's game has a renderer of its own: no texture made for another one may last.
-    static void forgetTrackedAssets() {
-        Paths::currentTrackedAssets.clear();
-        Paths::currentTrackedSounds.clear();
-        Paths::localTrackedAssets.clear();
-    }
-
     // Runs frames until `done` holds (at most `limit`); the frames it took.
     int runUntil(const std::function<bool()>& done, int limit = 240) {
         for (int n = 0; n < limit; ++n) {
@@ -343,7 +329,6 @@ TEST_F(DoorTransition, LoadAndSwitchStateSetsTheLevelAndGoesThroughTheDoor) {
     LoadingState::loadAndSwitchState(std::make_shared<ThirdRoom>(), true);
     EXPECT_EQ(Paths::currentLevel, "shared");
     EXPECT_FALSE(FlxG::sound.music->playing());
-    Paths::currentLevel.reset();
 }
 
 TEST_F(DoorTransition, ThePreloadingScreenWaitsForItsLoadsAndTheIntro) {

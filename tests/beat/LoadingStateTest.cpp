@@ -6,6 +6,7 @@
 #include <Main.h>
 #include <Paths.h>
 #include <StageData.h>
+#include "support/GameTest.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -23,13 +24,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/ForkedStart.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using testing_support::readFile;
 
-TEST(LoadingState, GetNextStateSetsTheLevelOfTheNextStage) {
+using LoadingStateTest = testing_support::GameTest;
+
+TEST_F(LoadingStateTest, GetNextStateSetsTheLevelOfTheNextStage) {
     struct Row {
         std::optional<std::string> forced;
         std::string logged, level;
@@ -51,10 +55,9 @@ TEST(LoadingState, GetNextStateSetsTheLevelOfTheNextStage) {
         EXPECT_EQ(Paths::currentLevel, row.level);
         EXPECT_FALSE(StageData::forceNextDirectory.has_value());
     }
-    Paths::currentLevel.reset();
 }
 
-TEST(LoadingState, TheSongsManifestFailsWithTheReason) {
+TEST_F(LoadingStateTest, TheSongsManifestFailsWithTheReason) {
     testing_support::TempFolder folder;
     std::ofstream(folder.path() / "broken.json") << "{ not a manifest";
     struct Row {
@@ -82,7 +85,6 @@ TEST(LoadingState, TheSongsManifestFailsWithTheReason) {
     ASSERT_TRUE(future.isComplete()) << future.error().value_or("");
     EXPECT_EQ(lime::utils::Assets::getLibrary("songs"), future.value());
     EXPECT_EQ(LoadingState::initSongsManifest().value(), future.value());
-    lime::utils::Assets::reset();
 }
 
 class OpensTheLoadingScreen : public flixel::FlxState {
@@ -100,35 +102,20 @@ private:
     bool switched_ = false;
 };
 
-TEST(LoadingState, AMissingLibraryEndsTheGameThroughTheCrashHandler) {
+TEST_F(LoadingStateTest, AMissingLibraryEndsTheGameThroughTheCrashHandler) {
     testing_support::TempFolder folder;
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(60);
-        if (chdir(folder.path().c_str()) != 0)
-            _exit(90);
-        int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("BVP_HEADLESS", "1", 1);
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+    const auto run = testing_support::startGameInChild(folder.path(), [] {
         // Once the game runs, the preloading screen for a level whose library nobody
         // registered.
         Main::defaultInitialState = [] { return std::make_shared<OpensTheLoadingScreen>(); };
-        ApplicationMain::create();
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string out = readFile(folder.path() / "stdout.txt");
+    });
+    const int status = run.status;
+    const std::string& out = run.out;
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << out;
     EXPECT_EQ(WEXITSTATUS(status), 1) << out;
 
-    std::vector<std::filesystem::path> dumps;
-    if (std::filesystem::is_directory(folder.path() / "crash"))
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "crash"))
-            dumps.push_back(entry.path());
-    ASSERT_EQ(dumps.size(), 1u) << out << readFile(folder.path() / "stderr.txt");
+    const auto& dumps = run.dumps;
+    ASSERT_EQ(dumps.size(), 1u) << out << run.err;
     const std::string dump = readFile(dumps[0]);
     EXPECT_NE(dump.find("\nUncaught Error: Missing library: nowhere"), std::string::npos) << dump;
     EXPECT_NE(dump.find("source/LoadingState.cpp (line "), std::string::npos) << dump;

@@ -6,6 +6,7 @@
 #include "Character.h"
 #include "ManifestResources.h"
 #include "Paths.h"
+#include "support/GameTest.h"
 #include "support/RealWindowShot.h"
 
 #include <backend/HeadlessBackend.h>
@@ -64,25 +65,16 @@ struct CastState : flixel::FlxState {
     }
 };
 
-class CastScreenshotTest : public ::testing::Test {
+class CastScreenshotTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         FlxG::width = kW;
         FlxG::height = kH;
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
         lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         ManifestResources::init();
         for (const char* name : {"default", "shared"})
             ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
         Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::currentLevel.reset();
-        Paths::currentTrackedAssets.clear();
-        FlxG::bitmap.reset();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
     }
 };
 

@@ -19,15 +19,7 @@
 namespace character_test {
 
 // "<prefix>0000", "<prefix>0001", ...
-inline std::vector<std::string> numbered(const std::string& prefix, int count) {
-    std::vector<std::string> out;
-    for (int i = 0; i < count; ++i) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04d", i);
-        out.push_back(prefix + digits);
-    }
-    return out;
-}
+using testing_support::numbered;
 
 inline std::vector<std::string> operator+(std::vector<std::string> a,
                                           const std::vector<std::string>& b) {
@@ -41,25 +33,18 @@ class CharacterFixture : public AtlasFolderTest {
 protected:
     void SetUp() override {
         AtlasFolderTest::SetUp();
-        resetGlobals();
+        resetPlayAndSettings();
     }
     void TearDown() override {
-        resetGlobals();
+        resetPlayAndSettings();
         AtlasFolderTest::TearDown();
     }
 
     // A sparrow sheet "images/<key>.png" + ".xml" with one w x h frame per name, in a row.
     void addSheet(const std::string& key, const std::vector<std::string>& names, int w = 40,
                   int h = 20) {
-        std::string xml = "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"x.png\">\n";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            xml += "<SubTexture name=\"" + names[i] + "\" x=\"" + std::to_string(i * w) +
-                   "\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                   "\"/>\n";
-        }
-        xml += "</TextureAtlas>\n";
         addImage("images/" + key + ".png", int(names.size()) * w, h);
-        addAsset("default", "images/" + key + ".xml", xml);
+        addAsset("default", "images/" + key + ".xml", testing_support::sparrowXml(names, w, h));
     }
 
     void addImage(const std::string& file, int w, int h) {
@@ -78,18 +63,11 @@ protected:
             "animations": [{"anim": "idle", "name": "Beef idle", "fps": 24, "loop": false}]})");
     }
 
-    static void resetGlobals() {
-        Conductor::stepCrochet = 150;
-        Conductor::songPosition = 0;
+    // The settings and the song being played are not part of the process reset yet.
+    static void resetPlayAndSettings() {
         ClientPrefs::globalAntialiasing = true;
         ClientPrefs::downScroll = false;
         PlaySession::SONG = SongChart();
-        flixel::FlxG::sound.music.reset();
-        flixel::FlxG::animationTimeScale = 1;
-        flixel::FlxG::bitmap.reset();
-        openfl::utils::Assets::cache.clear();
-        Paths::currentLevel.reset();
-        Paths::currentTrackedAssets.clear();
     }
 
     // Whole 1/60-second frames, the fixed step.

@@ -3,6 +3,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "PlayState.h"
+#include "support/GameTest.h"
 
 #include <Log.h>
 #include <haxe/Json.h>
@@ -37,16 +38,8 @@ Dynamic tempoChange(Dynamic bpm) {
     return s;
 }
 
-class ConductorTest : public ::testing::Test {
+class ConductorTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        Conductor::changeBPM(100);
-        Conductor::bpmChangeMap.clear();
-    }
-    void TearDown() override {
-        Conductor::changeBPM(100);
-        Conductor::bpmChangeMap.clear();
-    }
 };
 
 // Tests that change the hit window put it back, so this holds in a whole-suite run too.
@@ -162,7 +155,7 @@ TEST_F(ConductorTest, BeatToSecondsFollowsTheMap) {
     EXPECT_DOUBLE_EQ(Conductor::beatToSeconds(10), 4800 + 8 * 75);
 }
 
-class JudgeNoteTest : public ::testing::Test {
+class JudgeNoteTest : public testing_support::GameTest {
 protected:
     std::shared_ptr<Rating> rating(const std::string& name, int window) {
         auto r = std::make_shared<Rating>(name);

@@ -1,6 +1,7 @@
 // Small utilities: text lists, number ranges, snapping and opening a web page.
 
 #include "AssetFixture.h"
+#include "support/GameTest.h"
 
 #include "CoolUtil.h"
 
@@ -47,18 +48,14 @@ TEST(QuantizeTest, RoundsToTheNearestSnapHalvesUp) {
     EXPECT_TRUE(log.contains(": 4"));
 }
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        saved_ = CoolUtil::processLauncher;
         CoolUtil::processLauncher = [this](const std::vector<std::string>& argv) {
             started_.push_back(argv);
             return startOk_;
         };
     }
-    void TearDown() override { CoolUtil::processLauncher = saved_; }
-
-    CoolUtil::ProcessLauncher saved_;
     std::vector<std::vector<std::string>> started_;
     bool startOk_ = true;
 };

@@ -1,6 +1,7 @@
 // Asset path rules: the song path form, library identifiers and the level look-up order.
 
 #include "AssetFixture.h"
+#include "support/GameTest.h"
 
 #include "CoolUtil.h"
 #include "Paths.h"
@@ -12,7 +13,9 @@ namespace {
 
 using openfl::utils::AssetType;
 
-TEST(SongPathTest, CleansOnlyTheFirstMatchOfEachClass) {
+using SongPathTest = testing_support::GameTest;
+
+TEST_F(SongPathTest, CleansOnlyTheFirstMatchOfEachClass) {
     struct Case {
         const char* name;
         const char* path;
@@ -32,7 +35,9 @@ TEST(SongPathTest, CleansOnlyTheFirstMatchOfEachClass) {
     }
 }
 
-TEST(SafeNameTest, RejectsNamesThatLeaveTheirFolder) {
+using SafeNameTest = testing_support::GameTest;
+
+TEST_F(SafeNameTest, RejectsNamesThatLeaveTheirFolder) {
     haxe::Log::Capture log;
     for (const char* bad : {"..", ".", "../x", "a/b", "/etc", "a\\b"}) {
         EXPECT_FALSE(Paths::isSafeAssetName(bad, "test")) << bad;
@@ -44,7 +49,7 @@ TEST(SafeNameTest, RejectsNamesThatLeaveTheirFolder) {
     EXPECT_TRUE(log.contains("Refusing test name \"..\""));
 }
 
-TEST(SafeNameTest, KeysMayHoldFoldersButEveryPartMustBeAName) {
+TEST_F(SafeNameTest, KeysMayHoldFoldersButEveryPartMustBeAName) {
     haxe::Log::Capture log;
     for (const char* bad : {"", "a//b", "/a", "a/", "a/../b", "./a", "a\\b"})
         EXPECT_FALSE(Paths::isSafeAssetKey(bad, "test")) << bad;
@@ -53,7 +58,9 @@ TEST(SafeNameTest, KeysMayHoldFoldersButEveryPartMustBeAName) {
     EXPECT_TRUE(log.contains("Refusing test \"a//b\": it has an empty path part"));
 }
 
-TEST(LibraryPathTest, DefaultLibrariesUseThePlainForm) {
+using LibraryPathTest = testing_support::GameTest;
+
+TEST_F(LibraryPathTest, DefaultLibrariesUseThePlainForm) {
     EXPECT_EQ(Paths::getLibraryPath("images/x.png"), "assets/images/x.png");
     EXPECT_EQ(Paths::getLibraryPath("images/x.png", "default"), "assets/images/x.png");
     EXPECT_EQ(Paths::getLibraryPath("images/x.png", std::nullopt), "assets/images/x.png");
@@ -64,10 +71,9 @@ TEST(LibraryPathTest, DefaultLibrariesUseThePlainForm) {
     EXPECT_EQ(Paths::fontPath("vcr.ttf"), "assets/fonts/vcr.ttf");
 }
 
-TEST(LibraryPathTest, SetCurrentLevelStoresLowerCase) {
+TEST_F(LibraryPathTest, SetCurrentLevelStoresLowerCase) {
     Paths::setCurrentLevel("HallWay");
     EXPECT_EQ(Paths::currentLevel, "hallway");
-    Paths::currentLevel.reset();
 }
 
 class GetPathTest : public AssetFixture {
@@ -79,14 +85,9 @@ protected:
         addAsset("shared", "images/shared.png", "x", AssetType::IMAGE);
         addAsset("shared", "data/notes.txt", "text", AssetType::TEXT);
     }
-    void TearDown() override {
-        Paths::currentLevel.reset();
-        AssetFixture::TearDown();
-    }
 };
 
 TEST_F(GetPathTest, WithoutLevelNothingIsLookedUp) {
-    Paths::currentLevel.reset();
     EXPECT_EQ(Paths::getPath("images/both.png", AssetType::IMAGE), "assets/images/both.png");
     EXPECT_EQ(Paths::getPath("images/none.png", AssetType::IMAGE), "assets/images/none.png");
 }
@@ -120,18 +121,13 @@ TEST_F(GetPathTest, TextAndExistenceGoThroughTheLibraries) {
     EXPECT_EQ(Paths::getTextFromFile("data/none.txt"), std::nullopt);
 }
 
-class DifficultyTest : public ::testing::Test {
+class DifficultyTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        saved_ = CoolUtil::difficulties;
         savedIndex_ = PlaySession::storyDifficulty;
         CoolUtil::difficulties = CoolUtil::defaultDifficulties;
     }
-    void TearDown() override {
-        CoolUtil::difficulties = saved_;
-        PlaySession::storyDifficulty = savedIndex_;
-    }
-    std::vector<std::string> saved_;
+    void TearDown() override { PlaySession::storyDifficulty = savedIndex_; }
     int savedIndex_ = 0;
 };
 

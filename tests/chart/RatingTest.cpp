@@ -4,6 +4,7 @@
 #include "Conductor.h"
 #include "PlayState.h"
 #include "Rating.h"
+#include "support/GameTest.h"
 
 #include <Log.h>
 #include <process/ProcessReset.h>
@@ -12,7 +13,9 @@
 
 namespace {
 
-TEST(RatingTest, NamedRatingReadsItsWindowAndCounter) {
+using RatingTest = testing_support::GameTest;
+
+TEST_F(RatingTest, NamedRatingReadsItsWindowAndCounter) {
     Rating good("good");
     EXPECT_EQ(good.image, "good");
     EXPECT_EQ(good.counter, "goods");
@@ -21,7 +24,7 @@ TEST(RatingTest, NamedRatingReadsItsWindowAndCounter) {
     EXPECT_EQ(Rating("bad").hitWindow, ClientPrefs::badWindow);
 }
 
-TEST(RatingTest, RatingWithoutSettingGetsWindowZeroAndConstructorDefaults) {
+TEST_F(RatingTest, RatingWithoutSettingGetsWindowZeroAndConstructorDefaults) {
     Rating shit("shit");
     EXPECT_EQ(shit.hitWindow, 0);
     EXPECT_EQ(shit.ratingMod, 1);
@@ -29,7 +32,7 @@ TEST(RatingTest, RatingWithoutSettingGetsWindowZeroAndConstructorDefaults) {
     EXPECT_TRUE(shit.noteSplash);
 }
 
-TEST(RatingTest, LaterSettingChangeDoesNotReachAnExistingRating) {
+TEST_F(RatingTest, LaterSettingChangeDoesNotReachAnExistingRating) {
     int saved = ClientPrefs::sickWindow;
     ClientPrefs::sickWindow = 45;
     Rating sick("sick");
@@ -39,7 +42,7 @@ TEST(RatingTest, LaterSettingChangeDoesNotReachAnExistingRating) {
     ClientPrefs::sickWindow = saved;
 }
 
-TEST(RatingTest, IncreaseRaisesTheNamedCounter) {
+TEST_F(RatingTest, IncreaseRaisesTheNamedCounter) {
     PlayState play;
     Rating sick("sick"), good("good"), bad("bad"), shit("shit");
     sick.increase();
@@ -53,7 +56,7 @@ TEST(RatingTest, IncreaseRaisesTheNamedCounter) {
     EXPECT_EQ(play.shits, 5);
 }
 
-TEST(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
+TEST_F(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
     haxe::Log::Capture log;
     Rating("sick").increase();
     PlayState play;
@@ -62,16 +65,16 @@ TEST(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
     EXPECT_EQ(play.sicks, 0);
 }
 
-TEST(PlayStateTest, PlaybackRateScalesTheHitWindow) {
-    double saved = Conductor::safeZoneOffset;
+using PlayStateTest = testing_support::GameTest;
+
+TEST_F(PlayStateTest, PlaybackRateScalesTheHitWindow) {
     PlayState play;
     play.setPlaybackRate(1.5);
     EXPECT_EQ(play.playbackRate(), 1.5);
     EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, ClientPrefs::safeFrames / 60 * 1000 * 1.5);
-    Conductor::safeZoneOffset = saved;
 }
 
-TEST(PlayStateTest, InstanceIsTheLivePlayState) {
+TEST_F(PlayStateTest, InstanceIsTheLivePlayState) {
     EXPECT_EQ(PlayState::instance, nullptr);
     {
         PlayState play;
@@ -82,7 +85,7 @@ TEST(PlayStateTest, InstanceIsTheLivePlayState) {
     EXPECT_EQ(PlayState::daPixelZoom, 6);
 }
 
-TEST(PlayStateTest, TheProcessResetPutsThePlayStaticsBack) {
+TEST_F(PlayStateTest, TheProcessResetPutsThePlayStaticsBack) {
     PlaySession::SONG = SongChart(Dynamic::object({{"song", "Tutorial"}}));
     PlaySession::storyWeek = 3;
     PlaySession::storyDifficulty = 2;

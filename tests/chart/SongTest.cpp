@@ -14,17 +14,6 @@ namespace {
 
 class SongTest : public AssetFixture {
 protected:
-    void SetUp() override {
-        AssetFixture::SetUp();
-        Paths::currentLevel.reset();
-        StageData::forceNextDirectory.reset();
-    }
-    void TearDown() override {
-        Paths::currentLevel.reset();
-        StageData::forceNextDirectory.reset();
-        AssetFixture::TearDown();
-    }
-
     void writeChart(const std::string& folder, const std::string& file, const std::string& text) {
         writeFile("assets/data/" + folder + "/" + file + ".json", text);
     }

@@ -10,14 +10,6 @@ namespace {
 
 class StageDataTest : public AssetFixture {
 protected:
-    void SetUp() override {
-        AssetFixture::SetUp();
-        StageData::forceNextDirectory.reset();
-    }
-    void TearDown() override {
-        StageData::forceNextDirectory.reset();
-        AssetFixture::TearDown();
-    }
     void stage(const std::string& name, const std::string& json) {
         addAsset("default", "stages/" + name + ".json", json);
     }

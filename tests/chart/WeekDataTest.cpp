@@ -1,6 +1,7 @@
 // Week list and week files: which weeks load in each mode, and what a broken list or file does.
 
 #include "AssetFixture.h"
+#include "support/GameTest.h"
 
 #include "Paths.h"
 #include "PlaySession.h"
@@ -18,8 +19,6 @@ protected:
     }
     void TearDown() override {
         PlaySession::storyWeek = savedWeek_;
-        WeekData::weeksList.clear();
-        WeekData::weeksLoaded.clear();
         AssetFixture::TearDown();
     }
 
@@ -141,7 +140,9 @@ TEST_F(WeekDataTest, CurrentWeekFollowsTheStoryIndex) {
     }
 }
 
-TEST(WeekFileTest, TemplateIsNewOnEveryCall) {
+using WeekFileTest = testing_support::GameTest;
+
+TEST_F(WeekFileTest, TemplateIsNewOnEveryCall) {
     WeekDefinition first = WeekData::createWeekFile();
     first.data.set("weekName", "Changed");
     first.songs().push(Dynamic::array({"Extra"}));
@@ -153,7 +154,7 @@ TEST(WeekFileTest, TemplateIsNewOnEveryCall) {
     EXPECT_TRUE(second.startUnlocked());
 }
 
-TEST(WeekFileTest, DirectoryFromWeek) {
+TEST_F(WeekFileTest, DirectoryFromWeek) {
     WeekData week(WeekDefinition(Dynamic::object()), "w");
     week.folder = "mod";
     WeekData::setDirectoryFromWeek(&week);

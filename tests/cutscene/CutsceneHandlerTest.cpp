@@ -1,7 +1,8 @@
 #include "CutsceneHandler.h"
 #include "PlayState.h"
-#include "engine/HeadlessGame.h"
 #include "paths/PathsFixture.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -16,7 +17,7 @@
 namespace {
 
 // A play state whose engine state is current, as during a song.
-class CutsceneHandlerTest : public ::testing::Test {
+class CutsceneHandlerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         play = std::make_unique<PlayState>();
@@ -145,7 +146,9 @@ TEST_F(CutsceneHandlerTest, MissingFinishCallbackIsSkipped) {
     EXPECT_FALSE(inState(cut));
 }
 
-TEST(CutsceneHandlerOrder, SortByTimeIsAscending) {
+using CutsceneHandlerOrder = testing_support::GameTest;
+
+TEST_F(CutsceneHandlerOrder, SortByTimeIsAscending) {
     auto f = [] {};
     EXPECT_EQ(CutsceneHandler::sortByTime({0.5, f}, {1, f}), -1);
     EXPECT_EQ(CutsceneHandler::sortByTime({1, f}, {0.5, f}), 1);

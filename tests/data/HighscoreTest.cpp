@@ -15,23 +15,13 @@ using flixel::util::FlxSave;
 
 class HighscoreTest : public testsave::TempDataHome {
 protected:
-    std::vector<std::string> difficulties_;
-
     void SetUp() override {
         TempDataHome::SetUp();
-        difficulties_ = CoolUtil::difficulties;
         CoolUtil::difficulties = {"Easy", "Normal", "Hard"};
-        Highscore::songScores.clear();
-        Highscore::weekScores.clear();
-        Highscore::songRating.clear();
         ASSERT_TRUE(save().bind("scores", "game"));
     }
 
     void TearDown() override {
-        CoolUtil::difficulties = difficulties_;
-        Highscore::songScores.clear();
-        Highscore::weekScores.clear();
-        Highscore::songRating.clear();
         save().close();
         TempDataHome::TearDown();
     }

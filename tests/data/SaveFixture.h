@@ -1,11 +1,12 @@
 #pragma once
-// A private data folder for save tests: XDG_DATA_HOME points into a fresh temporary folder for
-// the life of the fixture, so no test touches the user's saves.
+// The data folder of save tests: GameTest's saves folder (XDG_DATA_HOME), empty as each test
+// starts, so no test touches the user's saves.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,41 +21,27 @@ inline void writeFile(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class TempDataHome : public ::testing::Test {
+class TempDataHome : public testing_support::GameTest {
 protected:
     std::filesystem::path home;
 
-    void SetUp() override {
-        char pattern[] = "/tmp/bvp-save-test-XXXXXX";
-        char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        home = made;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        hadOld_ = old != nullptr;
-        if (old)
-            old_ = old;
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-    }
+    void SetUp() override { home = testing_support::savesFolder(); }
 
+    // A test may have taken rights away; the folder is emptied for the next one.
     void TearDown() override {
-        if (hadOld_)
-            setenv("XDG_DATA_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
         std::error_code error;
         std::filesystem::permissions(home, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, error);
-        std::filesystem::remove_all(home, error);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home, error))
+            if (entry.is_directory(error))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, error);
     }
 
     /** Where FlxSave keeps a save of that name and folder. */
     std::filesystem::path savePath(const std::string& name, const std::string& folder) const {
         return home / "Pelmo" / folder / (name + ".json");
     }
-
-private:
-    bool hadOld_ = false;
-    std::string old_;
 };
 
 }  // namespace testsave

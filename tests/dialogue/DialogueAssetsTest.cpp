@@ -34,23 +34,12 @@ class DialogueAssetsTest : public testing_support::BuiltAssetsTest {
 protected:
     void SetUp() override {
         BuiltAssetsTest::SetUp();
-        savedWidth_ = FlxG::width;
-        savedHeight_ = FlxG::height;
-        FlxG::width = 1280;
-        FlxG::height = 720;
-    }
-    void TearDown() override {
-        FlxG::width = savedWidth_;
-        FlxG::height = savedHeight_;
-        BuiltAssetsTest::TearDown();
+        useGameSize();
     }
 
     static DialogueScript songScript() {
         return DialogueBoxVorne::parseDialogue(Paths::dataJsonPath(kSong + "/dialogue"));
     }
-
-private:
-    int savedWidth_ = 0, savedHeight_ = 0;
 };
 
 // Every frame of an animation must share one untrimmed size: the box centres the bubble on its

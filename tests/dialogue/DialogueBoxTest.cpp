@@ -23,10 +23,7 @@ class DialogueBoxTest : public DialogueFixture {
 protected:
     void SetUp() override {
         DialogueFixture::SetUp();
-        savedWidth_ = flixel::FlxG::width;
-        savedHeight_ = flixel::FlxG::height;
-        flixel::FlxG::width = 1280;
-        flixel::FlxG::height = 720;
+        useGameSize();
         std::vector<std::string> frames;
         for (const char* prefix : kBubblePrefixes) {
             const auto more = character_test::numbered(prefix, 3);
@@ -37,18 +34,12 @@ protected:
         addThreeFacePortrait("righty", "right");
         addThreeFacePortrait("middy", "center");
     }
-    void TearDown() override {
-        flixel::FlxG::width = savedWidth_;
-        flixel::FlxG::height = savedHeight_;
-        DialogueFixture::TearDown();
-    }
 
     static DialogueScript script(const std::string& json) {
         return DialogueScript(haxe::Json::parse(json));
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
 };
 
 TEST_F(DialogueBoxTest, BubbleFollowsSpeakerAndKind) {

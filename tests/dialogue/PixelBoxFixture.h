@@ -26,12 +26,7 @@ protected:
 
     void SetUp() override {
         DialogueFixture::SetUp();
-        savedWidth_ = flixel::FlxG::width;
-        savedHeight_ = flixel::FlxG::height;
-        flixel::FlxG::width = 1280;
-        flixel::FlxG::height = 720;
-        flixel::util::FlxTimer::globalManager->clear();
-        flixel::FlxG::sound.list.clear();
+        useGameSize();
         inputtest::soloPlayerOne();
 
         using character_test::numbered;
@@ -48,15 +43,6 @@ protected:
              {"sounds/ANGRY_TEXT_BOX.ogg", "sounds/pixelText.ogg", "sounds/clickText.ogg",
               "music/Recess.ogg", "music/RecessScary.ogg"})
             addAsset("default", file, tone, lime::utils::AssetType::SOUND);
-    }
-
-    void TearDown() override {
-        flixel::util::FlxTimer::globalManager->clear();
-        flixel::FlxG::sound.list.clear();
-        inputtest::noPlayers();
-        flixel::FlxG::width = savedWidth_;
-        flixel::FlxG::height = savedHeight_;
-        DialogueFixture::TearDown();
     }
 
     static void setSong(const std::string& name) {
@@ -88,5 +74,4 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0, savedHeight_ = 0;
 };

@@ -4,12 +4,15 @@
 #include <lime/app/Application.h>
 #include <lime/utils/Assets.h>
 #include <openfl/display/Stage.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ApplicationTest, PreloaderTriesEveryLibraryThenStartsOnce) {
+using ApplicationTest = testing_support::GameTest;
+
+TEST_F(ApplicationTest, PreloaderTriesEveryLibraryThenStartsOnce) {
     auto owned = std::make_unique<backend::HeadlessBackend>();
     auto* headless = owned.get();
     backend::setCurrent(std::move(owned));
@@ -23,7 +26,6 @@ TEST(ApplicationTest, PreloaderTriesEveryLibraryThenStartsOnce) {
     EXPECT_EQ(headless->title(), "Shell");
     EXPECT_EQ(window->stage->stageWidth, 800);
 
-    lime::utils::Assets::reset();
     int started = 0;
     app.preloader.addLibraryName("no-such-library");
     app.preloader.addLibraryName("no-such-library");

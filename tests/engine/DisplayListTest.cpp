@@ -1,6 +1,7 @@
 // The display list under the window: stage events, children order, per-frame calls.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <openfl/display/Sprite.h>
@@ -13,7 +14,9 @@ using openfl::events::Event;
 
 namespace {
 
-TEST(DisplayListTest, AddedToStageReachesEveryObjectThatArrivesThere) {
+using DisplayListTest = testing_support::GameTest;
+
+TEST_F(DisplayListTest, AddedToStageReachesEveryObjectThatArrivesThere) {
     HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
     std::vector<std::string> seen;
     auto outer = std::make_shared<openfl::display::Sprite>();
@@ -35,7 +38,7 @@ TEST(DisplayListTest, AddedToStageReachesEveryObjectThatArrivesThere) {
     EXPECT_EQ(inner->stage, nullptr);
 }
 
-TEST(DisplayListTest, TheStageFollowsTheWindowAndTellsOfResizeAndFullScreen) {
+TEST_F(DisplayListTest, TheStageFollowsTheWindowAndTellsOfResizeAndFullScreen) {
     HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
     auto& stage = *g.app->window()->stage;
     EXPECT_EQ(stage.stageWidth, 1280);
@@ -60,7 +63,7 @@ TEST(DisplayListTest, TheStageFollowsTheWindowAndTellsOfResizeAndFullScreen) {
     EXPECT_FALSE(flixel::FlxG::fullscreen);
 }
 
-TEST(DisplayListTest, AQuitEventEndsTheLoopWithCodeZero) {
+TEST_F(DisplayListTest, AQuitEventEndsTheLoopWithCodeZero) {
     HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
     backend::Event quit;
     quit.type = backend::EventType::Quit;

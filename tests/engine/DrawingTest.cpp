@@ -1,6 +1,7 @@
 // Whole frames drawn offscreen: sprites through cameras, scaled into the window with bars.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
@@ -36,7 +37,9 @@ struct Screen {
 
 constexpr uint32_t kRed = 0xFFFF0000, kBack = 0xFF202020, kBar = 0xFF000000;
 
-TEST(DrawingTest, ASpriteLandsWhereItIsInTheWindow) {
+using DrawingTest = testing_support::GameTest;
+
+TEST_F(DrawingTest, ASpriteLandsWhereItIsInTheWindow) {
     HeadlessGame g([] { return std::make_shared<SpriteState>(); }, 1280, 720,
                    backend::HeadlessDrawing::Offscreen);
     g.frames(1);
@@ -65,7 +68,7 @@ TEST(DrawingTest, ASpriteLandsWhereItIsInTheWindow) {
     EXPECT_EQ(near.at(580, 360), kBack);
 }
 
-TEST(DrawingTest, TheGameIsScaledIntoTheWindowWithBlackBars) {
+TEST_F(DrawingTest, TheGameIsScaledIntoTheWindowWithBlackBars) {
     // A 1280 x 1000 window shows the 1280 x 720 game at 1:1 between two 140-pixel bars; a
     // 1920 x 1200 window at 1.5x between 60-pixel bars.
     struct Case {
@@ -90,7 +93,7 @@ TEST(DrawingTest, TheGameIsScaledIntoTheWindowWithBlackBars) {
     }
 }
 
-TEST(DrawingTest, CamerasStackInListOrderAndObjectsPickTheirCameras) {
+TEST_F(DrawingTest, CamerasStackInListOrderAndObjectsPickTheirCameras) {
     HeadlessGame g([] { return std::make_shared<SpriteState>(); }, 1280, 720,
                    backend::HeadlessDrawing::Offscreen);
     auto hud = std::make_shared<flixel::FlxCamera>();
@@ -128,7 +131,7 @@ TEST(DrawingTest, CamerasStackInListOrderAndObjectsPickTheirCameras) {
     EXPECT_EQ(renderer.drawCalls - calls, 4u);
 }
 
-TEST(DrawingTest, TrimmedRotatedFramesShowUprightInTheirUntrimmedFrame) {
+TEST_F(DrawingTest, TrimmedRotatedFramesShowUprightInTheirUntrimmedFrame) {
     HeadlessGame g([] { return std::make_shared<SpriteState>(); }, 1280, 720,
                    backend::HeadlessDrawing::Offscreen);
     // A 3 x 2 picture (top row red, green, blue; bottom row white) stored turned clockwise.

@@ -1,6 +1,7 @@
 // The smaller engine services: random numbers, the log, groups and camera follow and effects.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <Log.h>
 #include <flixel/FlxCamera.h>
@@ -16,7 +17,9 @@ using flixel::FlxG;
 
 namespace {
 
-TEST(ServicesTest, RandomRepeatsFromItsSeedAndKeepsToItsRange) {
+using ServicesTest = testing_support::GameTest;
+
+TEST_F(ServicesTest, RandomRepeatsFromItsSeedAndKeepsToItsRange) {
     flixel::math::FlxRandom a(1234), b(1234);
     std::set<int> seen;
     for (int i = 0; i < 500; ++i) {
@@ -35,7 +38,7 @@ TEST(ServicesTest, RandomRepeatsFromItsSeedAndKeepsToItsRange) {
     EXPECT_EQ(a.int_(1, 2, {1, 2}), 1);  // nothing left to pick: the range's start
 }
 
-TEST(ServicesTest, LogLinesNameTheCaller) {
+TEST_F(ServicesTest, LogLinesNameTheCaller) {
     haxe::Log::Capture capture;
     FlxG::log.warn("missing frames");
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -50,7 +53,7 @@ public:
     void draw() override { ++draws; }
 };
 
-TEST(ServicesTest, GroupsKeepSlotsAndSkipDeadMembers) {
+TEST_F(ServicesTest, GroupsKeepSlotsAndSkipDeadMembers) {
     flixel::group::FlxTypedGroup<Counted> group;
     auto a = group.add(std::make_shared<Counted>());
     auto b = group.add(std::make_shared<Counted>());
@@ -80,7 +83,7 @@ TEST(ServicesTest, GroupsKeepSlotsAndSkipDeadMembers) {
     EXPECT_TRUE(a->alive && a->exists);
 }
 
-TEST(ServicesTest, LockOnFollowCentresTheTargetAndEffectsRunTheirCourse) {
+TEST_F(ServicesTest, LockOnFollowCentresTheTargetAndEffectsRunTheirCourse) {
     HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
     auto point = std::make_shared<flixel::FlxObject>(1000, 500, 1, 1);
     FlxG::camera->follow(point, flixel::FlxCameraFollowStyle::LOCKON, 1);

@@ -1,6 +1,7 @@
 // Hitbox, graphic size and centring of sprites, and graphics shared through the cache.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
@@ -13,7 +14,7 @@ using flixel::FlxSprite;
 
 namespace {
 
-class SpriteGeometryTest : public ::testing::Test {
+class SpriteGeometryTest : public testing_support::GameTest {
 protected:
     HeadlessGame game{[] { return std::make_shared<flixel::FlxState>(); }};
 };

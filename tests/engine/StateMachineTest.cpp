@@ -1,6 +1,7 @@
 // The life cycle of states and sub-states as the game runs them frame by frame.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxState.h>
@@ -77,7 +78,7 @@ public:
     }
 };
 
-class StateMachineTest : public ::testing::Test {
+class StateMachineTest : public testing_support::GameTest {
 protected:
     void SetUp() override { journal.clear(); }
     LoggedState& current() { return static_cast<LoggedState&>(*FlxG::state); }

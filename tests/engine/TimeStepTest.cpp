@@ -1,7 +1,8 @@
 // Update steps against the virtual clock: the fixed step and its run-time rate, and the
 // variable step with its cap.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 
@@ -26,7 +27,9 @@ Recorder& recorder() {
     return static_cast<Recorder&>(*FlxG::state);
 }
 
-TEST(TimeStepTest, FixedStepIsExactlyOneOverTheRateAndFollowsRateChanges) {
+using TimeStepTest = testing_support::GameTest;
+
+TEST_F(TimeStepTest, FixedStepIsExactlyOneOverTheRateAndFollowsRateChanges) {
     HeadlessGame g([] { return std::make_shared<Recorder>(); });
     g.frames(60);  // one simulated second at 60 frames a second
     ASSERT_EQ(recorder().elapsed.size(), 60u);
@@ -51,7 +54,7 @@ TEST(TimeStepTest, FixedStepIsExactlyOneOverTheRateAndFollowsRateChanges) {
     EXPECT_NEAR(g.backend->now() - before, 1.0, 1e-9);
 }
 
-TEST(TimeStepTest, VariableStepTakesTheFrameTimeCappedByMaxElapsed) {
+TEST_F(TimeStepTest, VariableStepTakesTheFrameTimeCappedByMaxElapsed) {
     HeadlessGame g([] { return std::make_shared<Recorder>(); });
     FlxG::fixedTimestep = false;
     g.frames(3);
@@ -69,7 +72,7 @@ TEST(TimeStepTest, VariableStepTakesTheFrameTimeCappedByMaxElapsed) {
     EXPECT_NEAR(recorder().elapsed.back(), 0.25, 1e-9);
 }
 
-TEST(TimeStepTest, TicksAndEnterFrameMillisecondsFollowTheClock) {
+TEST_F(TimeStepTest, TicksAndEnterFrameMillisecondsFollowTheClock) {
     HeadlessGame g([] { return std::make_shared<Recorder>(); });
     struct Counter : openfl::display::DisplayObject {
         std::vector<int> deltas;

@@ -1,6 +1,7 @@
 // Timers: one-shot and looped, cancel, progress, and their life under the game.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <flixel/FlxSubState.h>
@@ -14,7 +15,9 @@ using flixel::util::FlxTimerManager;
 
 namespace {
 
-TEST(TimerTest, OneShotCallsBackOnceWhenItsTimeHasPassed) {
+using TimerTest = testing_support::GameTest;
+
+TEST_F(TimerTest, OneShotCallsBackOnceWhenItsTimeHasPassed) {
     auto manager = std::make_shared<FlxTimerManager>();
     int calls = 0;
     auto t = std::make_shared<FlxTimer>(manager)->start(1.0, [&](FlxTimer&) { ++calls; });
@@ -30,7 +33,7 @@ TEST(TimerTest, OneShotCallsBackOnceWhenItsTimeHasPassed) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(TimerTest, LoopsCountDownAndZeroLoopsRunForEver) {
+TEST_F(TimerTest, LoopsCountDownAndZeroLoopsRunForEver) {
     auto manager = std::make_shared<FlxTimerManager>();
     std::vector<int> left;
     auto t = std::make_shared<FlxTimer>(manager)->start(
@@ -53,7 +56,7 @@ TEST(TimerTest, LoopsCountDownAndZeroLoopsRunForEver) {
     EXPECT_EQ(manager->size(), 0);
 }
 
-TEST(TimerTest, ACallbackMayCancelATimerDueInTheSameStep) {
+TEST_F(TimerTest, ACallbackMayCancelATimerDueInTheSameStep) {
     auto manager = std::make_shared<FlxTimerManager>();
     int second = 0;
     std::shared_ptr<FlxTimer> b;
@@ -63,7 +66,7 @@ TEST(TimerTest, ACallbackMayCancelATimerDueInTheSameStep) {
     EXPECT_EQ(second, 0);
 }
 
-TEST(TimerTest, GlobalTimersTickUnderASubStateAndAreClearedAtASwitch) {
+TEST_F(TimerTest, GlobalTimersTickUnderASubStateAndAreClearedAtASwitch) {
     HeadlessGame g([] { return std::make_shared<flixel::FlxState>(); });
     int calls = 0;
     flixel::FlxG::state->openSubState(std::make_shared<flixel::FlxSubState>());

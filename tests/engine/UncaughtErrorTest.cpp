@@ -1,6 +1,7 @@
 // Errors escaping a frame reach the uncaught-error listeners once; with none, the loop ends.
 
-#include "HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <flixel/util/FlxTimer.h>
@@ -38,7 +39,9 @@ struct Listener {
     }
 };
 
-TEST(UncaughtErrorTest, AnErrorInUpdateReachesTheListenerExactlyOnce) {
+using UncaughtErrorTest = testing_support::GameTest;
+
+TEST_F(UncaughtErrorTest, AnErrorInUpdateReachesTheListenerExactlyOnce) {
     HeadlessGame g([] { return std::make_shared<Thrower>(); });
     Listener listener;
     EXPECT_EQ(g.frames(5), 5);
@@ -46,7 +49,7 @@ TEST(UncaughtErrorTest, AnErrorInUpdateReachesTheListenerExactlyOnce) {
     EXPECT_TRUE(g.app->running());
 }
 
-TEST(UncaughtErrorTest, TimerCallbacksAndNullErrorsAreGuardedToo) {
+TEST_F(UncaughtErrorTest, TimerCallbacksAndNullErrorsAreGuardedToo) {
     HeadlessGame g([] {
         auto s = std::make_shared<Thrower>();
         s->throwAtUpdate = -1;
@@ -63,7 +66,7 @@ TEST(UncaughtErrorTest, TimerCallbacksAndNullErrorsAreGuardedToo) {
     EXPECT_EQ(later, 1);  // the other timer of that step still ran
 }
 
-TEST(UncaughtErrorTest, WithoutAListenerTheLoopEndsWithCodeOne) {
+TEST_F(UncaughtErrorTest, WithoutAListenerTheLoopEndsWithCodeOne) {
     HeadlessGame g([] { return std::make_shared<Thrower>(); });
     testing::internal::CaptureStderr();
     EXPECT_EQ(g.app->exec(), 1);
@@ -72,7 +75,7 @@ TEST(UncaughtErrorTest, WithoutAListenerTheLoopEndsWithCodeOne) {
     EXPECT_EQ(g.app->frameCount(), 2u);
 }
 
-TEST(UncaughtErrorTest, AnErrorInsideTheListenerEndsTheLoop) {
+TEST_F(UncaughtErrorTest, AnErrorInsideTheListenerEndsTheLoop) {
     HeadlessGame g([] { return std::make_shared<Thrower>(); });
     auto failing = openfl::Lib::current->loaderInfo->uncaughtErrorEvents->addEventListener(
         UncaughtErrorEvent::UNCAUGHT_ERROR,

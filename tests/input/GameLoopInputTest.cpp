@@ -5,6 +5,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxState.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "ClientPrefs.h"
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ void inject(HeadlessGame& game, backend::EventType type, int code) {
     game.backend->inject(event);
 }
 
-TEST(GameLoopInput, OnePressIsJustPressedInOneStep) {
+using GameLoopInput = testing_support::GameTest;
+
+TEST_F(GameLoopInput, OnePressIsJustPressedInOneStep) {
     struct Rates {
         int update;
         int draw;
@@ -76,24 +79,12 @@ TEST(GameLoopInput, OnePressIsJustPressedInOneStep) {
         }
 }
 
-// Toggling mute flushes the default save: bind it in a folder of this test's own first, so
-// suites running at the same time never read each other's saves.
-class PrivateSave : public ::testing::Test {
+// Toggling mute flushes the default save: bind it in this test process's own saves folder
+// first, so suites running at the same time never read each other's saves.
+class PrivateSave : public testing_support::GameTest {
 protected:
-    std::string folder;
-    void SetUp() override {
-        char pattern[] = "/tmp/bvp-input-loop-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        FlxG::save.close();
-        ASSERT_TRUE(FlxG::save.bind("save"));
-    }
-    void TearDown() override {
-        FlxG::save.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    std::string folder = testing_support::savesFolder().string();
+    void SetUp() override { ASSERT_TRUE(FlxG::save.bind("save")); }
 };
 
 using GameLoopMute = PrivateSave;

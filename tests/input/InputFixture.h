@@ -5,6 +5,7 @@
 
 #include <backend/Backend.h>
 #include <flixel/input/InputDevices.h>
+#include "support/GameTest.h"
 
 #include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
@@ -97,16 +98,14 @@ inline void noPlayers() {
     PlayerSettings::resetForTesting();
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::GameTest {
 protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
 
+    // A fresh process, and the built-in keys (the settings are not part of its reset yet).
     static void clean() {
-        devices().reset();
-        devices().gamepads.clear();
-        frame();
-        PlayerSettings::resetForTesting();
+        testing_support::resetAll();
         ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
     }
 };

@@ -19,27 +19,10 @@ using Key = flixel::input::keyboard::FlxKey;
 // Saved bindings reach player one's keys and the volume key lists through loadPrefs.
 class KeyBindingsTest : public InputTest {
 protected:
-    void SetUp() override {
-        InputTest::SetUp();
-        char pattern[] = "/tmp/bvp-input-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home_ = pattern;
-        const char* old = std::getenv("XDG_DATA_HOME");
-        if (old)
-            old_ = old;
-        hadOld_ = old != nullptr;
-        setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    }
     void TearDown() override {
         // Back to the built-in volume keys everywhere.
         ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
         ClientPrefs::reloadControls();
-        if (hadOld_)
-            setenv("XDG_DATA_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
         InputTest::TearDown();
     }
 
@@ -49,11 +32,6 @@ protected:
         save.data.set("customControls", customControls);
         ASSERT_TRUE(save.flush());
     }
-
-private:
-    std::filesystem::path home_;
-    std::string old_;
-    bool hadOld_ = false;
 };
 
 TEST_F(KeyBindingsTest, SavedBindingsMoveMuteAndLaneKeys) {

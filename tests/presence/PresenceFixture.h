@@ -3,6 +3,7 @@
 // folder) and a thread-safe capture of log lines, since the presence thread logs too.
 
 #include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,7 @@
 
 namespace presencetest {
 
-class PresenceTest : public ::testing::Test {
+class PresenceTest : public testing_support::GameTest {
 protected:
     std::string folder;
 

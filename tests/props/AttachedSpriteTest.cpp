@@ -114,7 +114,6 @@ TEST_F(AttachedSpriteTest, PlainImageSearchesCurrentLevelFirst) {
     Paths::currentLevel = "week9";
     AttachedSprite sprite("deco");
     EXPECT_EQ(sprite.frameWidth, 8);
-    Paths::currentLevel.reset();
 }
 
 TEST_F(AttachedSpriteTest, TakesGlobalAntialiasing) {

@@ -1,6 +1,7 @@
 // The real backend's audio output: the device when SDL can open one, else the steady clock.
 
 #include <backend/SdlAudio.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ void PrintTo(const AudioCase& c, std::ostream* os) {
     *os << "SDL_AUDIODRIVER=" << c.driver;
 }
 
-class SdlAudioTest : public ::testing::TestWithParam<AudioCase> {};
+class SdlAudioTest : public testing_support::GameTest,
+                     public ::testing::WithParamInterface<AudioCase> {};
 
 // With no usable device the clock pulls in real time, never faster: after `wall` seconds no
 // more than wall * rate frames (plus one block) have been asked for. Closing stops the pulls.

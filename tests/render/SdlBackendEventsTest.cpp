@@ -4,6 +4,7 @@
 
 #include <backend/SdlBackend.h>
 #include <backend/SdlKeyTable.h>
+#include "support/GameTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 using backend::Event;
 using backend::EventType;
 
-class SdlBackendEvents : public ::testing::Test {
+class SdlBackendEvents : public testing_support::GameTest {
 protected:
     void SetUp() override {
         backend_ = backend::createSdlBackend();

@@ -3,6 +3,7 @@
 #include <Log.h>
 #include <flixel/addons/display/FlxRuntimeShader.h>
 #include <render/ShaderProgramCache.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ void main(void) {
 }
 )";
 
-class ShaderDiscovery : public ::testing::Test {
+class ShaderDiscovery : public testing_support::GameTest {
 protected:
     haxe::Log::Capture quiet;
     FlxRuntimeShader shader{std::string(kFragment), std::string(kVertex)};

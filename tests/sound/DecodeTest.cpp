@@ -2,6 +2,7 @@
 // them, through the files and through the asset libraries, and bad data is refused cleanly.
 
 #include "SoundFixture.h"
+#include "support/GameTest.h"
 
 #include <Log.h>
 #include <lime/media/AudioBuffer.h>
@@ -33,7 +34,9 @@ double rms(const AudioBuffer& b) {
 
 // Loops are whole bars at their tempo, so their lengths are exact: 8 bars at 120 beats a
 // minute, 4 at 90, 4 at 100.
-TEST(Decode, GeneratedSoundsHaveTheirExactLengths) {
+using Decode = testing_support::GameTest;
+
+TEST_F(Decode, GeneratedSoundsHaveTheirExactLengths) {
     for (const Generated& g : {Generated{kCloseId, kCloseFrames}, Generated{kOpenId, kOpenFrames},
                                Generated{kMenuMusicId, kMenuMusicFrames},
                                Generated{"assets/shared/music/brunch.ogg", 470400},
@@ -48,7 +51,7 @@ TEST(Decode, GeneratedSoundsHaveTheirExactLengths) {
     }
 }
 
-TEST(Decode, SoundsLoadThroughTheLibrariesAndTheirCaches) {
+TEST_F(Decode, SoundsLoadThroughTheLibrariesAndTheirCaches) {
     loadBuiltLibraries();
     const std::string shared = "shared:assets/shared/music/brunch.ogg";
     EXPECT_TRUE(LimeAssets::exists(shared, lime::utils::AssetType::SOUND));  // listed as MUSIC
@@ -70,10 +73,9 @@ TEST(Decode, SoundsLoadThroughTheLibrariesAndTheirCaches) {
     EXPECT_EQ(openfl::utils::Assets::getMusic(kOpenId), sound);
     openfl::utils::Assets::cache.clear("assets/sounds");
     EXPECT_FALSE(openfl::utils::Assets::cache.hasSound(kOpenId));
-    LimeAssets::reset();
 }
 
-TEST(Decode, BadDataIsRefusedWithALogLine) {
+TEST_F(Decode, BadDataIsRefusedWithALogLine) {
     haxe::Log::Capture log;
     const std::vector<uint8_t> junk(4000, 0x5A);
     EXPECT_EQ(AudioBuffer::fromBytes(junk), nullptr);
@@ -101,7 +103,6 @@ TEST(Decode, BadDataIsRefusedWithALogLine) {
     EXPECT_EQ(LimeAssets::getAudioBuffer("assets/images/standin.png"), nullptr);
     EXPECT_EQ(LimeAssets::getAudioBuffer("assets/sounds/none.ogg"), nullptr);
     EXPECT_EQ(log.lines().size(), 2u);
-    LimeAssets::reset();
 }
 
 }  // namespace

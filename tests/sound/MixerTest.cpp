@@ -3,6 +3,7 @@
 
 #include <audio/Mixer.h>
 #include <lime/media/AudioBuffer.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ Pulled pull(Mixer& mixer, int frames) {
     return p;
 }
 
-class MixerTest : public ::testing::Test {
+class MixerTest : public testing_support::GameTest {
 protected:
     void SetUp() override { mixer.configure(44100, Mixer::Clock::Exact); }
     Mixer mixer;

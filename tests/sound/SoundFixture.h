@@ -1,9 +1,10 @@
 #pragma once
 // A headless game with the built asset libraries, for the sound tests: the virtual clock pulls
 // the mixer, so every time and every sample is exact and repeatable. The engine's sound state
-// (volume, mute, keys, music, list) starts from its defaults in each test.
+// (volume, mute, keys, music, list) starts from its defaults in each test, as GameTest resets it.
 
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include "ManifestResources.h"
 
@@ -33,53 +34,31 @@ inline constexpr double kSampleMs = 1000.0 / 44100.0;
 inline constexpr double kOneSampleMs = kSampleMs * 1.001;
 
 inline void loadBuiltLibraries() {
-    lime::utils::Assets::reset();
-    openfl::utils::Assets::cache.clear();
     lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
     ManifestResources::init();
     for (const char* name : {"default", "shared"})
         ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
 }
 
-class SoundGameTest : public ::testing::Test {
+class SoundGameTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         loadBuiltLibraries();
-        resetSoundSettings();
         baselineSounds_ = flixel::sound::FlxSound::liveCount();
         game_ = std::make_unique<HeadlessGame>(flixel::FlxGame::factoryOf<flixel::FlxState>());
         game_->frames(1);
     }
 
-    void TearDown() override {
-        game_.reset();
-        resetSoundSettings();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-    }
-
-    static void resetSoundSettings() {
-        auto& sound = flixel::FlxG::sound;
-        sound.volume = 1;
-        sound.muted = false;
-        sound.muteKeys = {48, 96};
-        sound.volumeDownKeys = {189, 109};
-        sound.volumeUpKeys = {187, 107};
-    }
+    void TearDown() override { game_.reset(); }
 
     int frames(int n) { return game_->frames(n); }
     backend::HeadlessBackend& backend() { return *game_->backend; }
 
     // A key pressed in one frame and let go in the next.
     void tap(int keyCode) {
-        backend::Event down;
-        down.type = backend::EventType::KeyDown;
-        down.keyCode = keyCode;
-        backend().inject(down);
+        game_->press(keyCode);
         frames(1);
-        backend::Event up = down;
-        up.type = backend::EventType::KeyUp;
-        backend().inject(up);
+        game_->release(keyCode);
         frames(1);
     }
 

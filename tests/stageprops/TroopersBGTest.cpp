@@ -24,15 +24,8 @@ protected:
         CharacterFixture::SetUp();
         addSheet("trooperKilled1", numbered("trooper running", 6) + numbered("Trooper Shot 1", 3) +
                                        numbered("Trooper Shot 2", 4));
-        savedWidth_ = flixel::FlxG::width;
         flixel::FlxG::width = 1280;
         flixel::FlxG::random.setInitialSeed(4242);
-        Conductor::songPosition = 0;
-    }
-    void TearDown() override {
-        flixel::FlxG::width = savedWidth_;
-        Conductor::songPosition = 0;
-        CharacterFixture::TearDown();
     }
 
     // One frame at song time t (ms).
@@ -42,7 +35,6 @@ protected:
     }
 
 private:
-    int savedWidth_ = 0;
 };
 
 TEST_F(TroopersBGTest, RunsFromARandomFrameAtFourFifthsSize) {

@@ -3,6 +3,8 @@
 // private Xvfb, seen through screenshots of the X screen; and a child process that runs the
 // same road headless, is asked to close its window, and must end cleanly with code 0.
 
+#include "support/ForkedStart.h"
+#include "support/GameTest.h"
 #include "support/ScreenGrab.h"
 #include "support/TempFolder.h"
 #include "support/XvfbDisplay.h"
@@ -78,22 +80,14 @@ private:
     int updates_ = 0;
 };
 
-TEST(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
+using StartRoadExit = testing_support::GameTest;
+
+TEST_F(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
     testing_support::TempFolder folder;
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(60);  // a game that never closes must not hang the suite
-        if (chdir(folder.path().c_str()) != 0)
-            _exit(90);
-        int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("BVP_HEADLESS", "1", 1);
+    const auto run = testing_support::startGameInChild(folder.path(), [&] {
         setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
         setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);  // no presence client listens here
         childReport = (folder.path() / "report.txt").string();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         Main::defaultInitialState = [] { return std::make_shared<ClosingStandIn>(); };
         // Runs inside exit, before the statics go: what is still running then.
         std::atexit([] {
@@ -101,12 +95,10 @@ TEST(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
                 << "presence " << (DiscordClient::isInitialized ? "started" : "never") << "\n"
                 << "threads-at-exit " << threadCount() << "\n";
         });
-        ApplicationMain::create();
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string err = readFile(folder.path() / "stderr.txt");
-    const std::string out = readFile(folder.path() / "stdout.txt");
+    });
+    const int status = run.status;
+    const std::string& err = run.err;
+    const std::string& out = run.out;
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << out << err;
     EXPECT_EQ(WEXITSTATUS(status), 0) << out << err;
 
@@ -154,7 +146,9 @@ void keep(const Screen& screen, const std::string& name) {
     std::cout << "screenshot: " << path << "\n";
 }
 
-TEST(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
+using StartRoadWindow = testing_support::GameTest;
+
+TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
     testing_support::TempFolder folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);

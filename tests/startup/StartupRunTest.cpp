@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "ThrowHelper.h"
+#include "support/ForkedStart.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,39 +44,17 @@ private:
     int updates_ = 0;
 };
 
-struct GameRun {
-    int status = 0;
-    std::string out, err;
-    std::vector<std::filesystem::path> dumps;
-};
+using testing_support::GameRun;
 
-// Starts the game in a child process working in `folder`; `prepare` runs in the child first.
+// Starts the game in a child process working in `folder`, its first state failing with `fail`;
+// `prepare` runs in the child first.
 GameRun runGame(
     const std::filesystem::path& folder, std::function<void()> fail,
     const std::function<void()>& prepare = [] {}) {
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(60);  // a game that never fails must not hang the suite
-        if (chdir(folder.c_str()) != 0)
-            _exit(90);
-        int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("BVP_HEADLESS", "1", 1);
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+    return testing_support::startGameInChild(folder, [&] {
         Main::defaultInitialState = [fail] { return std::make_shared<FailingState>(fail); };
         prepare();
-        ApplicationMain::create();
-    }
-    GameRun run;
-    waitpid(child, &run.status, 0);
-    run.out = readFile(folder / "stdout.txt");
-    run.err = readFile(folder / "stderr.txt");
-    if (std::filesystem::is_directory(folder / "crash"))
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "crash"))
-            run.dumps.push_back(entry.path());
-    return run;
+    });
 }
 
 TEST(StartupRun, AnErrorInAFrameWritesTheDumpAndEndsWithOne) {

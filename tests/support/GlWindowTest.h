@@ -3,6 +3,7 @@
 // display of 640 x 480: the window lives for the whole suite, each test runs inside one frame, and
 // the suite skips where Xvfb or a GL context on it is not available.
 
+#include "support/GameTest.h"
 #include "support/XvfbDisplay.h"
 
 #include <backend/SdlBackend.h>
@@ -12,7 +13,7 @@
 
 namespace testing_support {
 
-class GlWindowTest : public ::testing::Test {
+class GlWindowTest : public testing_support::GameTest {
 protected:
     static void SetUpTestSuite() {
         display_ = new XvfbDisplay(640, 480);

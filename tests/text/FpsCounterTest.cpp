@@ -2,8 +2,8 @@
 
 #include "ClientPrefs.h"
 #include "TextFixture.h"
-#include "engine/HeadlessGame.h"
 #include "openfl/display/FPS.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <openfl/Lib.h>
@@ -26,7 +26,6 @@ protected:
         };
     }
     void TearDown() override {
-        FPS::memoryInUse = &FPS::heapBytesInUse;
         ClientPrefs::framerate = savedRate_;
         TextFixture::TearDown();
     }

@@ -2,7 +2,7 @@
 // renderer from bitmap data that is redrawn only after a change.
 
 #include "TextFixture.h"
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxState.h>
 #include <openfl/Lib.h>

@@ -1,7 +1,8 @@
 // Tweens of the global manager, ticked by the game's frame loop: they run under a sub-state,
 // end with their state, and an error from a callback reaches the uncaught-error listeners once.
 
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
@@ -36,7 +37,9 @@ std::shared_ptr<flixel::FlxState> newState() {
     return std::make_shared<flixel::FlxState>();
 }
 
-TEST(TweenFrameTest, AnErrorInOnCompleteReachesTheListenerOnceAndTheOtherTweensGoOn) {
+using TweenFrameTest = testing_support::GameTest;
+
+TEST_F(TweenFrameTest, AnErrorInOnCompleteReachesTheListenerOnceAndTheOtherTweensGoOn) {
     HeadlessGame g(newState);
     Listener listener;
     auto s = std::make_shared<flixel::FlxSprite>();
@@ -52,7 +55,7 @@ TEST(TweenFrameTest, AnErrorInOnCompleteReachesTheListenerOnceAndTheOtherTweensG
     EXPECT_TRUE(g.app->running());
 }
 
-TEST(TweenFrameTest, GlobalTweensRunUnderASubStateAndEndWithTheirState) {
+TEST_F(TweenFrameTest, GlobalTweensRunUnderASubStateAndEndWithTheirState) {
     HeadlessGame g(newState);
     auto s = std::make_shared<flixel::FlxSprite>();
     FlxG::state->openSubState(std::make_shared<flixel::FlxSubState>());

@@ -9,6 +9,7 @@
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/tweens/FlxTweenManager.h>
 #include <haxe/Exception.h>
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ const TweenProperties<Racer>& tweenProperties(const Racer*) {
 // A sprite class with no registry of its own.
 class Plain : public FlxSprite {};
 
-struct Fixture : ::testing::Test {
+struct Fixture : testing_support::GameTest {
     std::shared_ptr<FlxTweenManager> manager = std::make_shared<FlxTweenManager>();
     void steps(int n, double dt) {
         for (int i = 0; i < n; ++i)

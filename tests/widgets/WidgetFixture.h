@@ -4,7 +4,8 @@
 // picture back and to move and click the mouse.
 
 #include "ManifestResources.h"
-#include "engine/HeadlessGame.h"
+#include "support/GameTest.h"
+#include "support/HeadlessGame.h"
 
 #include <Dynamic.h>
 #include <backend/Backend.h>
@@ -23,25 +24,16 @@
 #include <string>
 #include <vector>
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        flixel::FlxG::width = 1280;
-        flixel::FlxG::height = 720;
-        lime::utils::Assets::reset();
-        openfl::text::Font::resetRegistry();
-        openfl::text::GlyphCache::clear();
+        useGameSize();
         Dynamic config = Dynamic::object();
         config.set("rootPath", std::string(BVP_ASSET_ROOT));
         ManifestResources::init(config);
         ASSERT_NE(lime::utils::Assets::loadLibrary("default"), nullptr);
     }
-    void TearDown() override {
-        game.reset();
-        openfl::text::Font::resetRegistry();
-        openfl::text::GlyphCache::clear();
-        lime::utils::Assets::reset();
-    }
+    void TearDown() override { game.reset(); }
 
     // A game whose first state runs `build` in its create.
     void startGame(std::function<void(flixel::FlxState&)> build,

@@ -18,8 +18,18 @@ namespace fs = std::filesystem;
 
 namespace flixel::util {
 
-std::string FlxSave::company = "Pelmo";
-std::string FlxSave::defaultFolder = "BriskoVsPelmo";
+namespace {
+const char* const startCompany = "Pelmo";
+const char* const startFolder = "BriskoVsPelmo";
+}  // namespace
+
+std::string FlxSave::company = startCompany;
+std::string FlxSave::defaultFolder = startFolder;
+
+void FlxSave::resetFolders() {
+    company = startCompany;
+    defaultFolder = startFolder;
+}
 
 namespace {
 

@@ -52,6 +52,9 @@ public:
     /** Path of the save's file ("" when unbound). */
     const std::string& filePath() const { return file_; }
 
+    /** company and defaultFolder as the program starts with them. */
+    static void resetFolders();
+
     /** $XDG_DATA_HOME, else $HOME/.local/share (read at each call). */
     static std::string dataHome();
 

@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <process/ProcessReset.h>
 #include <cmath>
 #include <cstdio>
 
@@ -73,3 +74,7 @@ void FPS::enterFrame(int deltaTimeMs) {
 }
 
 }  // namespace openfl::display
+
+BVP_PROCESS_RESET(FPS, [] {
+    openfl::display::FPS::memoryInUse = &openfl::display::FPS::heapBytesInUse;
+});

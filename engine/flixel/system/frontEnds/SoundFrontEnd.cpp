@@ -161,4 +161,15 @@ void SoundFrontEnd::shutdown() {
     mixer().stop();
 }
 
+void SoundFrontEnd::reset() {
+    destroy(true);
+    list.members.clear();
+    const SoundFrontEnd fresh;
+    volume = savedVolume_ = fresh.volume;
+    muted = savedMuted_ = fresh.muted;
+    muteKeys = fresh.muteKeys;
+    volumeDownKeys = fresh.volumeDownKeys;
+    volumeUpKeys = fresh.volumeUpKeys;
+}
+
 }  // namespace flixel::system::frontEnds

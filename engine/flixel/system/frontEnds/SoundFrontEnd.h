@@ -71,6 +71,8 @@ public:
     void start();
     /** The game ends: every sound destroyed, the audio output closed. */
     void shutdown();
+    /** Every sound destroyed, and volume, mute and their keys as a fresh process has them. */
+    void reset();
 
 private:
     void applyVolume();

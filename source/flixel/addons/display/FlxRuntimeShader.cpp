@@ -2,6 +2,7 @@
 
 #include <Log.h>
 
+#include <process/ProcessReset.h>
 #include <algorithm>
 
 namespace flixel::addons::display {
@@ -157,3 +158,24 @@ std::shared_ptr<BitmapData> FlxRuntimeShader::getBitmapData(const std::string& n
 }
 
 }  // namespace flixel::addons::display
+
+using flixel::addons::display::FlxRuntimeShader;
+
+// The shader source pieces are public and may be edited; a reset brings the built-in ones back.
+BVP_PROCESS_RESET(
+    FlxRuntimeShader,
+    [start = std::vector<std::string>{
+         FlxRuntimeShader::PRAGMA_HEADER, FlxRuntimeShader::PRAGMA_BODY,
+         FlxRuntimeShader::PRAGMA_PRECISION, FlxRuntimeShader::PRAGMA_VERSION,
+         FlxRuntimeShader::BASE_VERTEX_HEADER, FlxRuntimeShader::BASE_VERTEX_BODY,
+         FlxRuntimeShader::BASE_FRAGMENT_HEADER, FlxRuntimeShader::BASE_FRAGMENT_BODY,
+         FlxRuntimeShader::DEFAULT_FRAGMENT_SOURCE, FlxRuntimeShader::DEFAULT_VERTEX_SOURCE}] {
+        std::string* fields[] = {
+            &FlxRuntimeShader::PRAGMA_HEADER,           &FlxRuntimeShader::PRAGMA_BODY,
+            &FlxRuntimeShader::PRAGMA_PRECISION,        &FlxRuntimeShader::PRAGMA_VERSION,
+            &FlxRuntimeShader::BASE_VERTEX_HEADER,      &FlxRuntimeShader::BASE_VERTEX_BODY,
+            &FlxRuntimeShader::BASE_FRAGMENT_HEADER,    &FlxRuntimeShader::BASE_FRAGMENT_BODY,
+            &FlxRuntimeShader::DEFAULT_FRAGMENT_SOURCE, &FlxRuntimeShader::DEFAULT_VERTEX_SOURCE};
+        for (std::size_t i = 0; i < start.size(); ++i)
+            *fields[i] = start[i];
+    });

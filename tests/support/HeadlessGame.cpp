@@ -1,0 +1,51 @@
+#include "support/HeadlessGame.h"
+
+#include <openfl/Lib.h>
+
+HeadlessGame::HeadlessGame(flixel::FlxGame::StateFactory initial, int gameWidth, int gameHeight,
+                           backend::HeadlessDrawing drawing, int windowWidth, int windowHeight) {
+    auto owned = std::make_unique<backend::HeadlessBackend>(drawing);
+    backend = owned.get();
+    backend::setCurrent(std::move(owned));
+    app = std::make_unique<lime::app::Application>();
+    backend::WindowAttributes attributes;
+    attributes.width = windowWidth;
+    attributes.height = windowHeight;
+    attributes.title = "test";
+    app->createWindow(attributes);
+    game = std::make_shared<flixel::FlxGame>(gameWidth, gameHeight, std::move(initial), 60, 60,
+                                             true, false);
+    openfl::Lib::current->addChild(game);
+}
+
+HeadlessGame::~HeadlessGame() {
+    openfl::Lib::current->removeChild(game);
+    game.reset();
+    app.reset();
+}
+
+::testing::AssertionResult HeadlessGame::runUntil(const std::function<bool()>& done, int limit) {
+    for (int ran = 0;; ++ran) {
+        if (done())
+            return ::testing::AssertionSuccess() << "held after " << ran << " frames";
+        if (ran >= limit)
+            return ::testing::AssertionFailure() << "still false after " << limit << " frames";
+        if (frames(1) != 1)
+            return ::testing::AssertionFailure()
+                   << "the game stopped after " << ran << " frames, before it held";
+    }
+}
+
+void HeadlessGame::press(int keyCode) {
+    backend::Event down;
+    down.type = backend::EventType::KeyDown;
+    down.keyCode = keyCode;
+    backend->inject(down);
+}
+
+void HeadlessGame::release(int keyCode) {
+    backend::Event up;
+    up.type = backend::EventType::KeyUp;
+    up.keyCode = keyCode;
+    backend->inject(up);
+}
