@@ -6,11 +6,14 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <process/ProcessReset.h>
 
 #include <cmath>
 #include <string>
 
 std::vector<Dynamic> TroopersBG::animationNotes;
+
+BVP_PROCESS_RESET(TroopersBG, [] { TroopersBG::animationNotes.clear(); });
 
 TroopersBG::TroopersBG(double x, double y, bool facingRight)
     : flixel::FlxSprite(x, y), goingRight(facingRight) {
