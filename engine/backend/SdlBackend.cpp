@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -22,8 +23,9 @@ void* glProcAddress(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }
 
-// SDL's video drivers that draw into memory or nowhere: a window on them is never seen. SDL
-// falls back on some of them when there is no display.
+// Whether a window on this SDL video driver is never seen. SDL falls back on the drivers that
+// draw into memory or nowhere when there is no display; the console's own driver (kmsdrm) only
+// shows on a seat, which a login on a virtual terminal has and a remote shell has not.
 bool showsNothing(const char* driver) {
     if (!driver)
         return true;
@@ -31,6 +33,8 @@ bool showsNothing(const char* driver) {
         if (SDL_strcasecmp(driver, name) == 0)
             return true;
     }
+    if (SDL_strcasecmp(driver, "kmsdrm") == 0)
+        return !std::getenv("XDG_SEAT") && !std::getenv("XDG_VTNR");
     return false;
 }
 
