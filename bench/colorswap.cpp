@@ -92,5 +92,6 @@ void BM_ColorSwappedSprites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColorSwappedSprites)->Unit(benchmark::kMillisecond);
+// Wall time: the drawing itself runs on the GL driver's threads, not on the timed one.
+BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColorSwappedSprites)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -118,10 +118,10 @@ void AlphaCharacter::addGlyphAnimation(const std::string& name) {
 
 std::string AlphaCharacter::set_image(const std::string& name) {
     const std::string playing = animation.curAnim ? animation.curAnim->name : std::string();
-    image = name;
+    image_ = name;
     setFrames(Paths::sparrowFrames(name));
     if (parent)
-        scale.set(parent->scaleX, parent->scaleY);
+        scale.set(parent->scaleX(), parent->scaleY());
     alignOffset = 0;
     if (!playing.empty()) {
         addGlyphAnimation(playing);

@@ -35,7 +35,6 @@ public:
 
     AlphaCharacter(double x, double y, const std::string& character, bool bold, Alphabet* parent);
 
-    std::string image;
     Alphabet* parent = nullptr;  // the owning text (it outlives its letters)
     double alignOffset = 0;
     std::array<double, 2> letterOffset{0, 0};
@@ -44,11 +43,15 @@ public:
     int row = 0;
     double rowWidth = 0;
 
+    // The image key of the sheet shown; only set_image changes it, since the frames follow.
+    const std::string& image() const { return image_; }
     // Shows the sheet of that image key; a playing glyph animation is made again from it.
     std::string set_image(const std::string& name);
     // Puts a normal-style glyph's bottom 110 pixels (scaled height included) under its y.
     void updateLetterOffset();
 
 private:
+    std::string image_;
+
     void addGlyphAnimation(const std::string& name);
 };

@@ -68,7 +68,7 @@ std::string Alphabet::set_text(const std::string& newText) {
     clearLetters();
     createLetters(replaced);
     updateAlignment();
-    text = replaced;
+    text_ = replaced;
     return replaced;
 }
 
@@ -108,7 +108,7 @@ void Alphabet::createLetters(const std::string& newText) {
             continue;
 
         if (consecutiveSpaces > 0) {
-            xPos += 28 * consecutiveSpaces * scaleX;
+            xPos += 28 * consecutiveSpaces * scaleX_;
             if (!bold && xPos >= flixel::FlxG::width * 0.65) {
                 xPos = 0;
                 ++rows;
@@ -116,14 +116,14 @@ void Alphabet::createLetters(const std::string& newText) {
         }
         consecutiveSpaces = 0;
 
-        auto letter = std::make_shared<AlphaCharacter>(xPos, rows * Y_PER_ROW * scaleY, character,
+        auto letter = std::make_shared<AlphaCharacter>(xPos, rows * Y_PER_ROW * scaleY_, character,
                                                        bold, this);
-        letter->x += letter->letterOffset[0] * scaleX;
-        letter->y -= letter->letterOffset[1] * scaleY;
+        letter->x += letter->letterOffset[0] * scaleX_;
+        letter->y -= letter->letterOffset[1] * scaleY_;
         letter->row = rows;
 
         const double gap = bold ? 0 : 2;
-        xPos += letter->width + (letter->letterOffset[0] + gap) * scaleX;
+        xPos += letter->width + (letter->letterOffset[0] + gap) * scaleX_;
         if (int(rowData.size()) <= rows)
             rowData.resize(size_t(rows) + 1, 0);
         rowData[size_t(rows)] = xPos;
@@ -135,7 +135,7 @@ void Alphabet::createLetters(const std::string& newText) {
     layoutOrigin_.set(x, y);
     for (const auto& letter : letters) {
         letter->spawnPos.set(letter->x, letter->y);
-        letter->spawnScale.set(scaleX, scaleY);
+        letter->spawnScale.set(scaleX_, scaleY_);
         letter->rowWidth = letter->row < int(rowData.size()) ? rowData[size_t(letter->row)] : 0;
     }
     if (!letters.empty())
@@ -147,7 +147,7 @@ void Alphabet::updateAlignment() {
         if (!letter)
             continue;
         double shift = 0;
-        switch (alignment) {
+        switch (alignment_) {
             case Alignment::CENTERED:
                 shift = letter->rowWidth * 0.5;
                 break;
@@ -164,13 +164,13 @@ void Alphabet::updateAlignment() {
 }
 
 Alignment Alphabet::set_alignment(Alignment value) {
-    alignment = value;
+    alignment_ = value;
     updateAlignment();
     return value;
 }
 
 double Alphabet::set_scaleX(double value) {
-    if (value == scaleX)
+    if (value == scaleX_)
         return value;
     setScale(value, scale.y);
     for (const auto& letter : letters) {
@@ -179,12 +179,12 @@ double Alphabet::set_scaleX(double value) {
         letter->updateHitbox();
         letter->x = x + rescaled(letter->spawnPos.x - layoutOrigin_.x, value, letter->spawnScale.x);
     }
-    scaleX = value;
+    scaleX_ = value;
     return value;
 }
 
 double Alphabet::set_scaleY(double value) {
-    if (value == scaleY)
+    if (value == scaleY_)
         return value;
     setScale(scale.x, value);
     for (const auto& letter : letters) {
@@ -194,7 +194,7 @@ double Alphabet::set_scaleY(double value) {
         letter->updateLetterOffset();
         letter->y = y + rescaled(letter->spawnPos.y - layoutOrigin_.y, value, letter->spawnScale.y);
     }
-    scaleY = value;
+    scaleY_ = value;
     return value;
 }
 

@@ -30,19 +30,22 @@ public:
     Alphabet(double x, double y, const std::string& text = "", bool bold = true);
     ~Alphabet() override;
 
-    std::string text;
     bool bold = false;
     std::vector<std::shared_ptr<AlphaCharacter>> letters;
     bool isMenuItem = false;
     int targetY = 0;
     bool changeX = true;
     bool changeY = true;
-    Alignment alignment = Alignment::LEFT;
-    double scaleX = 1;
-    double scaleY = 1;
     int rows = 0;
     flixel::math::FlxPoint distancePerItem{20, 120};
     flixel::math::FlxPoint startPosition;
+
+    // The text, alignment and scales are only changed through their setters, which lay the
+    // letters out again.
+    const std::string& text() const { return text_; }
+    Alignment alignment() const { return alignment_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
 
     // The text setter: replaces backslash-n by a newline, then rebuilds and aligns the letters.
     virtual std::string set_text(const std::string& newText);
@@ -65,6 +68,10 @@ public:
     void update(double elapsed) override;
 
 private:
+    std::string text_;
+    Alignment alignment_ = Alignment::LEFT;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
     // The group's position when the letters were laid out: the scale setters scale each
     // letter's place relative to the text, not to the world's origin.
     flixel::math::FlxPoint layoutOrigin_;

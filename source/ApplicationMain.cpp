@@ -30,6 +30,11 @@ void ApplicationMain::create(const Dynamic& config) {
 
 int ApplicationMain::run(const Dynamic& config) {
     FatalSignalHandler::install();
+    // Nowhere to show the game: say so and stop, rather than run unseen for ever.
+    if (const std::string why = backend::current().noDisplay(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
     lime::app::Application app;
     launch(app, config);
     const int code = app.exec();

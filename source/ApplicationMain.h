@@ -26,7 +26,8 @@ public:
     /** Builds and runs the application; exits the process with the loop's result code. */
     [[noreturn]] static void create(const Dynamic& config = Dynamic());
 
-    /** As create, but returns the loop's result code instead of exiting. */
+    /** As create, but returns the loop's result code instead of exiting. With no display to
+     *  show the game on, says so on stderr and returns 1 without starting. */
     static int run(const Dynamic& config = Dynamic());
 
     /**

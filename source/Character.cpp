@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "PlaySession.h"
 #include "Song.h"
+#include "TroopersBG.h"
 #include "animateatlas/AtlasFrameMaker.h"
 
 #include <Log.h>
@@ -278,21 +279,22 @@ void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
 void Character::loadMappedAnims() {
     const std::string folder =
         Paths::toSongPath(PlaySession::SONG.isNull() ? std::string() : PlaySession::SONG.song());
-    if (!Paths::isSafeAssetName(folder, "song"))
-        return;
-    SongChart chart;
-    try {
-        chart = Song::loadFromJson("pepperspeaker", folder);
-    } catch (const ChartError& error) {
-        TRACE("No shot chart for the speaker in \"" + folder + "\": " + error.what());
-        return;
-    }
-    for (const Dynamic& section : chart.notes().items()) {
-        for (const Dynamic& note : section["sectionNotes"].items())
-            animationNotes.push_back(note);
+    if (Paths::isSafeAssetName(folder, "song")) {
+        try {
+            const SongChart chart = Song::loadFromJson("pepperspeaker", folder);
+            for (const Dynamic& section : chart.notes().items()) {
+                for (const Dynamic& note : section["sectionNotes"].items())
+                    animationNotes.push_back(note);
+            }
+        } catch (const ChartError& error) {
+            TRACE("No shot chart for the speaker in \"" + folder + "\": " + error.what());
+        }
     }
     std::stable_sort(animationNotes.begin(), animationNotes.end(),
                      [](const Dynamic& a, const Dynamic& b) { return sortAnims(a, b) < 0; });
+    // The fort's runners are shot on the speaker's shots, so they take the same sorted notes
+    // (also none, rather than an earlier song's); the speaker then uses up its own copy.
+    TroopersBG::animationNotes = animationNotes;
 }
 
 int Character::sortAnims(const Dynamic& a, const Dynamic& b) {

@@ -33,7 +33,7 @@ bool CheckboxThingie::set_daValue(bool check) {
         animation.play("unchecking", true);
         offset.set(25, 28);
     }
-    daValue = check;
+    daValue_ = check;
     return check;
 }
 

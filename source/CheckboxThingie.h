@@ -13,14 +13,18 @@ public:
     CheckboxThingie(double x = 0, double y = 0, bool checked = false);
 
     std::shared_ptr<flixel::FlxSprite> sprTracker;
-    bool daValue = false;
     bool copyAlpha = true;
     double offsetX = 0;
     double offsetY = 0;
 
+    // Whether the box is checked; only set_daValue changes it, since the box must move.
+    bool daValue() const { return daValue_; }
     bool set_daValue(bool check);
     // Runs when an animation of the box ends.
     void animationFinished(const std::string& name);
 
     void update(double elapsed) override;
+
+private:
+    bool daValue_ = false;
 };

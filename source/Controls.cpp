@@ -213,7 +213,7 @@ bool Controls::hasMember(std::string_view name) {
     for (std::string_view other : kOtherMembers)
         if (other == name)
             return true;
-    return false;
+    return FlxActionSet::hasMember(name);
 }
 
 Controls::Action* Controls::actionField(std::string_view fieldName) {

@@ -69,7 +69,7 @@ public:
 
     // Access by member name, for code that names an action at run time.
     /** Whether the set has a member of that name (an action field, byName, gamepadsAdded,
-     * keyboardScheme, or one of the three operations). */
+     * keyboardScheme, one of the three operations, or a member of every action set). */
     static bool hasMember(std::string_view name);
     /** The action held in the field of that name ("_note_leftP"), or null. */
     Action* actionField(std::string_view fieldName);

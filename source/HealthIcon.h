@@ -25,5 +25,5 @@ public:
     std::string getCharacter() const { return char_; }
 
     void update(double elapsed) override;
-    void updateHitbox();
+    void updateHitbox() override;
 };

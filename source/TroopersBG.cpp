@@ -6,12 +6,15 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <process/ProcessReset.h>
 
 #include <process/ProcessReset.h>
 #include <cmath>
 #include <string>
 
 std::vector<Dynamic> TroopersBG::animationNotes;
+
+BVP_PROCESS_RESET(TroopersBG, [] { TroopersBG::animationNotes.clear(); });
 
 TroopersBG::TroopersBG(double x, double y, bool facingRight)
     : flixel::FlxSprite(x, y), goingRight(facingRight) {
@@ -49,5 +52,3 @@ void TroopersBG::update(double elapsed) {
             offset.set(300, 200);
     }
 }
-
-BVP_PROCESS_RESET(TroopersBG, [] { TroopersBG::animationNotes.clear(); });

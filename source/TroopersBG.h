@@ -11,7 +11,8 @@
 
 class TroopersBG : public flixel::FlxSprite {
 public:
-    // The speaker's sorted shot chart: [time in ms, lane, ...] per note.
+    // The speaker's sorted shot chart: [time in ms, lane, ...] per note, set when the speaker
+    // loads its chart (Character::loadMappedAnims).
     static std::vector<Dynamic> animationNotes;
 
     TroopersBG(double x, double y, bool facingRight);

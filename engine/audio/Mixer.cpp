@@ -277,7 +277,9 @@ void Mixer::pull(float* out, int frames) {
             }
             list[count++] = i;
         }
-        masterFrom = masterNow_;
+        // Nothing was heard: there is no level to glide from, and a sound starting now must
+        // not be heard at the old gain.
+        masterFrom = sounded_ ? masterNow_ : masterWanted_;
         masterTo = masterWanted_;
         masterNow_ = masterTo;
         blockStart = mixed_;
@@ -314,6 +316,7 @@ void Mixer::pull(float* out, int frames) {
         s.pub.ended = v.ended;
         s.pub.loops = v.loops;
     }
+    sounded_ = std::find(advancing, advancing + count, true) != advancing + count;
     mixed_ = blockStart + frames;
     lastBlockStart_ = blockStart;
     lastBlockFrames_ = frames;

@@ -78,7 +78,8 @@ public:
     /** Fills `frames` interleaved stereo floats (overwrites). The audio thread calls it. */
     void pull(float* out, int frames);
 
-    /** Gain applied to the whole mix (the global volume and mute), 0..1. */
+    /** Gain applied to the whole mix (the global volume and mute), 0..1. A change glides over
+     *  one pull while something sounds; when nothing did, the next pull starts at it. */
     void setMasterGain(double gain);
     double masterGain() const;
 
@@ -146,6 +147,7 @@ private:
     // Master gain: asked (main) and current (audio thread, glides).
     float masterWanted_ = 1;
     float masterNow_ = 1;
+    bool sounded_ = false;  // a channel advanced in the last pull
 
     // The sample clock, published by the audio thread.
     int64_t mixed_ = 0;           // frames mixed

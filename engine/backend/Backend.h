@@ -50,7 +50,7 @@ enum class EventType {
     MouseMove,  // x, y in window pixels
     MouseDown,  // button: 0 left, 1 middle, 2 right
     MouseUp,
-    MouseWheel,  // wheel: positive is away from the player
+    MouseWheel,    // wheel: positive is away from the player
     GamepadAdded,  // gamepadId
     GamepadRemoved,
     GamepadButtonDown,  // gamepadId, gamepadButton (the backend's own button number)
@@ -81,6 +81,9 @@ public:
     virtual ~Backend() = default;
 
     virtual bool isHeadless() const = 0;
+    // Why no window could ever be seen (there is no display to show it on), as a message for
+    // the user; empty when a window can be shown.
+    virtual std::string noDisplay() const { return {}; }
 
     // Window
     virtual bool createWindow(const WindowAttributes& attributes) = 0;
@@ -111,7 +114,10 @@ public:
     // Audio output: the device pulls mixed samples. Without a device (no sound card, or
     // headless) the backend pulls them on its clock instead, so the mixer keeps time.
     // Returns the sample rate in use, 0 when audio is off.
-    virtual int openAudio(int sampleRate, AudioPull pull) { (void)pull; return sampleRate; }
+    virtual int openAudio(int sampleRate, AudioPull pull) {
+        (void)pull;
+        return sampleRate;
+    }
     virtual void closeAudio() {}
 };
 

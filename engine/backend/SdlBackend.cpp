@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -22,12 +23,32 @@ void* glProcAddress(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }
 
+// Whether a window on this SDL video driver is never seen. SDL falls back on the drivers that
+// draw into memory or nowhere when there is no display; the console's own driver (kmsdrm) only
+// shows on a seat, which a login on a virtual terminal has and a remote shell has not.
+bool showsNothing(const char* driver) {
+    if (!driver)
+        return true;
+    for (const char* name : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcasecmp(driver, name) == 0)
+            return true;
+    }
+    if (SDL_strcasecmp(driver, "kmsdrm") == 0)
+        return !std::getenv("XDG_SEAT") && !std::getenv("XDG_VTNR");
+    return false;
+}
+
+constexpr const char* kNoDisplayHelp =
+    " Start the game in a graphical session (DISPLAY or WAYLAND_DISPLAY set), or name a video "
+    "driver in SDL_VIDEODRIVER.";
+
 class SdlBackend final : public Backend {
 public:
     SdlBackend();
     ~SdlBackend() override;
 
     bool isHeadless() const override { return false; }
+    std::string noDisplay() const override { return noDisplay_; }
 
     bool createWindow(const WindowAttributes& attributes) override;
     void destroyWindow() override;
@@ -58,6 +79,7 @@ private:
     void translate(const SDL_Event& e, std::vector<Event>& out);
 
     bool video_ = false;
+    std::string noDisplay_;
     bool controllers_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -75,9 +97,24 @@ SdlBackend::SdlBackend() {
         TRACE(std::string("SDL cannot start: ") + SDL_GetError());
         return;
     }
+    // A driver the user names is used as asked, even one that shows nothing.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverAsked = asked && *asked;
     video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!video_)
+    if (!video_) {
         TRACE(std::string("No video: ") + SDL_GetError());
+        if (!driverAsked)
+            noDisplay_ = std::string("No display: no video driver could start (") + SDL_GetError() +
+                         ")." + kNoDisplayHelp;
+    } else if (const char* driver = SDL_GetCurrentVideoDriver();
+               !driverAsked && showsNothing(driver)) {
+        noDisplay_ = std::string("No display: the only video driver available is \"") +
+                     (driver ? driver : "none") + "\", which shows nothing." + kNoDisplayHelp;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        video_ = false;
+    }
+    if (!noDisplay_.empty())
+        TRACE(noDisplay_);
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllers_)
         TRACE(std::string("No game controllers: ") + SDL_GetError());

@@ -74,7 +74,7 @@ public:
     int numFrames() const { return frames ? frames->numFrames() : 0; }
 
     // ---- geometry
-    void updateHitbox();
+    virtual void updateHitbox();
     void centerOffsets(bool adjustPosition = false);
     void centerOrigin() { origin.set(frameWidth * 0.5, frameHeight * 0.5); }
     // Scales the graphic to width x height; a side of 0 keeps the aspect ratio.

@@ -19,8 +19,10 @@ using openfl::display::ShaderParameter;
 using openfl::display::ShaderParameterType;
 
 std::vector<std::unique_ptr<GlShaderPrograms>>& registry() {
-    static std::vector<std::unique_ptr<GlShaderPrograms>> contexts;
-    return contexts;
+    // Never destroyed: a renderer forgets its programs here when it goes, and one held in a
+    // static may go at exit after every static made later (this one included) is gone.
+    static auto* contexts = new std::vector<std::unique_ptr<GlShaderPrograms>>;
+    return *contexts;
 }
 
 // The names whose values the renderer sets on every draw, whatever the shader holds.

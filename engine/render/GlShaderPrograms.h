@@ -31,7 +31,8 @@ class GlShaderPrograms {
 public:
     // The programs of the context these entry points belong to (made on first use).
     static GlShaderPrograms& of(const GlFunctions& gl);
-    // Deletes a context's programs: call before its renderer (and context) goes away. (A
+    // Deletes a context's programs: call before its renderer (and context) goes away, at any
+    // time up to the end of the process (the registry of contexts is never destroyed). (A
     // context that went without it is noticed and its programs dropped on the next use.)
     static void forget(const GlFunctions& gl);
 

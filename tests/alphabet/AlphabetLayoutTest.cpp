@@ -67,7 +67,7 @@ TEST_F(AlphabetLayoutTest, NewlinesMakeRowsAndCarryPendingBlanks) {
 
     for (const char* s : {"A\nB", "A\\nB"}) {
         auto t = text(s, true, 0.5, 10, 20);
-        EXPECT_EQ(t->text, "A\nB");
+        EXPECT_EQ(t->text(), "A\nB");
         EXPECT_EQ(relX(*t, 1), 0);
         EXPECT_EQ(relY(*t, 1), 85 * 0.5);
         EXPECT_EQ(t->letters[1]->row, 1);

@@ -6,6 +6,7 @@
 
 #include "Character.h"
 #include "PlayState.h"
+#include "TroopersBG.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -13,6 +14,9 @@
 #include <flixel/sound/FlxSound.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -199,6 +203,12 @@ TEST_F(SpeakerTest, ShotsFollowTheChartOnePerFrame) {
     for (std::size_t i = 1; i < speaker.animationNotes.size(); ++i)
         EXPECT_LE(speaker.animationNotes[i - 1][0].asFloat(),
                   speaker.animationNotes[i][0].asFloat());
+    // The fort's runners are shot at the same times, in the same order.
+    std::vector<std::pair<double, int>> runnerShots;
+    for (const Dynamic& note : TroopersBG::animationNotes)
+        runnerShots.emplace_back(note[0].asFloat(), note[1].asInt());
+    EXPECT_EQ(runnerShots, (std::vector<std::pair<double, int>>{
+                               {100, 3}, {200, 7}, {250, 2}, {300, 0}, {5000, 1}}));
 
     // The same draws the speaker will make.
     flixel::math::FlxRandom expected(42);
@@ -221,20 +231,32 @@ TEST_F(SpeakerTest, ShotsFollowTheChartOnePerFrame) {
 TEST_F(SpeakerTest, AFinishedShotKeepsCyclingItsLastFrames) {
     addAsset("default", "data/test-song/pepperspeaker.json", R"({"song": {"notes": []}})");
     Character speaker(0, 0, "pepper-speaker");
-    auto shot = speaker.animation.curAnim;
-    step(speaker, 20);
-    EXPECT_EQ(speaker.animation.name(), "shoot1");
-    EXPECT_GE(shot->curFrame(), 2);
-    // A shot shorter than three frames restarts from its first.
-    speaker.playAnim("shoot4", true);
-    step(speaker, 20);
-    EXPECT_EQ(speaker.animation.name(), "shoot4");
+    // A shot of five frames replays from its third once it ends; one of two from its first.
+    const std::pair<const char*, int> cases[] = {{"shoot1", 2}, {"shoot4", 0}};
+    for (const auto& [name, start] : cases) {
+        speaker.playAnim(name, true);
+        auto shot = speaker.animation.curAnim;
+        const int last = shot->numFrames() - 1;
+        std::vector<int> frames;
+        for (int i = 0; i < 60; ++i) {
+            step(speaker);
+            frames.push_back(shot->curFrame());
+        }
+        EXPECT_EQ(speaker.animation.name(), name);
+        const auto end = std::find(frames.begin(), frames.end(), last);
+        ASSERT_NE(end, frames.end()) << name;
+        // After its last frame the shot is back at its start, and never before it.
+        EXPECT_TRUE(std::find(end, frames.end(), start) != frames.end()) << name;
+        EXPECT_EQ(*std::min_element(end, frames.end()), start) << name;
+    }
 }
 
 TEST_F(SpeakerTest, AMissingShotChartLeavesNoShots) {
     haxe::Log::Capture log;
+    TroopersBG::animationNotes = {Dynamic::array({1, 0, 0})};  // an earlier song's shots
     Character speaker(0, 0, "pepper-speaker");
     EXPECT_TRUE(speaker.animationNotes.empty());
+    EXPECT_TRUE(TroopersBG::animationNotes.empty());
     EXPECT_TRUE(log.contains("No shot chart"));
 }
 

@@ -73,6 +73,17 @@ TEST_F(HealthIconTest, TheSameNameAgainChangesNothing) {
     EXPECT_EQ(empty.animation.curAnim, nullptr);
 }
 
+TEST_F(HealthIconTest, AHitboxUpdateThroughASpriteKeepsTheIconOffsets) {
+    // The play state resizes its icons as plain sprites.
+    HealthIcon icon("pal");
+    flixel::FlxSprite& sprite = icon;
+    sprite.setGraphicSize(240);
+    sprite.updateHitbox();
+    EXPECT_EQ(icon.width, 240);
+    EXPECT_EQ(icon.offset.x, 15);
+    EXPECT_EQ(icon.offset.y, 15);
+}
+
 TEST_F(HealthIconTest, FollowsItsTrackedSprite) {
     flixel::FlxSprite text(100, 200);
     text.makeGraphic(50, 20);

@@ -83,6 +83,11 @@ TEST_F(ControlsTest, MembersByName) {
         EXPECT_TRUE(Controls::hasMember(member)) << member;
     EXPECT_FALSE(Controls::hasMember("NOTE_LEFT"));
     EXPECT_FALSE(Controls::hasMember("ui_up"));  // an action name, not a field
+    // What every action set has answers too.
+    for (const char* member : {"name", "digitalActions", "add", "remove"})
+        EXPECT_TRUE(Controls::hasMember(member)) << member;
+    EXPECT_FALSE(Controls::hasMember("NOTE_LEFT_P"));
+    EXPECT_FALSE(Controls::hasMember(""));
 }
 
 TEST_F(ControlsTest, EnterMakesAcceptAndPauseTrueInItsFrameOnly) {

@@ -4,6 +4,11 @@
 
 #include <flixel/util/FlxSave.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 using flixel::FlxG;
@@ -74,6 +79,59 @@ TEST_F(SoundGameTest, VolumeAndMuteReachTheDefaultSave) {
     frames(1);
     EXPECT_DOUBLE_EQ(FlxG::sound.volume, 1.0);
     EXPECT_DOUBLE_EQ(savedVolume(), 1.0);
+}
+
+// The saved volume and mute are set between frames when the settings load; music or a sound
+// started right after must sound at that volume from its first sample, not from the next frame.
+TEST_F(SoundGameTest, ASavedVolumeOrMuteHoldsFromTheFirstSample) {
+    backend().captureAudio = true;
+    const auto firstSamples = [&](const std::string& id, bool asMusic) {
+        backend().capturedAudio.clear();
+        if (asMusic)
+            FlxG::sound.playMusic(id, 1);
+        else
+            FlxG::sound.play(id, 1);
+        frames(3);
+        std::vector<float> heard = backend().capturedAudio;
+        if (FlxG::sound.music)
+            FlxG::sound.music->stop();
+        FlxG::sound.destroy(true);
+        FlxG::sound.volume = 1;
+        FlxG::sound.muted = false;
+        frames(2);
+        return heard;
+    };
+
+    struct Case {
+        const char* id;
+        bool asMusic;
+        double volume;
+        bool muted;
+        double heard;
+    } cases[] = {{kMenuMusicId, true, 0.25, false, 0.25},
+                 {kMenuMusicId, true, 1, true, 0},
+                 {kCloseId, false, 0.4, false, 0.4},
+                 {kCloseId, false, 0.6, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " volume " + std::to_string(c.volume) +
+                     (c.muted ? " muted" : ""));
+        const std::vector<float> full = firstSamples(c.id, c.asMusic);
+        ASSERT_GT(*std::max_element(full.begin(), full.end()), 0.01f);
+        FlxG::sound.volume = c.volume;
+        FlxG::sound.muted = c.muted;
+        const std::vector<float> heard = firstSamples(c.id, c.asMusic);
+        // A frame's share of samples is rounded, so the two runs may differ by a sample.
+        const std::size_t n = std::min(heard.size(), full.size());
+        ASSERT_GT(n, 4000u);  // three frames of stereo at 44.1 kHz
+        std::size_t wrong = 0, firstWrong = n;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (std::abs(heard[i] - full[i] * float(c.heard)) > 1e-5f) {
+                ++wrong;
+                firstWrong = std::min(firstWrong, i);
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << "first at sample " << firstWrong / 2;
+    }
 }
 
 }  // namespace

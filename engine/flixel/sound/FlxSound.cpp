@@ -1,6 +1,7 @@
 #include <flixel/sound/FlxSound.h>
 
 #include <Log.h>
+#include <flixel/FlxG.h>
 #include <lime/media/AudioBuffer.h>
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
@@ -118,6 +119,8 @@ FlxSound& FlxSound::play(bool forceRestart, double startTime) {
         return *this;
     }
     pushLoop();
+    // The global volume and mute (a saved mute, say) may have changed since the last frame.
+    FlxG::sound.applyVolume();
     mixer().setGain(channel_, volume_, pan_);
     mixer().setPitch(channel_, pitch_);
     mixer().play(channel_, msToFrames(std::max(0.0, startTime)));
@@ -135,6 +138,7 @@ void FlxSound::pause() {
 void FlxSound::resume() {
     if (state_ != State::Paused)
         return;
+    FlxG::sound.applyVolume();
     mixer().resume(channel_);
     state_ = State::Playing;
 }

@@ -6,6 +6,7 @@
 #include <flixel/input/actions/FlxActionDigital.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flixel::input::actions {
@@ -23,6 +24,10 @@ public:
     /** Appends the action unless it is already in the set; returns whether it was added. */
     bool add(FlxActionDigital& action);
     bool remove(FlxActionDigital& action);
+
+    /** Whether every set has a member of that name (name, digitalActions, add, remove); a
+     * derived set answering members by name asks this for the ones it inherits. */
+    static bool hasMember(std::string_view member);
 };
 
 }  // namespace flixel::input::actions

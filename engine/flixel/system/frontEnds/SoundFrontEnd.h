@@ -62,6 +62,10 @@ public:
     /** Unmutes and steps the volume, kept within 0..1. */
     void changeVolume(double amount);
 
+    /** Hands the global volume and mute (held within 0..1) to the mixer. Each update does, and
+     *  so does a sound that starts, so that its first samples already have them. */
+    void applyVolume();
+
     /** One update step (FlxGame). */
     void update(double elapsed);
     /** Destroys the sounds that do not persist (every one, and the music, when forced). */
@@ -75,7 +79,6 @@ public:
     void reset();
 
 private:
-    void applyVolume();
     void writeSave(bool flush);
 
     double savedVolume_ = 1;
