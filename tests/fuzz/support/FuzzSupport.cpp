@@ -26,8 +26,9 @@ void setUpProcess() {
         if (!log || std::strcmp(log, "1") != 0)
             haxe::Log::setSink([](const std::string&) {});
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        flixel::FlxG::width = 1280;
-        flixel::FlxG::height = 720;
+        // Small: the dialogue boxes fill a backdrop of about the game's size for every input.
+        flixel::FlxG::width = 320;
+        flixel::FlxG::height = 180;
         return true;
     }();
     (void)done;

@@ -19,7 +19,7 @@ namespace fuzz {
 
 /** Drops the readers' log lines (one per bad input would drown the fuzzer's own output); set
  *  BVP_FUZZ_LOG=1 to see them. Also sets up what every target needs of the process: a silent
- *  audio driver and a 1280 x 720 game size. Cheap after the first call. */
+ *  audio driver and a small game size. Cheap after the first call. */
 void setUpProcess();
 
 inline std::string text(const uint8_t* data, std::size_t size) {
