@@ -29,3 +29,17 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# `make fuzz`: every fuzz target built with clang, libFuzzer and the sanitizers in $(FUZZ_BUILD),
+# then run for FUZZ_SECONDS each, FUZZ_JOBS at a time (see scripts/run-fuzz and tests/fuzz/).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_JOBS ?= $(shell nproc)
+
+.PHONY: fuzz
+fuzz:
+	scripts/install-deps --fuzz
+	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DBVP_FUZZ=ON -DBVP_BUILD_TESTS=OFF -DBVP_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)

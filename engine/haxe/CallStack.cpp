@@ -364,9 +364,9 @@ int appendOwnPosition(void* data, std::uintptr_t, const char* file, int line, co
 
 // ---------------------------------------------------------------------------- the throw hook
 // Every throw expression calls __cxa_throw. Ours records the stack, then hands over to the
-// runtime's own, found behind us in the symbol search order.
-extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type,
-                                         void (*destroy)(void*)) {
+// runtime's own, found behind us in the symbol search order. It does not return: <cxxabi.h>
+// declares it so, and clang accepts the attribute only on that first declaration.
+extern "C" void __cxa_throw(void* object, std::type_info* type, void (*destroy)(void*)) {
     haxe::record(object);
     haxe::CxaThrow real = haxe::realCxaThrow.load(std::memory_order_relaxed);
     if (!real) {

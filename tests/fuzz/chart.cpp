@@ -1,0 +1,46 @@
+// A chart as a shared song brings it: read from text and converted from the older layout, its
+// stage picked, its tempo map built, and its sections walked the way the beat clock of a play
+// walks them frame after frame.
+
+#include "fuzz/support/FuzzSupport.h"
+
+#include "Conductor.h"
+#include "MusicBeatState.h"
+#include "PlayState.h"
+#include "Song.h"
+#include "SongSteps.h"
+#include "StageData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    fuzz::setUpProcess();
+    SongChart chart;
+    try {
+        chart = Song::parseJSONshit(fuzz::text(data, size));
+    } catch (const ChartError&) {
+        return 0;
+    }
+    StageData::loadDirectory(chart);
+    Song::onLoadJson(chart);
+
+    PlayState::SONG = chart;
+    Conductor::changeBPM(chart.bpm());
+    Conductor::mapBPMChanges(chart);
+    for (std::size_t i = 0; i < chart.sectionCount(); ++i)
+        Conductor::getSectionBeats(chart, int(i));
+    for (double position : {-5000.0, 0.0, 1234.5, 60000.0, 600000.0}) {
+        Conductor::songPosition = position;
+        SongSteps::now();
+    }
+
+    MusicBeatState beat;
+    for (int step : {-4, 0, 3, 16, 100, 1000, 20000}) {
+        beat.curStep = step;
+        beat.updateSection();
+    }
+    beat.rollbackSection();
+
+    PlayState::SONG = SongChart();
+    Conductor::bpmChangeMap.clear();
+    Conductor::songPosition = 0;
+    return 0;
+}

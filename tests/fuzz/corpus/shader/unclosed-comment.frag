@@ -1,0 +1,3 @@
+#pragma header
+uniform float a; /* uniform float b;
+uniform
