@@ -95,8 +95,15 @@ Dynamic Dynamic::object(std::initializer_list<Entry> fields) {
 // ---------------------------------------------------------------------- lifetime
 
 // A value nested thousands of levels deep (a hostile file, a save filled by a script) would
-// otherwise be released by a destructor calling the next one down. Instead the last handle
-// takes the nested containers out of its own and releases them from a list.
+// otherwise be released by a destructor calling the next one down. The first levels are
+// released the plain way (that is quicker for the shallow records every file holds); below
+// them, the last handle takes the nested containers out of its own and releases them from a
+// list.
+namespace {
+thread_local int releaseDepth = 0;
+constexpr int plainReleaseDepth = 64;
+}  // namespace
+
 void Dynamic::detachNested(std::vector<Dynamic>& out) {
     auto takeIfContainer = [&out](Dynamic& value) {
         if (value.arrayOrNull() || value.objectOrNull())
@@ -113,9 +120,13 @@ void Dynamic::detachNested(std::vector<Dynamic>& out) {
     }
 }
 
-Dynamic::~Dynamic() {
-    if (!arrayOrNull() && !objectOrNull())
+void Dynamic::releaseContainer() {
+    if (releaseDepth < plainReleaseDepth) {
+        ++releaseDepth;
+        value_ = std::monostate();
+        --releaseDepth;
         return;
+    }
     std::vector<Dynamic> pending;
     detachNested(pending);
     while (!pending.empty()) {
@@ -125,9 +136,12 @@ Dynamic::~Dynamic() {
     }
 }
 
-// The old value is released only after the new one is in place: `other` may live inside it.
+// A container being replaced is released only after the new value is in place (`other` may
+// live inside it), and through the destructor above.
 Dynamic& Dynamic::operator=(const Dynamic& other) {
-    if (this != &other) {
+    if (!lastHandleOfContainer()) {
+        value_ = other.value_;
+    } else if (this != &other) {
         Dynamic old(std::move(*this));
         value_ = other.value_;
     }
@@ -135,7 +149,9 @@ Dynamic& Dynamic::operator=(const Dynamic& other) {
 }
 
 Dynamic& Dynamic::operator=(Dynamic&& other) noexcept {
-    if (this != &other) {
+    if (!lastHandleOfContainer()) {
+        value_ = std::move(other.value_);
+    } else if (this != &other) {
         Dynamic old(std::move(*this));
         value_ = std::move(other.value_);
     }

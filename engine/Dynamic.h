@@ -68,7 +68,10 @@ public:
     Dynamic(Dynamic&&) noexcept = default;
     Dynamic& operator=(const Dynamic& other);
     Dynamic& operator=(Dynamic&& other) noexcept;
-    ~Dynamic();
+    ~Dynamic() {
+        if (lastHandleOfContainer())
+            releaseContainer();
+    }
 
     /** A new empty array, or one holding the given items. */
     static Dynamic array();
@@ -192,6 +195,14 @@ private:
     ObjectData& objectData(const char* operation);
     const ObjectData* objectOrNull() const;
     const ArrayData* arrayOrNull() const;
+    bool lastHandleOfContainer() const noexcept {
+        if (auto* a = std::get_if<std::shared_ptr<ArrayData>>(&value_))
+            return a->use_count() == 1;
+        if (auto* o = std::get_if<std::shared_ptr<ObjectData>>(&value_))
+            return o->use_count() == 1;
+        return false;
+    }
+    void releaseContainer();
     /** When this is the only handle of its container, moves the containers it holds to `out`. */
     void detachNested(std::vector<Dynamic>& out);
 };
