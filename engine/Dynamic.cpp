@@ -92,6 +92,72 @@ Dynamic Dynamic::object(std::initializer_list<Entry> fields) {
     return d;
 }
 
+// ---------------------------------------------------------------------- lifetime
+
+// A value nested thousands of levels deep (a hostile file, a save filled by a script) would
+// otherwise be released by a destructor calling the next one down. The first levels are
+// released the plain way (that is quicker for the shallow records every file holds); below
+// them, the last handle takes the nested containers out of its own and releases them from a
+// list.
+namespace {
+thread_local int releaseDepth = 0;
+constexpr int plainReleaseDepth = 64;
+}  // namespace
+
+void Dynamic::detachNested(std::vector<Dynamic>& out) {
+    auto takeIfContainer = [&out](Dynamic& value) {
+        if (value.arrayOrNull() || value.objectOrNull())
+            out.push_back(std::move(value));
+    };
+    if (auto* a = std::get_if<std::shared_ptr<ArrayData>>(&value_)) {
+        if (*a && a->use_count() == 1)
+            for (Dynamic& item : (*a)->items)
+                takeIfContainer(item);
+    } else if (auto* o = std::get_if<std::shared_ptr<ObjectData>>(&value_)) {
+        if (*o && o->use_count() == 1)
+            for (Entry& entry : (*o)->entries)
+                takeIfContainer(entry.second);
+    }
+}
+
+void Dynamic::releaseContainer() {
+    if (releaseDepth < plainReleaseDepth) {
+        ++releaseDepth;
+        value_ = std::monostate();
+        --releaseDepth;
+        return;
+    }
+    std::vector<Dynamic> pending;
+    detachNested(pending);
+    while (!pending.empty()) {
+        Dynamic next = std::move(pending.back());
+        pending.pop_back();
+        next.detachNested(pending);
+    }
+}
+
+// A container being replaced is released only after the new value is in place (`other` may
+// live inside it), and through the destructor above.
+Dynamic& Dynamic::operator=(const Dynamic& other) {
+    if (!lastHandleOfContainer()) {
+        value_ = other.value_;
+    } else if (this != &other) {
+        Dynamic old(std::move(*this));
+        value_ = other.value_;
+    }
+    return *this;
+}
+
+Dynamic& Dynamic::operator=(Dynamic&& other) noexcept {
+    if (!lastHandleOfContainer()) {
+        value_ = std::move(other.value_);
+    } else if (this != &other) {
+        Dynamic old(std::move(*this));
+        value_ = std::move(other.value_);
+    }
+    return *this;
+}
+
 // ---------------------------------------------------------------------- kind
 
 Dynamic::Type Dynamic::type() const {
@@ -222,41 +288,71 @@ std::string Dynamic::formatFloat(double v) {
     return out;
 }
 
-std::string Dynamic::toString() const {
-    switch (type()) {
-        case Type::Null:
+namespace {
+
+std::string scalarText(const Dynamic& value) {
+    switch (value.type()) {
+        case Dynamic::Type::Bool:
+            return value.asBool() ? "true" : "false";
+        case Dynamic::Type::Int:
+            return std::to_string(value.asInt64());
+        case Dynamic::Type::Float:
+            return Dynamic::formatFloat(value.asFloat());
+        case Dynamic::Type::String:
+            return value.asString();
+        default:
             return "null";
-        case Type::Bool:
-            return std::get<bool>(value_) ? "true" : "false";
-        case Type::Int:
-            return std::to_string(std::get<std::int64_t>(value_));
-        case Type::Float:
-            return formatFloat(std::get<double>(value_));
-        case Type::String:
-            return std::get<std::string>(value_);
-        case Type::Array: {
-            std::string out = "[";
-            bool first = true;
-            for (const Dynamic& item : items()) {
-                if (!first)
-                    out += ',';
-                first = false;
-                out += item.toString();
-            }
-            return out + "]";
+    }
+}
+
+}  // namespace
+
+// Walks the value with a list of open containers instead of recursion, so any depth prints.
+std::string Dynamic::toString() const {
+    struct Open {
+        const Dynamic* value;
+        std::size_t next;
+    };
+    std::string out;
+    std::vector<Open> open;
+    auto enter = [&out, &open](const Dynamic& value) {
+        if (value.arrayOrNull()) {
+            out += '[';
+            open.push_back({&value, 0});
+        } else if (value.objectOrNull()) {
+            out += '{';
+            open.push_back({&value, 0});
+        } else {
+            out += scalarText(value);
         }
-        case Type::Object: {
-            std::string out = "{";
-            bool first = true;
-            for (const Entry& entry : entries()) {
-                out += first ? " " : ", ";
-                first = false;
-                out += entry.first + ": " + entry.second.toString();
+    };
+    enter(*this);
+    while (!open.empty()) {
+        Open& top = open.back();
+        const std::size_t at = top.next++;
+        if (const ArrayData* a = top.value->arrayOrNull()) {
+            if (at == a->items.size()) {
+                out += ']';
+                open.pop_back();
+                continue;
             }
-            return out + (first ? "}" : " }");
+            if (at > 0)
+                out += ',';
+            enter(a->items[at]);
+        } else {
+            const Entries& entries = top.value->objectOrNull()->entries;
+            if (at == entries.size()) {
+                out += entries.empty() ? "}" : " }";
+                open.pop_back();
+                continue;
+            }
+            out += at == 0 ? " " : ", ";
+            out += entries[at].first;
+            out += ": ";
+            enter(entries[at].second);
         }
     }
-    return "null";
+    return out;
 }
 
 // ---------------------------------------------------------------------- arrays
@@ -477,21 +573,45 @@ bool Dynamic::operator==(const Dynamic& other) const {
     }
 }
 
+// Copies level by level from a list of containers still to fill, so any depth copies.
 Dynamic Dynamic::deepCopy() const {
-    if (const ArrayData* a = arrayOrNull()) {
-        Dynamic copy = array();
-        ArrayItems& out = std::get<std::shared_ptr<ArrayData>>(copy.value_)->items;
-        out.reserve(a->items.size());
-        for (const Dynamic& item : a->items)
-            out.push_back(item.deepCopy());
-        return copy;
+    struct ToFill {
+        const Dynamic* from;
+        Dynamic* to;
+    };
+    std::vector<ToFill> pending;
+    auto shallow = [&pending](const Dynamic& from, Dynamic& to) {
+        if (from.arrayOrNull()) {
+            to = array();
+            pending.push_back({&from, &to});
+        } else if (from.objectOrNull()) {
+            to = object();
+            pending.push_back({&from, &to});
+        } else {
+            to = from;
+        }
+    };
+    Dynamic copy;
+    shallow(*this, copy);
+    while (!pending.empty()) {
+        const ToFill fill = pending.back();
+        pending.pop_back();
+        // Each list is sized before its items are copied, so the addresses kept in `pending`
+        // stay valid until they are filled.
+        if (const ArrayData* a = fill.from->arrayOrNull()) {
+            ArrayItems& out = std::get<std::shared_ptr<ArrayData>>(fill.to->value_)->items;
+            out.resize(a->items.size());
+            for (std::size_t i = 0; i < out.size(); ++i)
+                shallow(a->items[i], out[i]);
+        } else {
+            const ObjectData& o = *fill.from->objectOrNull();
+            ObjectData& out = *std::get<std::shared_ptr<ObjectData>>(fill.to->value_);
+            out.entries.reserve(o.entries.size());
+            for (const Entry& entry : o.entries)
+                out.add(entry.first, Dynamic());
+            for (std::size_t i = 0; i < o.entries.size(); ++i)
+                shallow(o.entries[i].second, out.entries[i].second);
+        }
     }
-    if (const ObjectData* o = objectOrNull()) {
-        Dynamic copy = object();
-        ObjectData& out = *std::get<std::shared_ptr<ObjectData>>(copy.value_);
-        for (const Entry& entry : o->entries)
-            out.add(entry.first, entry.second.deepCopy());
-        return copy;
-    }
-    return *this;
+    return copy;
 }

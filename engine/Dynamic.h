@@ -62,6 +62,17 @@ public:
     Dynamic(std::string value) : value_(std::move(value)) {}
     Dynamic(std::string_view value) : value_(std::string(value)) {}
 
+    // Dropping or replacing the last handle of a deeply nested value releases its levels one
+    // after another, never one inside the other, so no depth overflows the stack.
+    Dynamic(const Dynamic&) = default;
+    Dynamic(Dynamic&&) noexcept = default;
+    Dynamic& operator=(const Dynamic& other);
+    Dynamic& operator=(Dynamic&& other) noexcept;
+    ~Dynamic() {
+        if (lastHandleOfContainer())
+            releaseContainer();
+    }
+
     /** A new empty array, or one holding the given items. */
     static Dynamic array();
     static Dynamic array(std::initializer_list<Dynamic> items);
@@ -101,7 +112,8 @@ public:
      * ("1e-7", "1.5e+300"). NaN and infinities give "NaN", "Infinity", "-Infinity".
      */
     static std::string formatFloat(double value);
-    /** Readable text of any value, as a script's string conversion gives ("null", "4", "[1,2]"). */
+    /** Readable text of any value, as a script's string conversion gives ("null", "4", "[1,2]").
+     * Any depth of nesting is fine. */
     std::string toString() const;
 
     // ------------------------------------------------------------------ arrays and objects
@@ -183,4 +195,14 @@ private:
     ObjectData& objectData(const char* operation);
     const ObjectData* objectOrNull() const;
     const ArrayData* arrayOrNull() const;
+    bool lastHandleOfContainer() const noexcept {
+        if (auto* a = std::get_if<std::shared_ptr<ArrayData>>(&value_))
+            return a->use_count() == 1;
+        if (auto* o = std::get_if<std::shared_ptr<ObjectData>>(&value_))
+            return o->use_count() == 1;
+        return false;
+    }
+    void releaseContainer();
+    /** When this is the only handle of its container, moves the containers it holds to `out`. */
+    void detachNested(std::vector<Dynamic>& out);
 };

@@ -9,6 +9,7 @@
 #include "TroopersBG.h"
 #include "animateatlas/AtlasFrameMaker.h"
 
+#include <CheckedInt.h>
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
@@ -17,6 +18,7 @@
 #include <openfl/utils/Assets.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -88,9 +90,14 @@ Character::Character(double x, double y, const std::string& character, bool isPl
     const std::optional<double> scaleValue = json.scale();
     if (!(scaleValue && *scaleValue == 1)) {
         jsonScale = scaleValue.value_or(0);
-        const int newWidth = int(width * jsonScale);
-        if (newWidth > 0)
-            setGraphicSize(newWidth);
+        const std::optional<int> newWidth = toIntInRange(width * jsonScale, INT_MIN, INT_MAX);
+        if (!newWidth) {
+            TRACE("Character \"" + curCharacter + "\" has a scale of " +
+                  Dynamic::formatFloat(jsonScale) +
+                  " that no sprite size can take; keeping its sheet's size");
+        } else if (*newWidth > 0) {
+            setGraphicSize(*newWidth);
+        }
         updateHitbox();
     }
 

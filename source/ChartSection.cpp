@@ -1,8 +1,16 @@
 #include "ChartSection.h"
 
 double ChartSection::sectionBeats() const {
-    Dynamic beats = data["sectionBeats"];
-    return beats.isNull() ? 4.0 : beats.asFloat(4.0);
+    return hasUnusableBeats() || data["sectionBeats"].isNull() ? 4.0
+                                                               : data["sectionBeats"].asFloat();
+}
+
+bool ChartSection::hasUnusableBeats() const {
+    const Dynamic beats = data["sectionBeats"];
+    if (beats.isNull())
+        return false;
+    const double value = beats.asFloat(-1);
+    return !(value > 0 && value <= maxBeats);
 }
 
 std::optional<double> ChartSection::bpm() const {

@@ -19,8 +19,13 @@ public:
 
     // The notes array (null when the section has none).
     Dynamic sectionNotes() const { return data["sectionNotes"]; }
-    // Length in beats; 4 when missing.
+    // The longest section a chart may have, in beats.
+    static constexpr double maxBeats = 1e6;
+    // Length in beats; 4 when missing, and 4 for one no song has (not a number, not above 0,
+    // above maxBeats), so the step counters built from it stay in range.
     double sectionBeats() const;
+    // Whether the record names a length that sectionBeats() replaces by 4.
+    bool hasUnusableBeats() const;
     bool mustHitSection() const { return data["mustHitSection"].asBool(); }
     bool partnerSection() const { return data["partnerSection"].asBool(); }
     bool altAnim() const { return data["altAnim"].asBool(); }

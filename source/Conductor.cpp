@@ -60,8 +60,14 @@ void Conductor::mapBPMChanges(const SongChart& song) {
               "); its times stay at 0 until a section sets one");
     }
     std::size_t count = song.sectionCount();
+    std::size_t unusableLengths = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ChartSection section = song.section(i);
+        if (section.hasUnusableBeats() && unusableLengths++ == 0) {
+            TRACE("Section " + std::to_string(i) + " of chart \"" + song.song() + "\" lasts " +
+                  section.data["sectionBeats"].toString() +
+                  " beats, a length no song has; counting 4");
+        }
         if (section.changeBPM()) {
             std::optional<double> sectionBpm = section.bpm();
             if (!sectionBpm || !(*sectionBpm > 0) || !std::isfinite(*sectionBpm)) {
@@ -78,6 +84,10 @@ void Conductor::mapBPMChanges(const SongChart& song) {
         if (curBpm > 0) {
             totalPos += 60 / curBpm * 1000 / 4 * double(deltaSteps);
         }
+    }
+    if (unusableLengths > 1) {
+        TRACE(std::to_string(unusableLengths) + " sections of chart \"" + song.song() +
+              "\" have a length no song has; counting 4 beats for each");
     }
     std::string dump = "[";
     for (std::size_t i = 0; i < bpmChangeMap.size(); ++i) {

@@ -1,14 +1,17 @@
 #include "MusicBeatState.h"
 
+#include "ChartSection.h"
 #include "CustomFadeTransition.h"
 #include "PlaySession.h"
 #include "PlayerSettings.h"
 #include "SongSteps.h"
 
+#include <CheckedInt.h>
 #include <flixel/FlxGame.h>
 
 #include <process/ProcessReset.h>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using flixel::FlxG;
@@ -82,9 +85,11 @@ void MusicBeatState::updateBeat() {
 void MusicBeatState::updateSection() {
     if (stepsToDo < 1)
         stepsToDo = roundSteps(getBeatsOnSection() * 4);
-    while (curStep >= stepsToDo) {
+    // Held at the top of the range, the count stops rather than wrap (a song position no
+    // song reaches).
+    while (curStep >= stepsToDo && stepsToDo < INT_MAX) {
         curSection += 1;
-        stepsToDo += roundSteps(getBeatsOnSection() * 4);
+        stepsToDo = addSaturating(stepsToDo, roundSteps(getBeatsOnSection() * 4));
         sectionHit();
     }
 }
@@ -100,7 +105,7 @@ void MusicBeatState::rollbackSection() {
     for (std::size_t i = 0; i < count; ++i) {
         if (notes[i].isNull())
             continue;
-        stepsToDo += roundSteps(getBeatsOnSection() * 4);
+        stepsToDo = addSaturating(stepsToDo, roundSteps(getBeatsOnSection() * 4));
         if (stepsToDo > curStep)
             break;
         curSection += 1;
@@ -118,9 +123,9 @@ double MusicBeatState::getBeatsOnSection() const {
     if (PlaySession::SONG.isNull() || curSection < 0)
         return 4;
     const Dynamic section = PlaySession::SONG.notes()[std::size_t(curSection)];
-    if (section.isNull() || section["sectionBeats"].isNull())
+    if (section.isNull())
         return 4;
-    return section["sectionBeats"].asFloat(4);
+    return ChartSection(section).sectionBeats();
 }
 
 void MusicBeatState::beginSwitch(flixel::FlxState* target, std::function<void()> switchNow) {

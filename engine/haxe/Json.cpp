@@ -11,6 +11,10 @@
 namespace haxe {
 namespace {
 
+std::string nestedTooDeep(const std::string& what) {
+    return what + "nested deeper than " + std::to_string(Json::maxDepth) + " levels";
+}
+
 // Builds the Dynamic tree straight from the parser's events, keeping key order.
 class DynamicBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -61,6 +65,8 @@ private:
         return true;
     }
     bool open(Dynamic container) {
+        if (stack_.size() >= Json::maxDepth)
+            throw JsonError(nestedTooDeep("malformed JSON: "));
         add(container);
         stack_.push_back(std::move(container));
         keys_.emplace_back();
@@ -197,6 +203,11 @@ private:
     bool wholeWithFraction_;
     int depth_ = 0;
 
+    void enterLevel() const {
+        if (std::size_t(depth_) >= Json::maxDepth)
+            throw JsonError(nestedTooDeep("cannot write JSON "));
+    }
+
     void newline() {
         if (!pretty_)
             return;
@@ -206,6 +217,7 @@ private:
     }
 
     void writeArray(const Dynamic& value) {
+        enterLevel();
         const Dynamic::ArrayItems& items = value.items();
         out += '[';
         if (items.empty()) {
@@ -225,6 +237,7 @@ private:
     }
 
     void writeObject(const Dynamic& value) {
+        enterLevel();
         const Dynamic::Entries& entries = value.entries();
         out += '{';
         if (entries.empty()) {

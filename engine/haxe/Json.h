@@ -18,7 +18,11 @@
 //   }
 //
 // Empty arrays and objects are written as [] and {}.
+//
+// Both ways refuse arrays and objects nested more than maxDepth levels deep (no file of the
+// game comes near), so a hostile file cannot exhaust the stack of whatever reads it.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,10 +40,14 @@ public:
 
 class Json {
 public:
-    /** Throws JsonError on malformed text. */
+    /** The deepest nesting of arrays and objects read or written. */
+    static constexpr std::size_t maxDepth = 512;
+
+    /** Throws JsonError on malformed text, or text nested deeper than maxDepth. */
     static Dynamic parse(std::string_view text);
 
     /**
+     * Throws JsonError for a value nested deeper than maxDepth.
      * `wholeFloatsWithFraction` writes a whole Float as "4.0" instead of "4", so a later parse
      * gives a Float again; the save files use it to keep every value's kind.
      */

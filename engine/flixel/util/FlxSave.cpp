@@ -173,7 +173,14 @@ bool FlxSave::flush() {
         TRACE("FlxSave: could not create the folder " + folder_ + ": " + error.message());
         return false;
     }
-    std::string text = haxe::Json::stringify(data, "\t", true);
+    std::string text;
+    try {
+        text = haxe::Json::stringify(data, "\t", true);
+    } catch (const haxe::JsonError& e) {
+        // The file on disk stays as it was: better the last good save than one no load reads.
+        TRACE("FlxSave: not writing " + file_ + ": " + e.what());
+        return false;
+    }
     text += '\n';
 
     std::string temporary = file_ + ".tmp";

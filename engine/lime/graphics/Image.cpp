@@ -20,6 +20,28 @@ uint32_t Image::getPixel32(int x, int y) const {
     return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
 }
 
+namespace {
+
+// Deflate cannot pack more than 258 bytes into 2 bits, so no file holds more than 1032 times
+// its size in rows; a picture is at least one filter byte and one bit a pixel a row.
+constexpr std::uint64_t maxDeflateRatio = 1032;
+
+// Refuses a declared size before anything is allocated for it ("" when it is fine).
+std::string sizeProblem(std::uint32_t width, std::uint32_t height, std::size_t fileSize) {
+    const std::string declared =
+        "PNG declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width > Image::maxSide || height > Image::maxSide)
+        return declared + ", more than the " + std::to_string(Image::maxSide) + " x " +
+               std::to_string(Image::maxSide) + " the game takes";
+    const std::uint64_t leastRowBytes =
+        std::uint64_t(height) * (1 + (std::uint64_t(width) + 7) / 8);
+    if (leastRowBytes > std::uint64_t(fileSize) * maxDeflateRatio)
+        return declared + ", more than its " + std::to_string(fileSize) + " bytes can hold";
+    return "";
+}
+
+}  // namespace
+
 std::shared_ptr<Image> Image::decode(const uint8_t* data, std::size_t size, std::string* error) {
     auto fail = [error](std::string why) -> std::shared_ptr<Image> {
         if (error)
@@ -33,6 +55,10 @@ std::shared_ptr<Image> Image::decode(const uint8_t* data, std::size_t size, std:
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size))
         return fail(std::string("cannot read PNG: ") + image.message);
+    if (std::string problem = sizeProblem(image.width, image.height, size); !problem.empty()) {
+        png_image_free(&image);
+        return fail(std::move(problem));
+    }
     image.format = PNG_FORMAT_RGBA;  // straight alpha, 8 bits a channel, whatever the file holds
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {

@@ -1,7 +1,9 @@
 #pragma once
 // A decoded picture: width x height pixels as 32-bit ARGB words (straight alpha), row after
 // row from the top. Decoding goes through libpng; a file that is missing or not a PNG gives
-// null and one log line, never a fault.
+// null and one log line, never a fault. So does a file whose header declares more pixels than
+// maxSide a side, or than its compressed bytes could hold: it is refused before any room is
+// made for its pixels.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,9 @@ namespace lime::graphics {
 
 class Image {
 public:
+    /** The longest side a decoded picture may have. */
+    static constexpr std::uint32_t maxSide = 16384;
+
     Image(int width, int height, std::vector<uint32_t> argb);
 
     /** Decodes PNG bytes without logging; on failure null, with the reason in `error`. */

@@ -11,6 +11,7 @@
 #include FT_TRUETYPE_IDS_H
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -21,6 +22,13 @@ namespace {
 std::vector<std::shared_ptr<Font>>& registry() {
     static std::vector<std::shared_ptr<Font>> fonts;
     return fonts;
+}
+
+// Asset fonts that could not be loaded: text asks for its font on every change, and a broken
+// file is read and reported once.
+std::set<std::string>& failedAssets() {
+    static std::set<std::string> ids;
+    return ids;
 }
 
 // UTF-16 big-endian (Unicode and Windows records) to UTF-8.
@@ -120,12 +128,21 @@ std::shared_ptr<Font> Font::find(const std::string& nameOrPath) {
             return font;
     }
     // A font file of the asset libraries that was not registered at start-up.
-    if (!lime::utils::Assets::exists(nameOrPath, lime::utils::AssetType::FONT))
+    if (failedAssets().count(nameOrPath) ||
+        !lime::utils::Assets::exists(nameOrPath, lime::utils::AssetType::FONT))
         return nullptr;
-    auto bytes = lime::utils::Assets::getBytes(nameOrPath);
-    auto font = bytes ? fromBytes(std::move(*bytes), nameOrPath) : nullptr;
+    const std::string file = lime::utils::Assets::getPath(nameOrPath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        failedAssets().insert(nameOrPath);
+        TRACE("Font: the font file of " + nameOrPath + " is missing (" + file + ")");
+        return nullptr;
+    }
+    auto font = fromFile(file, nameOrPath);
     if (!font) {
-        TRACE("Font: " + nameOrPath + " is not a font FreeType can read");
+        failedAssets().insert(nameOrPath);
+        TRACE("Font: the font file of " + nameOrPath + " is unreadable: " + file +
+              " is not a font FreeType can read");
         return nullptr;
     }
     registerFont(font);
@@ -146,6 +163,7 @@ std::shared_ptr<Font> Font::findOrDefault(const std::string& nameOrPath) {
 
 void Font::resetRegistry() {
     registry().clear();
+    failedAssets().clear();
 }
 
 }  // namespace openfl::text

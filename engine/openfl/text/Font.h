@@ -47,13 +47,14 @@ public:
     /**
      * The registered font of that full name or asset identifier. An identifier that no
      * registered font carries but the asset libraries hold is loaded from them and registered.
-     * Null when neither gives a font.
+     * Null when neither gives a font; a library's font file that is missing or unreadable is
+     * reported once, and not tried again until the registry is emptied.
      */
     static std::shared_ptr<Font> find(const std::string& nameOrPath);
     /** find(), else the first registered font (text still shows when a name is wrong); null
      *  when no font is registered at all. */
     static std::shared_ptr<Font> findOrDefault(const std::string& nameOrPath);
-    /** Empties the registry (tests). */
+    /** Empties the registry and forgets the font files that failed (tests). */
     static void resetRegistry();
 
 private:

@@ -52,7 +52,8 @@ const Glyph& GlyphSet::glyph(char32_t codepoint) {
             made.width = int(bitmap.width);
             made.height = int(bitmap.rows);
             made.coverage.assign(std::size_t(made.width) * made.height, 0);
-            for (int y = 0; y < made.height; ++y) {
+            // A glyph can have rows but no width (or the reverse): nothing to copy then.
+            for (int y = 0; !made.coverage.empty() && y < made.height; ++y) {
                 const unsigned char* row = bitmap.buffer + std::ptrdiff_t(y) * bitmap.pitch;
                 if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
                     std::memcpy(&made.coverage[std::size_t(y) * made.width], row,

@@ -1,5 +1,6 @@
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 
+#include <CheckedInt.h>
 #include <Log.h>
 #include <openfl/utils/Assets.h>
 
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +92,22 @@ double number(const pugi::xml_node& node, const char* name, double fallback = 0)
     return a ? a.as_double(fallback) : fallback;
 }
 
+// Positions and sizes far beyond any picture the game takes (16384 pixels a side): a frame
+// holding one is refused, so no sprite turns it into whole pixels out of range.
+constexpr int maxFrameNumber = 1 << 20;
+
+bool usableFrameNumbers(std::initializer_list<double> numbers) {
+    for (double v : numbers)
+        if (!toIntInRange(v, -maxFrameNumber, maxFrameNumber))
+            return false;
+    return true;
+}
+
+void reportUnusableFrame(const std::string& name, const FlxGraphic& graphic, const char* kind) {
+    TRACE(std::string("FlxAtlasFrames: the frame \"") + name + "\" of the " + kind +
+          " description of " + graphic.key + " has a position or size no picture has; skipped");
+}
+
 using Parser = std::shared_ptr<FlxAtlasFrames> (*)(std::shared_ptr<FlxGraphic>, const std::string&);
 
 std::shared_ptr<FlxAtlasFrames> shared(std::shared_ptr<FlxGraphic> graphic,
@@ -160,7 +178,13 @@ std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::parseSparrow(std::shared_ptr<Flx
             if (fh > 0)
                 sourceSize.y = fh;
         }
-        atlas->addFrame(sub.attribute("name").as_string(), region, offset, sourceSize, rotated);
+        const std::string name = sub.attribute("name").as_string();
+        if (!usableFrameNumbers({region.x, region.y, region.width, region.height, offset.x,
+                                 offset.y, sourceSize.x, sourceSize.y})) {
+            reportUnusableFrame(name, *graphic, "sparrow");
+            continue;
+        }
+        atlas->addFrame(name, region, offset, sourceSize, rotated);
     }
     return atlas;
 }
@@ -210,6 +234,10 @@ std::shared_ptr<FlxAtlasFrames> FlxAtlasFrames::parsePacker(std::shared_ptr<FlxG
         if (count < 4) {
             TRACE("FlxAtlasFrames: packer line " + std::to_string(lineNumber) + " of " +
                   graphic->key + " needs four numbers: " + line);
+            continue;
+        }
+        if (!usableFrameNumbers({v[0], v[1], v[2], v[3]})) {
+            reportUnusableFrame(name, *graphic, "packer");
             continue;
         }
         atlas->addSimpleFrame(name, math::FlxRect(v[0], v[1], v[2], v[3]));
