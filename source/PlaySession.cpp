@@ -7,6 +7,7 @@ RunningPlay* PlaySession::instance = nullptr;
 int PlaySession::storyWeek = 0;
 int PlaySession::storyDifficulty = 1;
 double PlaySession::daPixelZoom = 6;
+bool PlaySession::isPixelStage = false;
 
 BVP_PROCESS_RESET(PlaySession, [] {
     PlaySession::SONG = SongChart();
@@ -14,4 +15,5 @@ BVP_PROCESS_RESET(PlaySession, [] {
     PlaySession::storyWeek = 0;
     PlaySession::storyDifficulty = 1;
     PlaySession::daPixelZoom = 6;
+    PlaySession::isPixelStage = false;
 })

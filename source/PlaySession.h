@@ -27,6 +27,8 @@ public:
     virtual int* counterNamed(const std::string& name) = 0;
     // The engine state the play runs as, which its cutscenes join; null until set.
     virtual flixel::FlxState* engineState() const = 0;
+    // Scroll speed of the notes (the chart's speed times the scroll-speed modifier).
+    virtual double songSpeed() const = 0;
 };
 
 class PlaySession {
@@ -41,4 +43,9 @@ public:
     static int storyDifficulty;
     // Size factor of pixel-art sprites.
     static double daPixelZoom;
+    // Left edge of the receptor rows, in the normal layout and with middle scroll.
+    static constexpr int STRUM_X = 42;
+    static constexpr int STRUM_X_MIDDLESCROLL = -278;
+    // The stage is drawn in the pixel style.
+    static bool isPixelStage;
 };

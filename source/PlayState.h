@@ -48,6 +48,10 @@ public:
 
     const std::vector<std::shared_ptr<Rating>>& ratings() const override { return ratingsData; }
     flixel::FlxState* engineState() const override { return state; }
+    double songSpeed() const override { return songSpeed_; }
+
+    // Scroll speed of the notes.
+    double songSpeed_ = 1;
 
 private:
     double playbackRate_ = 1;

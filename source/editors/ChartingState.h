@@ -12,6 +12,8 @@ namespace editors {
 class ChartingState {
 public:
     static constexpr std::vector<std::string>& noteTypeList = NoteTypes::names;
+    // Side of one grid cell in pixels; notes made for the editor take this size.
+    static constexpr int GRID_SIZE = 40;
 };
 
 }  // namespace editors
