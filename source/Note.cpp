@@ -39,7 +39,8 @@ Note::Note(double time, int lane, Note* previous, bool sustainNote, bool editor)
     isSustainNote = sustainNote;
     inEditor = editor;
 
-    x += (ClientPrefs::middleScroll ? PlaySession::STRUM_X_MIDDLESCROLL : PlaySession::STRUM_X) + 50;
+    x +=
+        (ClientPrefs::middleScroll ? PlaySession::STRUM_X_MIDDLESCROLL : PlaySession::STRUM_X) + 50;
     y -= 2000;  // off screen until the frame loop places it
 
     strumTime = time;

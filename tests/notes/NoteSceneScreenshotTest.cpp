@@ -7,7 +7,7 @@
 #include "Note.h"
 #include "NoteSplash.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "StrumNote.h"
 #include "support/RealWindowShot.h"
 
@@ -44,7 +44,7 @@ struct NoteScene : flixel::FlxState {
         for (int player = 0; player < 2; ++player) {
             for (int lane = 0; lane < 4; ++lane) {
                 auto receptor =
-                    std::make_shared<StrumNote>(PlayState::STRUM_X, kStrumY, lane, player);
+                    std::make_shared<StrumNote>(PlaySession::STRUM_X, kStrumY, lane, player);
                 receptor->postAddedToGroup();
                 if (player == 1 && lane == 1)
                     receptor->playAnim("confirm", true);
@@ -88,7 +88,7 @@ struct NoteScene : flixel::FlxState {
             all.push_back(head);
         }
         auto splash = std::make_shared<NoteSplash>();
-        splash->setupNoteSplash(PlayState::STRUM_X + 50 + Note::swagWidth + FlxG::width / 2.0,
+        splash->setupNoteSplash(PlaySession::STRUM_X + 50 + Note::swagWidth + FlxG::width / 2.0,
                                 kStrumY, 1);
         // Held mid-burst: the window's first frames can be slow enough to end a real one.
         splash->animation.play(splash->animation.name(), true, false, 2);
