@@ -48,4 +48,29 @@ public:
     static constexpr int STRUM_X_MIDDLESCROLL = -278;
     // The stage is drawn in the pixel style.
     static bool isPixelStage;
+
+    // A story week is being played; the songs still to play in it, and its running totals.
+    static bool isStoryMode;
+    static std::vector<std::string> storyPlaylist;
+    static int campaignScore;
+    static int campaignMisses;
+    // The difficulty was changed from the pause menu.
+    static bool changedDifficulty;
+    // The play was started from the chart editor.
+    static bool chartingMode;
+    // The song's opening cutscene or dialogue was already shown (a restart skips it).
+    static bool seenCutscene;
+    // Deaths on the current song.
+    static int deathCounter;
+    // Song time (ms) at which the play starts.
+    static double startOnTime;
+    // Name of the stage being played.
+    static std::string curStage;
+
+    // Rating names by accuracy: a name holds up to its fraction.
+    struct RatingName {
+        std::string name;
+        double upTo;
+    };
+    static const std::vector<RatingName> ratingStuff;
 };

@@ -1,58 +1,334 @@
 #pragma once
-// The play state: the screen where the song is played. Its statics live in PlaySession, so
-// `PlayState::SONG`, `PlayState::instance` and the rest name the same values the data classes
-// reach through PlaySession.h.
+// The play state: the screen where the song is played. Its statics of plain data live in
+// PlaySession, so `PlayState::SONG`, `PlayState::storyWeek` and the rest name the same values
+// the data classes reach through PlaySession.h; the running play is `PlayState::current()`.
 //
 // Its member definitions are split by area, one file each beside this header, named
 // PlayState<Area>.cpp, so that a change to one area recompiles one file:
-//   PlayState.cpp           life cycle: construction, the live instance, destruction
+//   PlayState.cpp           life cycle: construction, create and destroy, sub-states, focus,
+//                           the small helpers
 //   PlayStateJudgement.cpp  judgement bookkeeping: rating counters, playback rate
+//   PlayStateNotes.cpp      the chart turned into notes, receptor rows, scroll speed
+//   PlayStateEvents.cpp     song events: queueing, early triggers, firing
+//   PlayStateSongFlow.cpp   song flow: voice resync
 // and, as those members come:
 //   PlayStateSetUp.cpp      set-up and stages
-//   PlayStateNotes.cpp      notes
-//   PlayStateSongFlow.cpp   song flow
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
-//   PlayStateEvents.cpp     events
 //   PlayStateCutscenes.cpp  set-pieces and cutscenes
 
+#include "MusicBeatState.h"
+#include "PlayEvent.h"
 #include "PlaySession.h"
 #include "Rating.h"
 
+#include <flixel/group/FlxSpriteGroup.h>
+#include <flixel/group/FlxTypedGroup.h>
+#include <flixel/math/FlxPoint.h>
+#include <flixel/util/FlxSubscription.h>
+
+#include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class PlayState : public PlaySession, public RunningPlay {
+class AttachedSprite;
+class BackgroundDancer;
+class BackgroundGirls;
+class BGSprite;
+class Character;
+class DialogueBoxVorne;
+class DialogueScript;
+class HarborGlowGradient;
+class HarborGlowParticle;
+class HealthIcon;
+class HealthSign;
+class Hero;
+class Note;
+class NoteSplash;
+class StrumNote;
+class TroopersBG;
+class WiggleEffect;
+namespace flixel {
+class FlxCamera;
+class FlxObject;
+class FlxSprite;
+namespace sound {
+class FlxSound;
+}
+namespace text {
+class FlxText;
+}
+namespace tweens {
+class FlxTween;
+}
+namespace ui {
+class FlxBar;
+}
+namespace util {
+class FlxTimer;
+}
+}  // namespace flixel
+namespace flixel::addons::display {
+class FlxRuntimeShader;
+}
+
+class PlayState : public MusicBeatState, public PlaySession, public RunningPlay {
 public:
     PlayState();
     ~PlayState() override;
     PlayState(const PlayState&) = delete;
     PlayState& operator=(const PlayState&) = delete;
 
-    // The engine state this play state runs as, which its cutscenes join; null until set.
+    // The running play state, or null (the live play when it is this class).
+    static PlayState* current();
+
+    // ---------------------------------------------------------------- statics of the scene
+    // Camera target and position handed over from the previous song of a week; create takes
+    // and clears them.
+    static std::optional<flixel::math::FlxPoint> prevCamFollow;
+    static std::shared_ptr<flixel::FlxObject> prevCamFollowPos;
+    // The last pop-ups, so a new one can replace them.
+    static std::shared_ptr<flixel::FlxSprite> lastRating;
+    static std::shared_ptr<flixel::FlxSprite> lastCombo;
+    static std::vector<std::shared_ptr<flixel::FlxSprite>> lastScore;
+
+    // ---------------------------------------------------------------- life cycle
+    void create() override;
+    void destroy() override;
+    void openSubState(std::shared_ptr<flixel::FlxSubState> subState) override;
+    void closeSubState() override;
+    void onFocus() override;
+    void onFocusLost() override;
+
+    // ---------------------------------------------------------------- the running play's view
+    const std::vector<std::shared_ptr<Rating>>& ratings() const override { return ratingsData; }
+    double playbackRate() const override { return playbackRate_; }
+    int* counterNamed(const std::string& name) override;
+    flixel::FlxState* engineState() const override {
+        return state ? state : const_cast<PlayState*>(this);
+    }
+    double songSpeed() const override { return songSpeed_; }
+
+    // The engine state cutscenes join; null means the play state itself.
     flixel::FlxState* state = nullptr;
 
-    // The ratings from the tightest window to the widest.
+    // ---------------------------------------------------------------- camera and characters
+    bool isCameraOnForcedPos = false;
+    std::map<std::string, std::shared_ptr<Hero>> heroMap;
+    std::map<std::string, std::shared_ptr<Character>> rivalMap;
+    std::map<std::string, std::shared_ptr<Character>> partnerMap;
+    double HERO_X = 770, HERO_Y = 100;
+    double RIVAL_X = 100, RIVAL_Y = 100;
+    double PARTNER_X = 400, PARTNER_Y = 130;
+
+    // ---------------------------------------------------------------- song speed and timing
+    std::shared_ptr<flixel::tweens::FlxTween> songSpeedTween;
+    std::string songSpeedType = "multiplicative";
+    // Ms past its time after which an unhit note is removed.
+    double noteKillOffset = 350;
+    std::shared_ptr<flixel::group::FlxSpriteGroup> heroGroup;
+    std::shared_ptr<flixel::group::FlxSpriteGroup> rivalGroup;
+    std::shared_ptr<flixel::group::FlxSpriteGroup> partnerGroup;
+    // Ms ahead of a note's time at which it is spawned (divided by the scroll speed).
+    double spawnTime = 2000;
+    std::shared_ptr<flixel::sound::FlxSound> vocals;
+    std::shared_ptr<Character> rival;
+    std::shared_ptr<Character> partner;  // null when the stage hides her
+    std::shared_ptr<Hero> hero;
+    std::shared_ptr<flixel::group::FlxTypedGroup<Note>> notes;
+    // Every note of the song not yet spawned, by time. The notes link to each other without
+    // owning; allNotes keeps every note of the song alive until the play state goes.
+    std::vector<std::shared_ptr<Note>> unspawnNotes;
+    std::vector<std::shared_ptr<Note>> allNotes;
+    std::vector<PlayEvent> eventNotes;
+    std::shared_ptr<flixel::FlxSprite> strumLine;
+    std::optional<flixel::math::FlxPoint> camFollow;
+    std::shared_ptr<flixel::FlxObject> camFollowPos;
+    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> strumLineNotes;
+    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> opponentStrums;
+    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> playerStrums;
+    std::shared_ptr<flixel::group::FlxTypedGroup<NoteSplash>> grpNoteSplashes;
+
+    // ---------------------------------------------------------------- zoom, health, scoring
+    bool camZooming = false;
+    double camZoomingMult = 1;
+    double camZoomingDecay = 1;
+    std::string curSong;
+    std::shared_ptr<HealthSign> healthSign;  // only for the edition's own song
+    int partnerSpeed = 1;
+    double health = 1;
+    int combo = 0;
+    std::shared_ptr<AttachedSprite> healthBarBG;
+    std::shared_ptr<flixel::ui::FlxBar> healthBar;
+    double songPercent = 0;
+    std::shared_ptr<AttachedSprite> timeBarBG;
+    std::shared_ptr<flixel::ui::FlxBar> timeBar;
     std::vector<std::shared_ptr<Rating>> ratingsData;
     int sicks = 0;
     int goods = 0;
     int bads = 0;
     int shits = 0;
+    bool generatedMusic = false;
+    bool endingSong = false;
+    bool startingSong = false;
+    bool updateTime = true;
+    std::shared_ptr<flixel::FlxSprite> topBar, bottomBar;
+    double healthGain = 1;
+    double healthLoss = 1;
+    bool instakillOnMiss = false;
+    bool cpuControlled = false;
+    bool practiceMode = false;
+    double botplaySine = 0;
+    std::shared_ptr<flixel::text::FlxText> botplayTxt;
+    std::shared_ptr<HealthIcon> iconP1, iconP2;
+    std::shared_ptr<flixel::FlxCamera> camHUD, camGame, camOther;
+    double cameraSpeed = 1;
 
-    // Setting the playback rate also scales the conductor's hit window.
-    double playbackRate() const override { return playbackRate_; }
+    // ---------------------------------------------------------------- dialogue and stage
+    std::vector<std::string> dialogue{"blah blah blah", "coolswag"};
+    std::shared_ptr<DialogueScript> dialogueJson;
+    std::shared_ptr<BGSprite> duelbeatBlack, duelbeatLight;
+    std::shared_ptr<flixel::group::FlxSpriteGroup> duelbeatSmokes;
+    std::shared_ptr<BGSprite> gloomBG, gloomWhite;
+    std::vector<uint32_t> harborLightsColors;
+    std::shared_ptr<BGSprite> harborWindow, harborStreet, harborTrain;
+    std::shared_ptr<flixel::FlxSprite> blastedLightsBlack;
+    std::shared_ptr<BGSprite> harborWindowEvent;
+    std::shared_ptr<flixel::sound::FlxSound> trainSound;
+    std::shared_ptr<HarborGlowGradient> harborGlowGradient;
+    std::shared_ptr<flixel::group::FlxTypedSpriteGroup<HarborGlowParticle>> harborGlowParticles;
+    int coachKillingState = 0;
+    std::shared_ptr<BGSprite> coach, coachMetalPole, coachLight, coachCorpse, coachCorpseTwo,
+        bgCoach;
+    std::shared_ptr<flixel::group::FlxTypedGroup<BGSprite>> grpCoachParticles;
+    std::shared_ptr<flixel::group::FlxTypedGroup<BackgroundDancer>> grpCoachDancers;
+    std::shared_ptr<BGSprite> fastCar;
+    std::shared_ptr<BGSprite> upperBoppers, bottomBoppers, jolly;
+    double heyTimer = 0;
+    std::shared_ptr<BackgroundGirls> bgGirls;
+    std::shared_ptr<WiggleEffect> wiggleShit;
+    std::shared_ptr<BGSprite> bgGhouls;
+    std::shared_ptr<BGSprite> fortWatchtower, fortGround;
+    std::shared_ptr<flixel::group::FlxTypedGroup<TroopersBG>> trooperRun;
+    std::shared_ptr<flixel::group::FlxTypedGroup<BGSprite>> foregroundSprites;
+
+    // ---------------------------------------------------------------- score text, song state
+    int songScore = 0, songHits = 0, songMisses = 0;
+    std::shared_ptr<flixel::text::FlxText> scoreTxt, timeTxt;
+    std::shared_ptr<flixel::tweens::FlxTween> scoreTxtTween;
+    double defaultCamZoom = 1.05;
+    std::vector<std::string> singAnimations{"singLEFT", "singDOWN", "singUP", "singRIGHT"};
+    bool inCutscene = false;
+    bool skipCountdown = false;
+    double songLength = 0;
+    std::optional<std::array<double, 2>> heroCameraOffset, opponentCameraOffset,
+        partnerCameraOffset;
+    std::string storyDifficultyText;
+    std::string detailsText;
+    std::string detailsPausedText;
+    std::vector<bool> keysPressed;
+    double heroIdleTime = 0;
+    bool heroIdled = false;
+    std::string introSoundsSuffix;
+    std::vector<int> debugKeysChart;
+    std::vector<int> debugKeysCharacter;
+    std::vector<std::vector<int>> keysArray;
+    std::vector<std::string> controlArray;
+    // Assets loaded before the song starts: name -> "sound", "music" or "image".
+    std::map<std::string, std::string> precacheList;
+    std::map<std::string, std::vector<std::string>> runtimeShaders;
+    int dialogueCount = 0;
+    std::shared_ptr<DialogueBoxVorne> vorneDialogue;
+    std::shared_ptr<flixel::util::FlxTimer> startTimer;
+    std::shared_ptr<flixel::util::FlxTimer> finishTimer;
+    std::shared_ptr<flixel::FlxSprite> countdown3, countdown2, countdown1, countdownGo;
+    int previousFrameTime = 0;
+    int lastReportedPlayheadPosition = 0;
+    double songTime = 0;
+    // Note types and event names met while the chart is loaded; emptied at the end of create.
+    std::map<std::string, bool> noteTypeMap;
+    std::map<std::string, bool> eventPushedMap;
+
+    // ---------------------------------------------------------------- flags, set-piece state
+    bool skipArrowStartTween = false;
+    bool paused = false;
+    bool canReset = true;
+    bool startedCountdown = false;
+    bool canPause = true;
+    double coachSpeed = 0;
+    bool isDead = false;
+    std::shared_ptr<flixel::tweens::FlxTween> cameraTwn;
+    bool transitioning = false;
+    int totalPlayed = 0;
+    double totalNotesHit = 0;
+    bool showCombo = false, showComboNum = false, showRating = false;
+    std::vector<bool> strumsBlocked;
+    bool fastCarCanDrive = true;
+    std::shared_ptr<flixel::util::FlxTimer> carTimer;
+    bool trainMoving = false;
+    double trainFrameTiming = 0;
+    int trainCars = 8;
+    bool trainFinishing = false;
+    int trainCooldown = 0;
+    bool startedMoving = false;
+    double fortX = 400;
+    double fortSpeed = 0;  // drawn from the global random generator at construction
+    double fortAngle = 0;
+    int lastStepHit = -1;
+    int lightningStrikeBeat = 0;
+    int lightningOffset = 8;
+    int lastBeatHit = -1;
+    std::string ratingName = "?";
+    double ratingPercent = 0;
+    std::optional<std::string> ratingFC;
+    int curLight = -1;
+    int curLightEvent = -1;
+
+    // ---------------------------------------------------------------- the chart into notes
+    void generateSong(const std::string& dataPath = "");
+    void generateStaticArrows(int player);
+    static int sortByShit(const Note& a, const Note& b);
+    static int sortByTime(const PlayEvent& a, const PlayEvent& b);
+    // The scroll speed; setting it once the notes exist stretches their hold pieces.
+    void set_songSpeed(double value);
+
+    // ---------------------------------------------------------------- song flow
+    void resyncVocals();
+    // Also moves the music, the voices, the animation speed and the hit window.
     void setPlaybackRate(double value);
 
-    int* counterNamed(const std::string& name) override;
+    // ---------------------------------------------------------------- events
+    double eventNoteEarlyTrigger(const PlayEvent& event) const;
+    void eventPushed(const PlayEvent& event);
+    void checkEventNote();
+    void triggerEventNote(const std::string& eventName, const std::string& value1,
+                          const std::string& value2);
 
-    const std::vector<std::shared_ptr<Rating>>& ratings() const override { return ratingsData; }
-    flixel::FlxState* engineState() const override { return state; }
-    double songSpeed() const override { return songSpeed_; }
-
-    // Scroll speed of the notes.
-    double songSpeed_ = 1;
+    // ---------------------------------------------------------------- small members
+    // Null (with a warning) while shaders are on: run-time shaders are not offered.
+    std::shared_ptr<flixel::addons::display::FlxRuntimeShader> createRuntimeShader(
+        const std::string& name);
+    bool getControl(const std::string& key);
+    void addTextToDebug(const std::string& text, uint32_t colour);
+    static void cancelMusicFadeTween();
+    void cacheCountdown();
+    void cachePopUpScore();
 
 private:
+    // Presence while playing: the details, the song and difficulty, the opponent's icon and,
+    // when `withTimeLeft`, the time left.
+    void updatePresence(const std::string& details, bool withTimeLeft);
+    void queueEvents(const Dynamic& groups);
+    // The invisible line that marks the receptors' height, made on first use.
+    void makeStrumLine();
+    // Places a generated note on its side (the player's half, or the split middle-scroll row).
+    void placeOnSide(Note& note) const;
+
     double playbackRate_ = 1;
+    double songSpeed_ = 1;
+    // The stage's key listeners of the player's lanes.
+    flixel::util::FlxSubscription keyDownListener_, keyUpListener_;
 };

@@ -2,6 +2,10 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Log.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/sound/FlxSound.h>
 
 #include <map>
 
@@ -21,7 +25,15 @@ const std::map<std::string, int PlayState::*>& counterFields() {
 }  // namespace
 
 void PlayState::setPlaybackRate(double value) {
+    if (generatedMusic) {
+        if (vocals)
+            vocals->setPitch(value);
+        if (flixel::FlxG::sound.music)
+            flixel::FlxG::sound.music->setPitch(value);
+    }
     playbackRate_ = value;
+    flixel::FlxG::animationTimeScale = value;
+    TRACE("Anim speed: " + Dynamic::formatFloat(flixel::FlxG::animationTimeScale));
     Conductor::safeZoneOffset = ClientPrefs::safeFrames / 60 * 1000 * value;
 }
 

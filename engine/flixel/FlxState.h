@@ -33,8 +33,9 @@ public:
     void draw() override;
     void destroy() override;
 
-    void openSubState(std::shared_ptr<FlxSubState> sub);
-    void closeSubState();
+    // Virtual: a state may pause or resume its own things around a sub-state.
+    virtual void openSubState(std::shared_ptr<FlxSubState> sub);
+    virtual void closeSubState();
     // Applies a requested sub-state change now (the game does it at the state's update).
     void resetSubState();
 

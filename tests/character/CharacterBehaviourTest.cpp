@@ -5,8 +5,8 @@
 #include "CharacterFixture.h"
 
 #include "Character.h"
-#include "PlayState.h"
 #include "TroopersBG.h"
+#include "support/LivePlay.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -144,7 +144,7 @@ TEST_F(CharacterBehaviourTest, HeyAndCheerTimersEndInADance) {
     }
     {
         // "hey" needs specialAnim; the play state's rate speeds the timer up.
-        PlayState state;
+        testing_support::LivePlay state;
         state.setPlaybackRate(2);
         Character ch(0, 0, "rival");
         ch.playAnim("hey", true);
@@ -187,7 +187,7 @@ protected:
             {"anim": "shoot2", "name": "two", "fps": 24},
             {"anim": "shoot3", "name": "three", "fps": 24},
             {"anim": "shoot4", "name": "four", "fps": 24}]})");
-        PlayState::SONG = SongChart(Dynamic::object({{"song", "Test Song"}}));
+        PlaySession::SONG = SongChart(Dynamic::object({{"song", "Test Song"}}));
     }
 };
 

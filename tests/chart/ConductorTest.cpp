@@ -2,8 +2,8 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
-#include "PlayState.h"
 #include "support/GameTest.h"
+#include "support/LivePlay.h"
 
 #include <Log.h>
 #include <haxe/Json.h>
@@ -165,7 +165,7 @@ protected:
 };
 
 TEST_F(JudgeNoteTest, PicksTheFirstWindowThatHoldsTheError) {
-    PlayState play;
+    testing_support::LivePlay play;
     play.ratingsData = {rating("sick", 45), rating("good", 90), rating("bad", 135),
                         rating("shit", 0)};
     struct Case {
@@ -179,7 +179,7 @@ TEST_F(JudgeNoteTest, PicksTheFirstWindowThatHoldsTheError) {
 }
 
 TEST_F(JudgeNoteTest, AbsentWindowNeverMatches) {
-    PlayState play;
+    testing_support::LivePlay play;
     play.ratingsData = {rating("sick", 45), rating("shit", 0)};
     play.ratingsData[0]->hitWindow.reset();
     EXPECT_EQ(Conductor::judgeNote(nullptr, 1)->name, "shit");
@@ -187,7 +187,7 @@ TEST_F(JudgeNoteTest, AbsentWindowNeverMatches) {
 
 TEST_F(JudgeNoteTest, SingleRatingAlwaysAndNoneGivesNothing) {
     {
-        PlayState play;
+        testing_support::LivePlay play;
         play.ratingsData = {rating("only", 10)};
         EXPECT_EQ(Conductor::judgeNote(nullptr, 1000)->name, "only");
         play.ratingsData.clear();

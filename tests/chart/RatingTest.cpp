@@ -2,9 +2,9 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
-#include "PlayState.h"
 #include "Rating.h"
 #include "support/GameTest.h"
+#include "support/LivePlay.h"
 
 #include <Log.h>
 #include <process/ProcessReset.h>
@@ -43,7 +43,7 @@ TEST_F(RatingTest, LaterSettingChangeDoesNotReachAnExistingRating) {
 }
 
 TEST_F(RatingTest, IncreaseRaisesTheNamedCounter) {
-    PlayState play;
+    testing_support::LivePlay play;
     Rating sick("sick"), good("good"), bad("bad"), shit("shit");
     sick.increase();
     good.increase(3);
@@ -59,7 +59,7 @@ TEST_F(RatingTest, IncreaseRaisesTheNamedCounter) {
 TEST_F(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
     haxe::Log::Capture log;
     Rating("sick").increase();
-    PlayState play;
+    testing_support::LivePlay play;
     Rating("great").increase();
     EXPECT_TRUE(log.contains("No play-state counter \"greats\""));
     EXPECT_EQ(play.sicks, 0);
@@ -74,11 +74,16 @@ TEST_F(PlayStateTest, PlaybackRateScalesTheHitWindow) {
     EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, ClientPrefs::safeFrames / 60 * 1000 * 1.5);
 }
 
-TEST_F(PlayStateTest, InstanceIsTheLivePlayState) {
+TEST_F(PlayStateTest, InstanceIsTheLivePlayStateFromCreateToDestroy) {
     EXPECT_EQ(PlayState::instance, nullptr);
     {
         PlayState play;
+        EXPECT_EQ(PlayState::instance, nullptr) << "a play state made beside a running one";
+        play.create();
         EXPECT_EQ(PlayState::instance, &play);
+        EXPECT_EQ(PlayState::current(), &play);
+        play.destroy();
+        EXPECT_EQ(PlayState::instance, nullptr);
     }
     EXPECT_EQ(PlayState::instance, nullptr);
     EXPECT_TRUE(PlayState::SONG.isNull());

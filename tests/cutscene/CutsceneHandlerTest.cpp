@@ -1,8 +1,8 @@
 #include "CutsceneHandler.h"
-#include "PlayState.h"
 #include "paths/PathsFixture.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
+#include "support/LivePlay.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -20,7 +20,7 @@ namespace {
 class CutsceneHandlerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        play = std::make_unique<PlayState>();
+        play = std::make_unique<testing_support::LivePlay>();
         play->state = &state;
         flixel::FlxG::state = &state;
     }
@@ -163,7 +163,7 @@ protected:
         game = std::make_unique<HeadlessGame>(flixel::FlxGame::factoryOf<flixel::FlxState>());
         game->frames(1);
         addSound("default", "music/cutsceneTrack.ogg");
-        play = std::make_unique<PlayState>();
+        play = std::make_unique<testing_support::LivePlay>();
         play->state = flixel::FlxG::state;
     }
     void TearDown() override {
