@@ -97,6 +97,25 @@ Dynamic scaledBox(const Dynamic& matrix, int frames = 1) {
 
 class HostileAtlasTest : public AtlasFolderTest {};
 
+// The atlas made first in a child under the memory limit, then here: its frames when it makes
+// exactly one frame both times, else null with the failure reported.
+std::shared_ptr<flixel::graphics::frames::FlxFramesCollection> oneFrameInLittleMemory(
+    const std::string& key) {
+    if (!succeedsWithLittleMemory([&] {
+            auto frames = AtlasFrameMaker::construct(key);
+            return frames && frames->numFrames() == 1;
+        })) {
+        ADD_FAILURE() << "the atlas does not load within a small memory limit";
+        return nullptr;
+    }
+    auto frames = AtlasFrameMaker::construct(key);
+    if (!frames || frames->numFrames() != 1) {
+        ADD_FAILURE() << "the atlas does not make exactly one frame";
+        return nullptr;
+    }
+    return frames;
+}
+
 TEST_F(HostileAtlasTest, PiecesBeyondTheTextureLimitAreNotDrawn) {
     struct Case {
         const char* what;
@@ -122,17 +141,10 @@ TEST_F(HostileAtlasTest, PiecesBeyondTheTextureLimitAreNotDrawn) {
         const std::string key = std::string("hostile/") + c.what;
         addAtlas(key, goodAndBadPieces(), sprites, solidPng(4, 4));
 
-        if (!succeedsWithLittleMemory([&] {
-                auto frames = AtlasFrameMaker::construct(key);
-                return frames && frames->numFrames() == 1;
-            })) {
-            ADD_FAILURE() << "the atlas does not load within a small memory limit";
-            continue;
-        }
         haxe::Log::Capture log;
-        auto frames = AtlasFrameMaker::construct(key);
-        ASSERT_NE(frames, nullptr);
-        ASSERT_EQ(frames->numFrames(), 1);
+        auto frames = oneFrameInLittleMemory(key);
+        if (!frames)
+            continue;
         // Only the good piece is drawn: the frame is its size.
         const auto& idle0 = *frames->getByName("idle0");
         EXPECT_EQ(idle0.parent->width(), 4);
@@ -160,17 +172,10 @@ TEST_F(HostileAtlasTest, FramesScaledPastTheLimitsAreLeftEmpty) {
         const std::string key = std::string("scaled/") + c.what;
         addAtlas(key, scaledBox(c.matrix), spritemap({{"p", 0, 0, 4, 4}}), solidPng(4, 4));
 
-        if (!succeedsWithLittleMemory([&] {
-                auto frames = AtlasFrameMaker::construct(key);
-                return frames && frames->numFrames() == 1;
-            })) {
-            ADD_FAILURE() << "the atlas does not load within a small memory limit";
-            continue;
-        }
         haxe::Log::Capture log;
-        auto frames = AtlasFrameMaker::construct(key);
-        ASSERT_NE(frames, nullptr);
-        ASSERT_EQ(frames->numFrames(), 1);
+        auto frames = oneFrameInLittleMemory(key);
+        if (!frames)
+            continue;
         const auto& idle0 = *frames->getByName("idle0");
         EXPECT_EQ(idle0.parent->width(), 1);
         EXPECT_EQ(idle0.parent->height(), 1);

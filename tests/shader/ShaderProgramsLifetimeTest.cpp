@@ -3,6 +3,7 @@
 // end cleanly. The test runs itself again as a fresh process, so that those statics are new.
 
 #include "ColorSwap.h"
+#include "support/ChildProcess.h"
 #include "support/XvfbDisplay.h"
 
 #include <backend/SdlBackend.h>
@@ -10,20 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -66,37 +59,14 @@ TEST(ShaderProgramsLifetime, ARendererHeldInAStaticEndsCleanlyAtExit) {
     if (!display.ok())
         GTEST_SKIP() << display.error();
     // This test program again, running only this test, as the child.
-    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=ShaderProgramsLifetime.*";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.push_back(std::string(kChildFlag) + "=1");
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-
-    int status = 0;
-    bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!ended && std::chrono::steady_clock::now() < deadline) {
-        ended = waitpid(child, &status, WNOHANG) == child;
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    ASSERT_TRUE(ended) << "the child did not end";
+    testing_support::ChildOptions options;
+    options.args = {"--gtest_filter=ShaderProgramsLifetime.*"};
+    options.addEnv = {std::string(kChildFlag) + "=1"};
+    const auto run = testing_support::runChild(
+        std::filesystem::read_symlink("/proc/self/exe").string(), options);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ended) << "the child did not end";
+    const int status = run.status;
     const bool killed = WIFSIGNALED(status);
     ASSERT_FALSE(killed) << "killed by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));

@@ -161,11 +161,9 @@ Pixmap noteFrame(const Lane& lane, bool hurt) {
     return canvas.toPixmap();
 }
 
-// A vertical bar whose colour only varies across it, so stretched or stacked pieces join
-// without a seam.
-void holdBody(cairo_t* cr, double top, double bottom, const Look& look) {
-    const double inset = 9;
-    cairo_rectangle(cr, inset, top, kHoldWidth - 2 * inset, bottom - top);
+// Fills the current path with the hold's lane colour shaded across it (never along it), lit
+// from the left, between `inset` and the hold's width less `inset`.
+void fillAcross(cairo_t* cr, double inset, const Look& look) {
     cairo_pattern_t* across = cairo_pattern_create_linear(inset, 0, kHoldWidth - inset, 0);
     setRgba(across, 0, look.deep);
     setRgba(across, 0.35, look.light);
@@ -173,6 +171,15 @@ void holdBody(cairo_t* cr, double top, double bottom, const Look& look) {
     setRgba(across, 1, look.deep);
     cairo_set_source(cr, across);
     cairo_fill(cr);
+    cairo_pattern_destroy(across);
+}
+
+// A vertical bar whose colour only varies across it, so stretched or stacked pieces join
+// without a seam.
+void holdBody(cairo_t* cr, double top, double bottom, const Look& look) {
+    const double inset = 9;
+    cairo_rectangle(cr, inset, top, kHoldWidth - 2 * inset, bottom - top);
+    fillAcross(cr, inset, look);
     Canvas::setColor(cr, look.outline);
     cairo_rectangle(cr, 3, top, inset - 3, bottom - top);
     cairo_rectangle(cr, kHoldWidth - inset, top, inset - 3, bottom - top);
@@ -200,14 +207,7 @@ Pixmap holdEnd(const Lane& lane, bool hurt) {
     cairo_move_to(cr, 9, kHoldEndHeight - r - 5);
     cairo_arc_negative(cr, kHoldWidth / 2.0, kHoldEndHeight - r - 5, r - 6, M_PI, 0);
     cairo_close_path(cr);
-    cairo_pattern_t* across = cairo_pattern_create_linear(9, 0, kHoldWidth - 9, 0);
-    setRgba(across, 0, look.deep);
-    setRgba(across, 0.35, look.light);
-    setRgba(across, 0.6, look.base);
-    setRgba(across, 1, look.deep);
-    cairo_set_source(cr, across);
-    cairo_fill(cr);
-    cairo_pattern_destroy(across);
+    fillAcross(cr, 9, look);
     return canvas.toPixmap();
 }
 
