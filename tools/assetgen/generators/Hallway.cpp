@@ -265,9 +265,9 @@ void addPelmo(assetgen::SparrowWriter& sheet) {
         pose.armR = 0.3 - 0.1 * std::sin(phase);
         pose.lookX = 0.6;
         pose.mouth = Mouth::Grin;
-        Canvas canvas(700, 540);
+        Canvas canvas(760, 540);
         cairo_t* cr = canvas.context();
-        cairo_translate(cr, 430, 420);
+        cairo_translate(cr, 540, 420);
         cairo_scale(cr, 0.8, 0.8);
         drawFigure(cr, look, pose, 0, 0);
         sheet.addTrimmed(assetgen::frameName("pelmo", i), canvas.toPixmap());

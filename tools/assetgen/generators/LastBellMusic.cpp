@@ -119,7 +119,7 @@ const char* const kIntroBell[] = {
     "C5:2 C5:2 A5:4 G5:2 F5:2 E5:2 F5:2",
     "G5:3 F5:1 E5:2 D5:2 D5:6 -:2",
     "C5:2 C5:2 G5:4 F5:2 E5:2 D5:2 E5:2",
-    "E5:3 D5:1 C5:2 B4:2 A4:4 B4:2 C5:2",
+    "D5:3 C5:1 B4:2 A4:2 G4:4 B4:2 D5:2",
 };
 
 void lineAt(Track& t, const Instrument& in, const std::string& line, double start, int transpose,
@@ -366,7 +366,8 @@ void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
                     std::max(0.0, 1.0 - (time - held) / kReleaseSeconds);
         v *= level;
         if (time < 0.03)
-            v += (hiss ? 0.5 : 0.7) * consonant.run(noise.next()) * (1.0 - time / 0.03);
+            v += (hiss ? 0.35 : 0.55) * consonant.run(noise.next()) * std::min(1.0, time / 0.003) *
+                 (1.0 - time / 0.03);
         const float s = float(v * voice.gain);
         t.add(first + i, float(s * pl), float(s * pr));
     }

@@ -66,7 +66,7 @@ const PartScore kChorusA = {Part::Chorus,
                                 "E5:3 D5:1 C5:2 B4:2 A4:6 -:2",
                                 "C5:2 C5:2 A5:4 G5:2 F5:2 E5:2 F5:2",
                                 "G5:2 A5:2 B5:4 G5:6 -:2",
-                                "B4:2 B4:2 G#5:4 F5:2 E5:2 D5:2 B4:2",
+                                "B4:2 B4:2 G#5:4 E5:2 D5:2 E5:2 B4:2",
                                 "C5:4 B4:2 G#4:2 A4:6 -:2",
                             }};
 
@@ -81,7 +81,7 @@ const PartScore kChorusB = {Part::Chorus,
                                 "E5:3 D5:1 C5:2 B4:2 A4:4 B4:1 A4:1 -:2",
                                 "C5:1 C5:1 C5:2 A5:4 G5:1 A5:1 G5:2 F5:2 E5:1 F5:1",
                                 "G5:2 A5:2 B5:4 G5:4 A5:1 G5:1 -:2",
-                                "B4:1 B4:1 B4:2 G#5:4 F5:1 G#5:1 F5:2 E5:2 D5:1 B4:1",
+                                "B4:1 B4:1 B4:2 G#5:4 E5:1 G#5:1 E5:2 D5:2 E5:1 B4:1",
                                 "C5:4 B4:2 G#4:2 A4:6 -:2",
                             }};
 
@@ -101,7 +101,7 @@ const PartScore kBreak = {Part::Break,
                           }};
 
 const PartScore kIntro = {
-    Part::Intro, {"Am", "F", "C", "G"}, {O, O, O, O}, {"-:16", "-:16", "-:16", "-:16"}};
+    Part::Intro, {"F", "G", "C", "G"}, {O, O, O, O}, {"-:16", "-:16", "-:16", "-:16"}};
 
 // Both together, the last note held long, then the bell rings the song out.
 const PartScore kEnding = {Part::Ending,
