@@ -15,6 +15,7 @@
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <lime/utils/Assets.h>
+#include <openfl/media/Sound.h>
 
 #include "support/BuiltAssetsTest.h"
 
@@ -154,6 +155,16 @@ TEST_F(SongContentTest, TheChartPicksTheHallwayLibraryWithItsFourPieces) {
     auto idle = pelmo.animation.getByName("idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_GE(idle->numFrames(), 8);
+}
+
+TEST_F(SongContentTest, TheGameOverMusicIsFoundFromTheHallway) {
+    Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
+    LoadingState::getNextState(std::make_shared<flixel::FlxState>());
+    for (const char* key : {"pelmoDeath", "pelmoRetry"}) {
+        auto music = Paths::musicSound(key);
+        ASSERT_NE(music, nullptr) << key;
+        EXPECT_GT(music->length(), 1000) << key;
+    }
 }
 
 }  // namespace

@@ -138,13 +138,20 @@ TEST_F(SongFilesTest, TracksAreAsLongAsTheChartsSections) {
 }
 
 TEST_F(SongFilesTest, NothingClipsAndTheSongNeverFallsSilentForLong) {
+    std::vector<double> rms;
     for (const AudioBuffer* track : {inst.get(), voices.get()}) {
         int top = 0;
-        for (int16_t s : track->samples())
+        double sum = 0;
+        for (int16_t s : track->samples()) {
             top = std::max(top, std::abs(int(s)));
+            sum += double(s) * s;
+        }
         EXPECT_LT(top, 32767);
-        EXPECT_GT(top, 16000) << "a track far quieter than the others";
+        rms.push_back(std::sqrt(sum / double(track->samples().size())) / 32768);
     }
+    // The voices sit level with the band, neither buried nor on top of it.
+    EXPECT_GT(rms[1], rms[0] / 2);
+    EXPECT_LT(rms[1], rms[0] * 2);
     EXPECT_LE(song_test::longestQuietInside({inst.get()}), 4000);
     EXPECT_LE(song_test::longestQuietInside({inst.get(), voices.get()}), 4000);
 }
