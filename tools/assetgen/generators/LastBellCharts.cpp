@@ -7,8 +7,9 @@
 //   easy    the notes on the beat, one a beat at most
 //
 // Lanes follow the melody: within each phrase the lowest note is the left lane and the highest
-// the right one. Notes of a beat or longer are held. One section a bar; the section belongs to
-// whoever sings in it, and to the player in the ending, where both sing.
+// the right one, and a note that moves in pitch moves in lane. Notes of a beat or longer are held.
+// One section a bar; the section belongs to whoever sings in it, and to the player in the ending,
+// where both sing.
 
 #include "Generator.h"
 #include "LastBellScore.h"
@@ -64,10 +65,36 @@ std::map<std::pair<int, Singer>, std::pair<int, int>> phraseRanges(const Score& 
     return ranges;
 }
 
-Charted chart(const Score& s, const SungNote& n,
-              const std::map<std::pair<int, Singer>, std::pair<int, int>>& ranges, Level level) {
-    const auto [low, high] = ranges.at({phraseOf(s, n), n.singer});
-    const int lane = high > low ? int(std::lround(3.0 * (n.pitch - low) / double(high - low))) : 1;
+// The lane of every sung note (in score order): its place in the phrase's range, moved one
+// lane in the melody's direction when that place is the previous note's lane but the pitch
+// has moved, so every step of the tune is a step on the receptors too; a repeated note keeps
+// its lane.
+std::vector<int> lanes(const Score& s) {
+    const auto ranges = phraseRanges(s);
+    std::map<Singer, std::pair<int, int>> previous;  // singer -> (pitch, lane)
+    std::map<Singer, int> previousPhrase;
+    std::vector<int> out;
+    for (const SungNote& n : s.notes) {
+        const int phrase = phraseOf(s, n);
+        const auto [low, high] = ranges.at({phrase, n.singer});
+        int lane = high > low ? int(std::lround(3.0 * (n.pitch - low) / double(high - low))) : 1;
+        auto last = previous.find(n.singer);
+        if (last != previous.end() && previousPhrase[n.singer] == phrase) {
+            const auto [lastPitch, lastLane] = last->second;
+            const int step = n.pitch > lastPitch ? 1 : -1;
+            if (n.pitch == lastPitch)
+                lane = lastLane;  // a repeated note stays put
+            else if (lane == lastLane && lane + step >= 0 && lane + step <= 3)
+                lane += step;
+        }
+        previous[n.singer] = {n.pitch, lane};
+        previousPhrase[n.singer] = phrase;
+        out.push_back(lane);
+    }
+    return out;
+}
+
+Charted chart(const Score& s, const SungNote& n, int lane, Level level) {
     const double sustain = n.steps >= 4 ? std::round(heldSeconds(n.steps) * 1000 - 100) : 0;
     const Part part = s.bars[std::size_t(n.step / kStepsPerBar)].part;
     const bool chord =
@@ -103,11 +130,12 @@ Json events(const Score& s) {
 
 std::string chartText(Level level, double speed) {
     const Score& s = score();
-    const auto ranges = phraseRanges(s);
+    const std::vector<int> laneOf = lanes(s);
     Json notes = Json::array();
     for (const Bar& bar : s.bars)
         notes.push_back(section(bar));
-    for (const SungNote& n : s.notes) {
+    for (std::size_t i = 0; i < s.notes.size(); ++i) {
+        const SungNote& n = s.notes[i];
         if (!keeps(level, n))
             continue;
         const std::size_t bar = std::size_t(n.step / kStepsPerBar);
@@ -115,7 +143,7 @@ std::string chartText(Level level, double speed) {
         const bool byPlayer = n.singer == Singer::Player;
         // Lanes 0-3 belong to the side whose turn the section is.
         const int side = byPlayer == playersTurn ? 0 : 4;
-        const Charted c = chart(s, n, ranges, level);
+        const Charted c = chart(s, n, laneOf[i], level);
         const double ms = stepTime(n.step) * 1000;
         auto& list = notes[bar]["sectionNotes"];
         list.push_back(Json::array({ms, side + c.lane, c.sustainMs, ""}));
