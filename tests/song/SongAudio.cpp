@@ -73,6 +73,47 @@ double balance(const AudioBuffer& audio, double ms, double lengthMs) {
     return left + right > 0 ? (left - right) / (left + right) : 0;
 }
 
+double pitchAt(const AudioBuffer& audio, double ms) {
+    constexpr std::size_t kWindow = 1024, kMinLag = 40, kMaxLag = 300;
+    const std::size_t from = std::size_t(ms / 1000 * kRate);
+    if (from + kWindow + kMaxLag > audio.frames())
+        return 0;
+    std::vector<double> x(kWindow + kMaxLag);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = mono(audio, from + i);
+    // Cumulative-mean-normalised difference; the first lag that dips well below the mean is
+    // the period (later dips are its multiples).
+    std::vector<double> d(kMaxLag + 1, 1.0);
+    double running = 0;
+    for (std::size_t lag = 1; lag <= kMaxLag; ++lag) {
+        double sum = 0;
+        for (std::size_t i = 0; i < kWindow; ++i)
+            sum += (x[i] - x[i + lag]) * (x[i] - x[i + lag]);
+        running += sum;
+        d[lag] = running > 0 ? sum * double(lag) / running : 1.0;
+    }
+    std::size_t best = kMinLag;
+    for (std::size_t lag = kMinLag; lag <= kMaxLag; ++lag) {
+        if (d[lag] < 0.2) {
+            while (lag < kMaxLag && d[lag + 1] < d[lag])
+                ++lag;
+            best = lag;
+            break;
+        }
+        if (d[lag] < d[best])
+            best = lag;
+    }
+    // Between samples: the minimum of the parabola through the neighbours.
+    double lag = double(best);
+    if (best > 1 && best < kMaxLag) {
+        const double a = d[best - 1], b = d[best], c = d[best + 1];
+        const double denominator = a - 2 * b + c;
+        if (denominator > 0)
+            lag += 0.5 * (a - c) / denominator;
+    }
+    return 69 + 12 * std::log2(kRate / lag / 440.0);
+}
+
 double longestQuietInside(const std::vector<const AudioBuffer*>& tracks) {
     constexpr std::size_t kWindow = 2205;  // 50 ms
     const std::size_t frames = tracks.front()->frames();

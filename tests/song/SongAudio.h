@@ -24,6 +24,10 @@ double nearest(const std::vector<double>& sorted, double ms);
 // (left - right) / (left + right) of the energy in the window [ms, ms + lengthMs).
 double balance(const lime::media::AudioBuffer& audio, double ms, double lengthMs);
 
+// The pitch (MIDI note number, fractional) of the sound in a 23 ms window from a time, by the
+// difference function of the signal against itself delayed (150 Hz to 1.1 kHz).
+double pitchAt(const lime::media::AudioBuffer& audio, double ms);
+
 // Longest run (ms) of 50 ms windows quieter than -60 dB between the first and the last window
 // that is louder, over the sum of the given tracks (of equal length).
 double longestQuietInside(const std::vector<const lime::media::AudioBuffer*>& tracks);

@@ -30,6 +30,8 @@ struct ChartNote {
     double ms;
     bool byPlayer;
     double sustainMs;
+    int column;
+    std::size_t section;
 };
 
 std::vector<ChartNote> notesOf(const SongChart& chart) {
@@ -40,7 +42,7 @@ std::vector<ChartNote> notesOf(const SongChart& chart) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int lane = list[i][1].asInt();
             out.push_back({list[i][0].asFloat(), (lane < 4) == section.mustHitSection(),
-                           list[i][2].asFloat()});
+                           list[i][2].asFloat(), lane % 4, s});
         }
     }
     return out;
@@ -86,6 +88,43 @@ TEST_F(SongFilesTest, EveryChartedNoteStartsOnASungNoteOfItsSinger) {
         EXPECT_EQ(off, 0) << name;
         EXPECT_EQ(wrongSide, 0) << name;
     }
+}
+
+// Within a section, each singer's next note moves lane the way the sung pitch moves (or stays
+// at the edge lane), and keeps its lane on a repeated pitch.
+TEST_F(SongFilesTest, HardLanesFollowTheSungPitch) {
+    std::vector<ChartNote> notes = notesOf(Song::loadFromJson("l4st-b3ll-hard", "l4st-b3ll"));
+    std::set<std::pair<long, bool>> sung;
+    for (const ChartNote& n : notes)
+        sung.insert({std::lround(n.ms), n.byPlayer});
+    std::map<bool, const ChartNote*> last;  // by the player -> the previous note
+    int compared = 0, against = 0;
+    for (const ChartNote& n : notes) {
+        const ChartNote* before = last[n.byPlayer];
+        if (before && before->ms == n.ms)
+            continue;  // the second lane of a chord
+        last[n.byPlayer] = &n;
+        if (!before || before->section != n.section || sung.count({std::lround(n.ms), !n.byPlayer}))
+            continue;
+        // Past the scoop into the note.
+        const double from = song_test::pitchAt(*voices, before->ms + 25);
+        const double to = song_test::pitchAt(*voices, n.ms + 25);
+        const double moved = to - from;
+        ++compared;
+        bool follows;
+        if (std::abs(moved) < 0.5)
+            follows = n.column == before->column;
+        else if (moved > 0)
+            follows = n.column > before->column || before->column == 3;
+        else
+            follows = n.column < before->column || before->column == 0;
+        if (!follows && against++ < 5)
+            ADD_FAILURE() << "at " << n.ms << " ms the pitch moves " << moved
+                          << " semitones but the lane goes " << before->column << " -> "
+                          << n.column;
+    }
+    EXPECT_GT(compared, 200);
+    EXPECT_EQ(against, 0);
 }
 
 TEST_F(SongFilesTest, HarderChartsHaveMoreNotesAndEasyHasAtMostOneABeat) {

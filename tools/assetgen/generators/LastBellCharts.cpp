@@ -65,10 +65,10 @@ std::map<std::pair<int, Singer>, std::pair<int, int>> phraseRanges(const Score& 
     return ranges;
 }
 
-// The lane of every sung note (in score order): its place in the phrase's range, moved one
-// lane in the melody's direction when that place is the previous note's lane but the pitch
-// has moved, so every step of the tune is a step on the receptors too; a repeated note keeps
-// its lane.
+// The lane of every sung note (in score order): its place in the phrase's range, unless that
+// place does not move the way the pitch moved from the previous note; then it is the next
+// lane in the melody's direction (or the same lane at the edge). A repeated note keeps its
+// lane. So every step of the tune is a step on the receptors too.
 std::vector<int> lanes(const Score& s) {
     const auto ranges = phraseRanges(s);
     std::map<Singer, std::pair<int, int>> previous;  // singer -> (pitch, lane)
@@ -81,11 +81,12 @@ std::vector<int> lanes(const Score& s) {
         auto last = previous.find(n.singer);
         if (last != previous.end() && previousPhrase[n.singer] == phrase) {
             const auto [lastPitch, lastLane] = last->second;
-            const int step = n.pitch > lastPitch ? 1 : -1;
             if (n.pitch == lastPitch)
                 lane = lastLane;  // a repeated note stays put
-            else if (lane == lastLane && lane + step >= 0 && lane + step <= 3)
-                lane += step;
+            else if (n.pitch > lastPitch && lane <= lastLane)
+                lane = std::min(3, lastLane + 1);
+            else if (n.pitch < lastPitch && lane >= lastLane)
+                lane = std::max(0, lastLane - 1);
         }
         previous[n.singer] = {n.pitch, lane};
         previousPhrase[n.singer] = phrase;
