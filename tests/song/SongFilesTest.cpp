@@ -176,7 +176,7 @@ TEST_F(SongFilesTest, TracksAreAsLongAsTheChartsSections) {
     }
 }
 
-TEST_F(SongFilesTest, NothingClipsAndTheSongNeverFallsSilentForLong) {
+TEST_F(SongFilesTest, NothingClipsAloneOrTogetherAndTheSongNeverFallsSilentForLong) {
     std::vector<double> rms;
     for (const AudioBuffer* track : {inst.get(), voices.get()}) {
         int top = 0;
@@ -188,6 +188,11 @@ TEST_F(SongFilesTest, NothingClipsAndTheSongNeverFallsSilentForLong) {
         EXPECT_LT(top, 32767);
         rms.push_back(std::sqrt(sum / double(track->samples().size())) / 32768);
     }
+    // The game plays both at once: their sum must not clip either.
+    int sumTop = 0;
+    for (std::size_t i = 0; i < inst->samples().size() && i < voices->samples().size(); ++i)
+        sumTop = std::max(sumTop, std::abs(int(inst->samples()[i]) + int(voices->samples()[i])));
+    EXPECT_LT(sumTop, 32767);
     // The voices sit level with the band, neither buried nor on top of it.
     EXPECT_GT(rms[1], rms[0] / 2);
     EXPECT_LT(rms[1], rms[0] * 2);

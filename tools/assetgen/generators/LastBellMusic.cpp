@@ -146,7 +146,7 @@ void lineAt(Track& t, const Instrument& in, const std::string& line, double star
     }
 }
 
-std::vector<float> instrumental() {
+Track instrumental() {
     const Score& s = score();
     const Band b = band();
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
@@ -254,7 +254,7 @@ std::vector<float> instrumental() {
                 break;
         }
     }
-    return finish(t, frames, 0.88);
+    return t;
 }
 
 // ------------------------------------------------------------------ the voices
@@ -373,7 +373,7 @@ void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
     }
 }
 
-std::vector<float> voices() {
+Track voices() {
     const Score& s = score();
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
     Track t(frames);
@@ -382,7 +382,7 @@ std::vector<float> voices() {
     const VoiceTimbre player{1.15, 5.8, 24, 0.2, 0.42};
     for (const SungNote& n : s.notes)
         sing(t, n, n.singer == Singer::Opponent ? opponent : player, noise);
-    return finish(t, frames, 0.8);
+    return t;
 }
 
 // ------------------------------------------------------------------ game over
@@ -429,12 +429,31 @@ std::vector<uint8_t> ogg(const std::vector<float>& samples) {
 
 }  // namespace
 
-ASSETGEN_GENERATOR(l4st_b3ll_inst) {
-    tree.add("assets/songs/l4st-b3ll/Inst.ogg", ogg(instrumental()), "l4st_b3ll_inst");
+float peakOf(Track& t, std::size_t frames) {
+    float top = 0;
+    for (std::size_t i = 0; i < frames && i < t.frames(); ++i)
+        top = std::max({top, std::abs(t.left()[i]), std::abs(t.right()[i])});
+    return top;
 }
 
-ASSETGEN_GENERATOR(l4st_b3ll_voices) {
-    tree.add("assets/songs/l4st-b3ll/Voices.ogg", ogg(voices()), "l4st_b3ll_voices");
+// The game plays the two tracks together, so they are levelled as a pair: their sum peaks
+// just under full scale, and the voices keep their balance against the band.
+ASSETGEN_GENERATOR(l4st_b3ll_song) {
+    const std::size_t frames = std::size_t(std::llround(score().seconds() * kRate));
+    Track band = instrumental(), sung = voices();
+    constexpr float kVoicesToBand = 0.9f;  // the voices' peak against the band's
+    const float bandPeak = peakOf(band, frames), sungPeak = peakOf(sung, frames);
+    float sum = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const float b = (side ? band.right() : band.left())[i] / bandPeak;
+            const float v = (side ? sung.right() : sung.left())[i] / sungPeak * kVoicesToBand;
+            sum = std::max(sum, std::abs(b + v));
+        }
+    const double scale = 0.92 / sum;
+    tree.add("assets/songs/l4st-b3ll/Inst.ogg", ogg(finish(band, frames, scale)), "l4st_b3ll_song");
+    tree.add("assets/songs/l4st-b3ll/Voices.ogg", ogg(finish(sung, frames, scale * kVoicesToBand)),
+             "l4st_b3ll_song");
 }
 
 ASSETGEN_GENERATOR(l4st_b3ll_game_over) {
