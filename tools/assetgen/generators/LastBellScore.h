@@ -1,0 +1,72 @@
+#pragma once
+// The score of the song "l4st-b3ll": one composition in A minor at 150 beats a minute that the
+// instrumental, the voices and the three charts are all made from, so every charted note is a
+// note somebody sings.
+//
+//   intro 4 | verse 8 | chorus 8 | verse 8 | chorus 8 | break 8 | verse 8 | chorus 8 |
+//   chorus 8 | ending 4                                        (72 bars, 115.2 s)
+//
+// In the verses and choruses the opponent calls for two bars and the player answers for two;
+// the break trades single bars; in the ending both sing together.
+
+#include <string>
+#include <vector>
+
+namespace assetgen::lastbell {
+
+constexpr double kBpm = 150;
+constexpr int kStepsPerBar = 16;
+// A sixteenth note: exactly 0.1 s, 4410 frames.
+constexpr double kStepSeconds = 60.0 / kBpm / 4.0;
+
+enum class Part { Intro, Verse, Chorus, Break, Ending };
+
+enum class Singer { Opponent, Player, Both };
+
+enum class Vowel { Ah, Oh, Eh, Ae, Oo };
+
+struct SungNote {
+    int step;       // sixteenths from the start of the song
+    int steps;      // length in sixteenths
+    int pitch;      // MIDI note number as this singer sings it
+    Singer singer;  // Opponent or Player (a note of both singers appears twice)
+    Vowel vowel;
+    bool sixteenth;  // an ornament a sixteenth long, or starting off the eighth grid
+};
+
+struct Bar {
+    Part part;
+    int partIndex;      // which verse, chorus... (0 for the first)
+    std::string chord;  // "Am", "F", "C", "G", "E", "Dm", "Em"
+    Singer singer;      // who sings in this bar (Both in the ending)
+    bool firstOfPart;   // the part's first bar
+};
+
+struct Score {
+    std::vector<Bar> bars;
+    std::vector<SungNote> notes;  // sorted by step
+    int steps() const { return int(bars.size()) * kStepsPerBar; }
+    double seconds() const { return steps() * kStepSeconds; }
+};
+
+// The whole composition (built once; the same every time).
+const Score& score();
+
+// Root (MIDI, octave 2 for the bass) and the chord's intervals above it.
+struct ChordShape {
+    int root;
+    std::vector<int> intervals;
+};
+ChordShape chordShape(const std::string& name);
+
+// Start of a step in seconds.
+inline double stepTime(int step) {
+    return step * kStepSeconds;
+}
+
+// How long a sung note's voice is held before its release, so that two notes in a row are
+// heard as two: the release ends a little before the next note starts.
+double heldSeconds(int steps);
+constexpr double kReleaseSeconds = 0.03;
+
+}  // namespace assetgen::lastbell
