@@ -4,7 +4,7 @@ BUILD ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build build-game run test bench format clean
 
 deps:
 	scripts/install-deps
@@ -15,14 +15,21 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only what the game itself needs: the program and its assets, no test or benchmark.
+build-game: configure
+	cmake --build $(BUILD) -j$(JOBS) --target BriskoVsPelmo assets
+
+run: build-game
 	cd $(BUILD) && ./BriskoVsPelmo
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# Runs every benchmark even after a failure, then fails naming the ones that did.
 bench: build
-	cd $(BUILD) && for b in ./bench_*; do $$b; done
+	@cd $(BUILD) && failed=""; \
+	for b in ./bench_*; do $$b || failed="$$failed $${b#./}"; done; \
+	if [ -n "$$failed" ]; then echo "Failed benchmarks:$$failed" >&2; exit 1; fi
 
 format:
 	find engine source tools tests bench entry -name '*.cpp' -o -name '*.h' | xargs clang-format -i
