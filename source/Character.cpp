@@ -20,10 +20,6 @@
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string characterPath(const std::string& name) {
     return "assets/characters/" + name + ".json";
 }
@@ -190,7 +186,7 @@ void Character::update(double elapsed) {
             updateSpeaker();
 
         if (!isPlayer) {
-            if (startsWith(animation.name(), "sing"))
+            if (animation.name().starts_with("sing"))
                 holdTimer += elapsed;
             const auto& music = flixel::FlxG::sound.music;
             const double pitch = music ? music->pitch() : 1;
@@ -243,7 +239,7 @@ void Character::playAnim(const std::string& animName, bool force, bool reversed,
     else
         offset.set(0, 0);
 
-    if (startsWith(curCharacter, "partner")) {
+    if (curCharacter.starts_with("partner")) {
         if (animName == "singLEFT")
             danced = true;
         else if (animName == "singRIGHT")
