@@ -11,6 +11,8 @@
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>

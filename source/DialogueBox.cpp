@@ -9,6 +9,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxAxes.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <haxe/Json.h>
 #include <openfl/utils/Assets.h>
 

@@ -6,6 +6,7 @@
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/math/FlxRandom.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>

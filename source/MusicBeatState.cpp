@@ -6,6 +6,7 @@
 #include "SongSteps.h"
 
 #include <flixel/FlxGame.h>
+#include <flixel/util/FlxSave.h>
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "PlayState.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <openfl/utils/Assets.h>
 
 #include <cstdio>

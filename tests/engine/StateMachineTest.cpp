@@ -5,6 +5,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxState.h>
 #include <flixel/FlxSubState.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 
 #include <gtest/gtest.h>
 
