@@ -1,28 +1,47 @@
 # The two commands of the README: `make run` starts the game, `make test` builds
 # and runs every test. Both install what is missing first.
-BUILD ?= build
+#
+# `make dev` is the developer build (BUILD_TYPE=Dev, in build-dev/): quick rebuilds and full
+# debug information; `BUILD_TYPE=Dev make test` runs the tests there. `make sanitize` builds
+# with the address and undefined-behaviour sanitizers in build-sanitize/ and runs every test.
 BUILD_TYPE ?= Release
+BUILD ?= $(if $(filter Dev,$(BUILD_TYPE)),build-dev,build)
 JOBS ?= $(shell nproc)
+# ON or OFF to switch the sanitizers of $(BUILD); left as configured when empty.
+SANITIZE ?=
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build build-game run test bench dev sanitize format clean
 
 deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE))
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only what the game itself needs: the program and its assets, no test or benchmark.
+build-game: configure
+	cmake --build $(BUILD) -j$(JOBS) --target BriskoVsPelmo assets
+
+run: build-game
 	cd $(BUILD) && ./BriskoVsPelmo
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# Runs every benchmark even after a failure, then fails naming the ones that did.
 bench: build
-	cd $(BUILD) && for b in ./bench_*; do $$b; done
+	@cd $(BUILD) && failed=""; \
+	for b in ./bench_*; do $$b || failed="$$failed $${b#./}"; done; \
+	if [ -n "$$failed" ]; then echo "Failed benchmarks:$$failed" >&2; exit 1; fi
+
+dev:
+	$(MAKE) build BUILD_TYPE=Dev
+
+sanitize:
+	$(MAKE) test BUILD=build-sanitize SANITIZE=ON
 
 format:
 	find engine source tools tests bench entry -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -17,6 +17,7 @@
 #include <backend/SdlAudio.h>
 #include <flixel/FlxG.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <lime/media/AudioBuffer.h>
 #include <openfl/media/Sound.h>
 

@@ -6,6 +6,7 @@
 #include <flixel/FlxGame.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
+#include <flixel/math/FlxRandom.h>
 #include <lime/app/Application.h>
 #include <openfl/Lib.h>
 

@@ -4,6 +4,7 @@
 #include "ClientPrefs.h"
 #include "Paths.h"
 
+#include <StringTools.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 
 namespace {
@@ -66,22 +67,13 @@ bool AlphaCharacter::isTypeAlphabet(const std::string& c) {
     return (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
 }
 
-std::string AlphaCharacter::toLower(const std::string& c) {
-    std::string out = c;
-    for (char& ch : out) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch - 'A' + 'a');
-    }
-    return out;
-}
-
 AlphaCharacter::AlphaCharacter(double x, double y, const std::string& character, bool bold,
                                Alphabet* parent)
     : flixel::FlxSprite(x, y), parent(parent) {
     set_image("alphabet");
     antialiasing = ClientPrefs::globalAntialiasing;
 
-    const std::string lower = toLower(character);
+    const std::string lower = strings::lowerCase(character);
     const std::optional<LetterEntry>* entry = &allLetters.at("?");
     if (auto it = allLetters.find(lower); it != allLetters.end())
         entry = &it->second;
@@ -135,7 +127,7 @@ void AlphaCharacter::updateLetterOffset() {
     if (!animation.curAnim)
         return;
     const std::string& name = animation.curAnim->name;
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, "bold") == 0)
+    if (name.ends_with("bold"))
         return;
     offset.y -= 110 - height;
 }

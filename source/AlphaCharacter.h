@@ -30,8 +30,6 @@ public:
     static const LetterTable allLetters;
     // True when c is not empty and starts with an ASCII letter.
     static bool isTypeAlphabet(const std::string& c);
-    // The lower-case form of one character (ASCII letters only change).
-    static std::string toLower(const std::string& c);
 
     AlphaCharacter(double x, double y, const std::string& character, bool bold, Alphabet* parent);
 

@@ -1,5 +1,6 @@
 #include "Alphabet.h"
 
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 
 #include <algorithm>
@@ -101,9 +102,8 @@ void Alphabet::createLetters(const std::string& newText) {
         if (spaceChar)
             ++consecutiveSpaces;
 
-        const bool isLetter =
-            AlphaCharacter::allLetters.count(AlphaCharacter::toLower(character)) &&
-            (!bold || !spaceChar);
+        const bool isLetter = AlphaCharacter::allLetters.count(strings::lowerCase(character)) &&
+                              (!bold || !spaceChar);
         if (!isLetter)
             continue;
 

@@ -13,6 +13,8 @@
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
@@ -22,10 +24,6 @@
 #include <cmath>
 
 namespace {
-
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 std::string characterPath(const std::string& name) {
     return "assets/characters/" + name + ".json";
@@ -198,7 +196,7 @@ void Character::update(double elapsed) {
             updateSpeaker();
 
         if (!isPlayer) {
-            if (startsWith(animation.name(), "sing"))
+            if (animation.name().starts_with("sing"))
                 holdTimer += elapsed;
             const auto& music = flixel::FlxG::sound.music;
             const double pitch = music ? music->pitch() : 1;
@@ -251,7 +249,7 @@ void Character::playAnim(const std::string& animName, bool force, bool reversed,
     else
         offset.set(0, 0);
 
-    if (startsWith(curCharacter, "partner")) {
+    if (curCharacter.starts_with("partner")) {
         if (animName == "singLEFT")
             danced = true;
         else if (animName == "singRIGHT")

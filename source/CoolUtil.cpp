@@ -5,6 +5,7 @@
 
 #include <Dynamic.h>
 #include <Log.h>
+#include <StringTools.h>
 #include <flixel/FlxSprite.h>
 #include <haxe/Exception.h>
 
@@ -14,7 +15,6 @@
 
 #include <process/ProcessReset.h>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,10 +33,6 @@ CoolUtil::ProcessLauncher CoolUtil::processLauncher = &CoolUtil::spawnDetached;
 
 namespace {
 
-bool isTrimmedSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // The difficulty at an index, or nothing (with a log line) when the index is off the list.
 std::optional<std::string> difficultyAt(int index) {
     if (index < 0 || std::size_t(index) >= CoolUtil::difficulties.size()) {
@@ -50,15 +46,7 @@ std::optional<std::string> difficultyAt(int index) {
 }  // namespace
 
 std::string CoolUtil::trim(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isTrimmedSpace(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && isTrimmedSpace(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
+    return strings::trim(text);
 }
 
 std::string CoolUtil::getDifficultyFilePath(std::optional<int> index) {
@@ -71,10 +59,7 @@ std::string CoolUtil::getDifficultyFilePath(std::optional<int> index) {
 
 std::string CoolUtil::difficultyString() {
     std::string name = difficultyAt(PlaySession::storyDifficulty).value_or("");
-    for (char& c : name) {
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return name;
+    return strings::upperCase(std::move(name));
 }
 
 std::vector<std::string> CoolUtil::coolTextFile(const std::string& path) {

@@ -74,7 +74,7 @@ std::string CrashReport::normalizePath(const std::string& path) {
     for (char& c : out)
         if (c == '\\')
             c = '/';
-    while (out.rfind("./", 0) == 0)
+    while (out.starts_with("./"))
         out.erase(0, 2);
     return out;
 }

@@ -6,6 +6,8 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <openfl/media/Sound.h>
 
 #include <process/ProcessReset.h>

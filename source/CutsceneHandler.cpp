@@ -7,6 +7,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <algorithm>
 

@@ -5,13 +5,14 @@
 #include "PlaySession.h"
 #include "PlayerSettings.h"
 
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxAxes.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -48,12 +49,6 @@ constexpr double kTintMax = 0.7;
 constexpr int kTintTicks = 5;
 constexpr int kFadeTicks = 5;
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 // Pixel art is drawn at the play state's pixel zoom, a little smaller so the box fits.
 void pixelSize(FlxSprite& sprite) {
     sprite.setGraphicSize(int(sprite.width * PlaySession::daPixelZoom * 0.9));
@@ -68,7 +63,7 @@ double clampAlpha(double alpha) {
 
 DialogueBox::DialogueBox(bool /*talkingRight*/, std::vector<std::string> lines)
     : flixel::group::FlxTypedSpriteGroup<FlxSprite>(0, 0) {
-    song_ = lowerCase(PlaySession::SONG.song());
+    song_ = strings::lowerCase(PlaySession::SONG.song());
     const BoxStyle* style = styleFor(song_);
 
     if (style && style->music) {

@@ -9,6 +9,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <haxe/Json.h>
 #include <openfl/utils/Assets.h>
 
@@ -17,10 +18,6 @@
 #include <set>
 
 namespace {
-
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 const std::string kPrefixes[2] = {"", "center-"};
 
@@ -349,9 +346,9 @@ void DialogueBoxVorne::updateBoxOffsets(flixel::FlxSprite& box) {
     box.centerOffsets();
     box.updateHitbox();
     const std::string name = box.animation.name();
-    if (startsWith(name, "angry"))
+    if (name.starts_with("angry"))
         box.offset.set(50, 65);
-    else if (startsWith(name, "center-angry"))
+    else if (name.starts_with("center-angry"))
         box.offset.set(50, 30);
     else
         box.offset.set(10, 0);

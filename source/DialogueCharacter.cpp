@@ -6,20 +6,12 @@
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/math/FlxRandom.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 
 #include <vector>
-
-namespace {
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-}  // namespace
 
 DialogueCharacter::DialogueCharacter(double x, double y, std::optional<std::string> name)
     : flixel::FlxSprite(x, y) {
@@ -97,5 +89,5 @@ void DialogueCharacter::playAnim(std::optional<std::string> animName, bool playI
 bool DialogueCharacter::animationIsLoop() const {
     if (!animation.curAnim)
         return false;
-    return !endsWith(animation.curAnim->name, IDLE_SUFFIX);
+    return !animation.curAnim->name.ends_with(IDLE_SUFFIX);
 }

@@ -4,6 +4,7 @@
 #include "Paths.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
 
 #include <algorithm>
 

@@ -45,7 +45,7 @@ void HealthIcon::changeIcon(const std::string& character) {
     char_ = character;
 
     antialiasing = ClientPrefs::globalAntialiasing;
-    if (character.size() >= 6 && character.compare(character.size() - 6, 6, "-pixel") == 0)
+    if (character.ends_with("-pixel"))
         antialiasing = false;
 }
 

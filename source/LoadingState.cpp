@@ -9,6 +9,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxTimer.h>
 #include <haxe/Exception.h>
 #include <lime/utils/AssetLibrary.h>

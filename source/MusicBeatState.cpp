@@ -8,6 +8,7 @@
 
 #include <CheckedInt.h>
 #include <flixel/FlxGame.h>
+#include <flixel/util/FlxSave.h>
 
 #include <process/ProcessReset.h>
 #include <algorithm>

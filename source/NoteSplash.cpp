@@ -8,6 +8,7 @@
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 
 #include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
 
 #include <array>
 

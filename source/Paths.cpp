@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include <Log.h>
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
@@ -11,7 +12,6 @@
 
 #include <process/ProcessReset.h>
 #include <algorithm>
-#include <cctype>
 
 std::vector<std::string> Paths::localTrackedAssets;
 std::map<std::string, std::shared_ptr<flixel::graphics::FlxGraphic>> Paths::currentTrackedAssets;
@@ -31,13 +31,6 @@ std::vector<std::string> Paths::dumpExclusions = {
 
 namespace {
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -50,7 +43,7 @@ std::string libraryForm(const std::string& file, const std::string& library) {
 }  // namespace
 
 void Paths::setCurrentLevel(const std::string& name) {
-    currentLevel = lowerCase(name);
+    currentLevel = strings::lowerCase(name);
 }
 
 std::string Paths::getPath(const std::string& file, openfl::utils::AssetType type,
@@ -240,7 +233,7 @@ std::string Paths::toSongPath(const std::string& name) {
     if (dropAt != std::string::npos) {
         path.erase(dropAt, 1);
     }
-    return lowerCase(path);
+    return strings::lowerCase(path);
 }
 
 bool Paths::isSafeAssetName(const std::string& name, const std::string& what) {

@@ -15,7 +15,9 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSubState.h>
+#include <flixel/math/FlxRandom.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/util/FlxTimer.h>
 #include <process/ProcessReset.h>

@@ -9,6 +9,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <process/ProcessReset.h>
 #include <memory>

@@ -6,6 +6,7 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/math/FlxRandom.h>
 #include <process/ProcessReset.h>
 
 #include <process/ProcessReset.h>

@@ -3,6 +3,7 @@
 #include "Paths.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxObject.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 #include <openfl/events/UncaughtErrorEvents.h>
 
 #include <algorithm>

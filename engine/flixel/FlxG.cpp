@@ -6,8 +6,15 @@
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <flixel/input/InputDevices.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <flixel/system/frontEnds/PluginFrontEnd.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/tweens/FlxTweenManager.h>
+#include <flixel/util/FlxSave.h>
 #include <flixel/util/FlxTimer.h>
 #include <flixel/util/FlxTimerManager.h>
 #include <lime/app/Application.h>
@@ -19,6 +26,28 @@
 #include <process/ProcessReset.h>
 
 namespace flixel {
+
+namespace {
+// The services themselves. FlxG's references to them are bound before any code runs (binding a
+// reference to an object of static storage needs no code), so only the objects' own
+// construction follows the usual order of this file.
+system::frontEnds::CameraFrontEnd cameraFrontEnd;
+system::frontEnds::LogFrontEnd logFrontEnd;
+system::frontEnds::SignalFrontEnd signalFrontEnd;
+system::frontEnds::PluginFrontEnd pluginFrontEnd;
+math::FlxRandom randomNumbers;
+util::FlxSave defaultSave;
+}  // namespace
+
+system::frontEnds::CameraFrontEnd& FlxG::cameras = cameraFrontEnd;
+system::frontEnds::LogFrontEnd& FlxG::log = logFrontEnd;
+system::frontEnds::SignalFrontEnd& FlxG::signals = signalFrontEnd;
+system::frontEnds::PluginFrontEnd& FlxG::plugins = pluginFrontEnd;
+math::FlxRandom& FlxG::random = randomNumbers;
+util::FlxSave& FlxG::save = defaultSave;
+input::keyboard::FlxKeyboard& FlxG::keys = input::devices().keys;
+input::mouse::FlxMouse& FlxG::mouse = input::devices().mouse;
+input::gamepad::FlxGamepadManager& FlxG::gamepads = input::devices().gamepads;
 
 void FlxG::requestSwitch(std::shared_ptr<FlxState> next, StateFactory factory) {
     if (!next)

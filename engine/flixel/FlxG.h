@@ -3,23 +3,44 @@
 // state and its switching, frame rates and the time step, cameras, the bitmap cache, random
 // numbers, the log, the default save, sound settings, input devices, and the hook points.
 
-#include <flixel/input/InputDevices.h>
-#include <flixel/math/FlxRandom.h>
 #include <flixel/math/FlxRect.h>
 #include <flixel/system/frontEnds/BitmapFrontEnd.h>
-#include <flixel/system/frontEnds/CameraFrontEnd.h>
-#include <flixel/system/frontEnds/LogFrontEnd.h>
-#include <flixel/system/frontEnds/PluginFrontEnd.h>
-#include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/system/scaleModes/RatioScaleMode.h>
-#include <flixel/util/FlxSave.h>
 
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+
+// Most services are held by reference, so including this header does not pull in every front
+// end and input device: a file includes the header of the one it uses (CameraFrontEnd.h for
+// FlxG::cameras, FlxKeyboard.h for FlxG::keys, ...). The bitmap cache and the sound settings
+// stay full members for the code that still reaches them through this header alone.
+namespace flixel::system::frontEnds {
+class CameraFrontEnd;
+class LogFrontEnd;
+class PluginFrontEnd;
+class SignalFrontEnd;
+}  // namespace flixel::system::frontEnds
+namespace flixel::input {
+namespace gamepad {
+class FlxGamepadManager;
+}
+namespace keyboard {
+class FlxKeyboard;
+}
+namespace mouse {
+class FlxMouse;
+}
+}  // namespace flixel::input
+namespace flixel::math {
+class FlxRandom;
+}
+namespace flixel::util {
+class FlxSave;
+}
 
 namespace render {
 class Renderer;
@@ -55,23 +76,23 @@ public:
     static inline FlxGame* game = nullptr;
     static inline FlxState* state = nullptr;
 
-    static inline system::frontEnds::CameraFrontEnd cameras;
+    static system::frontEnds::CameraFrontEnd& cameras;
     // The first camera after a reset: the default one.
     static inline std::shared_ptr<FlxCamera> camera;
     static inline system::frontEnds::BitmapFrontEnd bitmap;
-    static inline system::frontEnds::LogFrontEnd log;
+    static system::frontEnds::LogFrontEnd& log;
     static inline system::frontEnds::SoundFrontEnd sound;
-    static inline system::frontEnds::SignalFrontEnd signals;
-    static inline system::frontEnds::PluginFrontEnd plugins;
-    static inline math::FlxRandom random;
-    static inline flixel::util::FlxSave save;
+    static system::frontEnds::SignalFrontEnd& signals;
+    static system::frontEnds::PluginFrontEnd& plugins;
+    static math::FlxRandom& random;
+    static flixel::util::FlxSave& save;
     static inline std::shared_ptr<system::scaleModes::BaseScaleMode> scaleMode =
         std::make_shared<system::scaleModes::RatioScaleMode>();
     static inline math::FlxRect worldBounds;
 
-    static inline input::keyboard::FlxKeyboard& keys = input::devices().keys;
-    static inline input::mouse::FlxMouse& mouse = input::devices().mouse;
-    static inline input::gamepad::FlxGamepadManager& gamepads = input::devices().gamepads;
+    static input::keyboard::FlxKeyboard& keys;
+    static input::mouse::FlxMouse& mouse;
+    static input::gamepad::FlxGamepadManager& gamepads;
 
     using StateFactory = std::function<std::shared_ptr<FlxState>()>;
 

@@ -1,4 +1,11 @@
 #include <flixel/FlxGame.h>
+#include <flixel/input/InputDevices.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <flixel/system/frontEnds/PluginFrontEnd.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
+#include <flixel/util/FlxSave.h>
 
 #include <backend/Backend.h>
 #include <flixel/FlxCamera.h>

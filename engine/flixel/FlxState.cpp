@@ -3,6 +3,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSubState.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 
 namespace flixel {
 

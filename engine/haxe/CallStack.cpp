@@ -131,7 +131,7 @@ std::string ownRelative(const std::string& file) {
         return {};
     std::string relative = file.substr(root.size() + 1);
     // The build folders live elsewhere, but a build below the root would hold generated files.
-    if (relative.rfind("build", 0) == 0)
+    if (relative.starts_with("build"))
         return {};
     return relative;
 }
@@ -185,8 +185,8 @@ void resolveOne(std::uintptr_t address, std::vector<StackItem>& out) {
 }
 
 bool isCaptureMachinery(const StackItem& item) {
-    return item.function.rfind("boost::stacktrace::", 0) == 0 ||
-           item.function.rfind("haxe::CallStack::callStack", 0) == 0;
+    return item.function.starts_with("boost::stacktrace::") ||
+           item.function.starts_with("haxe::CallStack::callStack");
 }
 
 std::vector<StackItem> resolveRecord(const ThrowRecord* record) {
@@ -276,8 +276,7 @@ const std::string& CallStack::sourceRoot() {
     static const std::string root = [] {
         std::string self = __FILE__;
         const std::string tail = "/engine/haxe/CallStack.cpp";
-        if (self.size() > tail.size() &&
-            self.compare(self.size() - tail.size(), tail.size(), tail) == 0)
+        if (self.size() > tail.size() && self.ends_with(tail))
             return self.substr(0, self.size() - tail.size());
         return std::string();
     }();

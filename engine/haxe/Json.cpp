@@ -45,7 +45,7 @@ public:
                      const nlohmann::detail::exception& error) override {
         std::string message = error.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (auto cut = message.find("] "); message.rfind("[json.", 0) == 0 && cut != message.npos)
+        if (auto cut = message.find("] "); message.starts_with("[json.") && cut != message.npos)
             message = message.substr(cut + 2);
         throw JsonError("malformed JSON: " + message);
     }

@@ -9,6 +9,7 @@
 #include "TypedAlphabet.h"
 
 #include <flixel/FlxState.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include <Dynamic.h>
 #include <flixel/FlxG.h>
+#include <flixel/util/FlxSave.h>
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,9 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <lime/utils/Assets.h>
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "PlaySession.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <openfl/utils/Assets.h>
 
 #include <cstdio>

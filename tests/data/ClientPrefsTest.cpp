@@ -4,6 +4,7 @@
 
 #include <Log.h>
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
 #include <process/ProcessReset.h>

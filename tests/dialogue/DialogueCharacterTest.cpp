@@ -3,6 +3,7 @@
 #include "DialogueCharacter.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
 
 #include <gtest/gtest.h>
 

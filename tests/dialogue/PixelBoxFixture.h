@@ -13,6 +13,7 @@
 #include <Dynamic.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxTimer.h>
 #include <flixel/util/FlxTimerManager.h>
 

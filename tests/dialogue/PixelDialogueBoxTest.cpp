@@ -5,6 +5,7 @@
 #include "dialogue/PixelBoxFixture.h"
 
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 #include <render/SoftwareRenderer.h>
 
 #include <gtest/gtest.h>

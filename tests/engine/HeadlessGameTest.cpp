@@ -6,6 +6,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxState.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include <flixel/FlxObject.h>
 #include <flixel/FlxState.h>
 #include <flixel/group/FlxGroup.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 
 #include <gtest/gtest.h>
 

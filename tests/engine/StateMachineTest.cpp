@@ -6,6 +6,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxState.h>
 #include <flixel/FlxSubState.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 
 #include <gtest/gtest.h>
 

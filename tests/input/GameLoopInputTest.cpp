@@ -5,6 +5,9 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxState.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
+#include <flixel/util/FlxSave.h>
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 
 #include <cstdlib>

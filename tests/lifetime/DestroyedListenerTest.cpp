@@ -3,11 +3,13 @@
 // signals. Nothing it registered may call back once it is gone.
 
 #include "anim/Sheets.h"
-#include "engine/HeadlessGame.h"
+#include "support/HeadlessGame.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/util/FlxCallbackOwner.h>
 #include <openfl/display/Stage.h>

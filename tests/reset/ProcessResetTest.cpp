@@ -23,9 +23,15 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <flixel/input/InputDevices.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <flixel/system/frontEnds/PluginFrontEnd.h>
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/tweens/FlxTweenManager.h>
+#include <flixel/util/FlxSave.h>
 #include <flixel/util/FlxTimer.h>
 #include <flixel/util/FlxTimerManager.h>
 #include <lime/utils/AssetLibrary.h>

@@ -13,6 +13,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxState.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 

@@ -3,6 +3,7 @@
 #include "SoundFixture.h"
 
 #include <Log.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <lime/media/AudioBuffer.h>
 #include <openfl/media/Sound.h>
 

@@ -2,6 +2,7 @@
 
 #include "SoundFixture.h"
 
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "HarborGlowParticle.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
 
 #include <gtest/gtest.h>
 

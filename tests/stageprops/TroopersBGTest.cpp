@@ -7,6 +7,7 @@
 #include "TroopersBG.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
 
 #include <gtest/gtest.h>
 

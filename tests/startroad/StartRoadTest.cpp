@@ -27,6 +27,7 @@
 #include <backend/SdlBackend.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
+#include <flixel/util/FlxSave.h>
 #include <lime/app/Application.h>
 #include <lime/utils/Assets.h>
 #include <openfl/display/FPS.h>

@@ -5,6 +5,7 @@
 #include "WidgetFixture.h"
 
 #include <flixel/FlxCamera.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 #include <flixel/ui/FlxButton.h>
 
 using flixel::FlxCamera;

@@ -5,7 +5,9 @@
 #include "WidgetFixture.h"
 
 #include <flixel/addons/text/FlxTypeText.h>
+#include <flixel/math/FlxRandom.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <set>
 

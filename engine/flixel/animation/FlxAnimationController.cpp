@@ -31,11 +31,6 @@ bool numberLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 }  // namespace
 
 std::vector<int> FlxAnimationController::framesWithPrefix(const std::string& prefix,
@@ -46,8 +41,7 @@ std::vector<int> FlxAnimationController::framesWithPrefix(const std::string& pre
     const auto& all = sprite_->frames->frames;
     for (size_t i = 0; i < all.size(); ++i) {
         const std::string& n = all[i]->name;
-        if (n.compare(0, prefix.size(), prefix) == 0 && n.size() >= prefix.size() &&
-            endsWith(n, postfix))
+        if (n.starts_with(prefix) && n.ends_with(postfix))
             found.push_back(int(i));
     }
     std::vector<std::string_view> numbers(all.size());

@@ -1,3 +1,4 @@
+#include <StringTools.h>
 #include <flixel/text/FlxText.h>
 
 #include <flixel/graphics/FlxGraphic.h>
@@ -5,7 +6,6 @@
 #include <openfl/text/Font.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace flixel::text {
@@ -17,9 +17,7 @@ using openfl::text::TextAlign;
 using openfl::text::TextLayout;
 
 FlxTextAlign alignFromString(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = strings::lowerCase(std::string(name));
     if (lower == "center")
         return FlxTextAlign::CENTER;
     if (lower == "right")

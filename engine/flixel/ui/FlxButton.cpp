@@ -2,6 +2,7 @@
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
+#include <flixel/input/mouse/FlxMouse.h>
 
 #include <Log.h>
 

@@ -1,5 +1,7 @@
 #include "GraphicsShader.h"
 
+#include <StringTools.h>
+
 namespace openfl::display {
 
 const std::string& GraphicsShader::vertexHeader() {
@@ -108,8 +110,8 @@ void main(void)
 
 std::string GraphicsShader::expand(std::string source, std::string_view header,
                                    std::string_view body) {
-    return replaceAll(replaceAll(std::move(source), "#pragma header", header), "#pragma body",
-                      body);
+    return strings::replaceAll(strings::replaceAll(std::move(source), "#pragma header", header),
+                               "#pragma body", body);
 }
 
 GraphicsShader::GraphicsShader() {

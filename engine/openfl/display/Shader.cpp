@@ -1,5 +1,6 @@
 #include "Shader.h"
 
+#include <StringTools.h>
 #include <render/GlShaderPrograms.h>
 #include <render/ShaderProgramCache.h>
 
@@ -60,22 +61,7 @@ const DeclarationPattern& patternFor(const std::string& storageType) {
     return storageType == "uniform" ? uniform : attribute;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return text;
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
 
 Shader::Shader() = default;
 Shader::~Shader() = default;
@@ -108,9 +94,9 @@ std::string Shader::buildPrecisionHeaders() const {
 
 namespace {
 std::string finalText(const std::string& source, const std::string& precision, int version) {
-    std::string text = replaceAll(source, "#pragma precision", precision);
-    return replaceAll(std::move(text), "#pragma version",
-                      "#version " + std::to_string(version) + "\n");
+    std::string text = strings::replaceAll(source, "#pragma precision", precision);
+    return strings::replaceAll(std::move(text), "#pragma version",
+                               "#version " + std::to_string(version) + "\n");
 }
 }  // namespace
 
@@ -167,9 +153,9 @@ void Shader::processGLData(const std::string& source, const std::string& storage
     const bool isUniform = storageType == "uniform";
     patternFor(storageType).forEach(source, [&](const DeclarationPattern::Match& m) {
         // Built-in names cannot be declared by a program; such a line is not ours.
-        if (startsWith(m.name, "gl_"))
+        if (m.name.starts_with("gl_"))
             return;
-        if (startsWith(m.type, "sampler")) {
+        if (m.type.starts_with("sampler")) {
             addInput(m.name, isUniform);
         } else if (!data.has(m.name)) {
             addParameter(m.type, m.name, isUniform);
@@ -222,7 +208,7 @@ void Shader::addParameter(const std::string& type, const std::string& name, bool
         p->uniformMatrix.assign(std::size_t(info.matrixSize * info.matrixSize), 0.0f);
         ShaderParameter<float>* raw = p.get();
         paramFloat.push_back(std::move(p));
-        if (startsWith(name, "openfl_")) {
+        if (name.starts_with("openfl_")) {
             if (name == "openfl_Alpha")
                 alphaSlot = raw;
             if (name == "openfl_ColorMultiplier")

@@ -117,7 +117,4 @@ private:
     int programId_ = -1;
 };
 
-// Replaces every occurrence of `from` in `text` by `to`, left to right.
-std::string replaceAll(std::string text, std::string_view from, std::string_view to);
-
 }  // namespace openfl::display

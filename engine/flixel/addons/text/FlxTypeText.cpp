@@ -1,6 +1,8 @@
 #include <flixel/addons/text/FlxTypeText.h>
 
 #include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/math/FlxRandom.h>
 #include <openfl/text/TextLayout.h>
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 #include <audio/Mixer.h>
 #include <backend/Backend.h>
 #include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/util/FlxSave.h>
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
 

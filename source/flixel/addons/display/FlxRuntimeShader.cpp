@@ -1,6 +1,7 @@
 #include "FlxRuntimeShader.h"
 
 #include <Log.h>
+#include <StringTools.h>
 
 #include <process/ProcessReset.h>
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace flixel::addons::display {
 using flixel::graphics::tile::FlxGraphicsShader;
 using openfl::display::BitmapData;
 using openfl::display::GraphicsShader;
-using openfl::display::replaceAll;
+using strings::replaceAll;
 
 std::string FlxRuntimeShader::PRAGMA_HEADER = "#pragma header";
 std::string FlxRuntimeShader::PRAGMA_BODY = "#pragma body";
