@@ -328,7 +328,7 @@ void PlayState::finishSong(bool ignoreNoteOffset) {
         endSong();
         return;
     }
-    finishTimer = callbacks_.start(ClientPrefs::noteOffset / 1000,
+    finishTimer = callbacks_.start(ClientPrefs::noteOffset / 1000.0,
                                    [this](flixel::util::FlxTimer&) { endSong(); });
 }
 
