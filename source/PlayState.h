@@ -31,6 +31,7 @@
 #include <flixel/util/FlxSubscription.h>
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,7 +145,7 @@ public:
     std::shared_ptr<flixel::group::FlxTypedGroup<Note>> notes;
     // Every note of the song not yet spawned, by time. The notes link to each other without
     // owning; allNotes keeps every note of the song alive until the play state goes.
-    std::vector<std::shared_ptr<Note>> unspawnNotes;
+    std::deque<std::shared_ptr<Note>> unspawnNotes;
     std::vector<std::shared_ptr<Note>> allNotes;
     std::vector<PlayEvent> eventNotes;
     std::shared_ptr<flixel::FlxSprite> strumLine;
