@@ -186,8 +186,14 @@ void PlayState::startSong() {
 
     if (auto inst = Paths::returnSound("songs", Paths::toSongPath(SONG.song()) + "/Inst"))
         FlxG::sound.playMusic(inst, 1, false);
-    else
+    else {
+        // The music left from a menu must not become the song's clock.
         FlxG::log.warn("No instrumental for " + SONG.song() + "; the song plays silent");
+        if (FlxG::sound.music) {
+            FlxG::sound.music->stop();
+            FlxG::sound.music.reset();
+        }
+    }
     if (FlxG::sound.music) {
         FlxG::sound.music->setPitch(playbackRate_);
         FlxG::sound.music->onComplete = [this] { finishSong(); };
@@ -511,17 +517,8 @@ bool PlayState::doDeathCheck(bool missKilled) {
 }
 
 void PlayState::openPauseMenu() {
-    persistentUpdate = false;
-    persistentDraw = true;
-    paused = true;
-    if (FlxG::sound.music) {
-        FlxG::sound.music->pause();
-        if (vocals)
-            vocals->pause();
-    }
+    // Pausing with no menu to resume from would stop the song for good.
     FlxG::log.warn("The pause menu is not in this build");
-    DiscordClient::changePresence(detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
-                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
 }
 
 void PlayState::openChartEditor() {

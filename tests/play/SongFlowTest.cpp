@@ -214,3 +214,23 @@ TEST_F(SongFlowTest, NotesLeftAtTheEndCostHealthAndCanKill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SongFlowTest, ASongWithoutItsMusicDoesNotRunOnTheMenuMusic) {
+    flixel::FlxG::sound.playMusic(Paths::musicSound("menumusic"));
+    flixel::FlxG::sound.music->setTime(40000);
+    PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+    PlayState play;
+    play.generateSong();
+    play.startingSong = true;
+    play.skipCountdown = true;
+    play.startCountdown();
+    frame(play, 1.0 / 60);
+    EXPECT_FALSE(flixel::FlxG::sound.music);
+    Conductor::songPosition = 250;
+    frame(play, 1.0 / 60);
+    EXPECT_LT(Conductor::songPosition, 1000) << "the clock keeps its own time";
+}
+
+}  // namespace
