@@ -383,6 +383,10 @@ private:
     // Takes a note out of the visible group and ends it.
     void removeNote(const std::shared_ptr<Note>& note);
     void removeNote(Note& note);
+    // The stage's dancers on a beat (the set-pieces a beat may start are not here).
+    void stageBeat();
+    // The stage's dancers on a countdown tick.
+    void stageCountdownTick();
     void countdownTick(flixel::util::FlxTimer& timer);
     void leaveSong(SongExit exit);
     // Marks the story week completed and stores the run's score, when the week is known.

@@ -4,6 +4,9 @@
 
 #include "PlayState.h"
 
+#include "BGSprite.h"
+#include "BackgroundDancer.h"
+#include "BackgroundGirls.h"
 #include "Character.h"
 #include "ChartSection.h"
 #include "ClientPrefs.h"
@@ -308,7 +311,35 @@ void PlayState::beatHit() {
         danceOnBeat(hero, curBeat, hero->danceEveryNumBeats);
     if (rival)
         danceOnBeat(rival, curBeat, rival->danceEveryNumBeats);
+    stageBeat();
     lastBeatHit = curBeat;
+}
+
+void PlayState::stageBeat() {
+    const bool full = !ClientPrefs::lowQuality;
+    if (curStage == "fort") {
+        if (full && fortWatchtower)
+            fortWatchtower->dance();
+        if (foregroundSprites)
+            for (const auto& sprite : foregroundSprites->members)
+                if (sprite)
+                    sprite->dance();
+    } else if (curStage == "academy") {
+        if (full && bgGirls)
+            bgGirls->dance();
+    } else if (curStage == "plaza") {
+        if (full && upperBoppers)
+            upperBoppers->dance(true);
+        if (heyTimer <= 0 && bottomBoppers)
+            bottomBoppers->dance(true);
+        if (jolly)
+            jolly->dance(true);
+    } else if (curStage == "coach") {
+        if (full && grpCoachDancers)
+            for (const auto& dancer : grpCoachDancers->members)
+                if (dancer)
+                    dancer->dance();
+    }
 }
 
 void PlayState::sectionHit() {

@@ -4,6 +4,7 @@
 #include "PlayState.h"
 
 #include "AttachedSprite.h"
+#include "BGSprite.h"
 #include "Character.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
@@ -110,6 +111,8 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
     if (rival)
         danceOn(rival, loopsLeft, rival->danceEveryNumBeats);
 
+    stageCountdownTick();
+
     static const std::vector<std::string> normalImages = {"3", "2", "1", "start"};
     static const std::vector<std::string> pixelImages = {"pixelUI/ready-pixel", "pixelUI/set-pixel",
                                                          "pixelUI/date-pixel"};
@@ -136,7 +139,6 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
         sprite->scale.set(1.3, 1.3);
         if (isPixelStage)
             sprite->setGraphicSize(int(sprite->width * daPixelZoom));
-        sprite->updateHitbox();
         sprite->screenCenter();
         sprite->antialiasing = antialiasing;
         const int at = notes ? indexOf(notes) : -1;
@@ -179,6 +181,17 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
     countdownTicks_ += 1;
 }
 
+void PlayState::stageCountdownTick() {
+    if (curStage != "plaza")
+        return;
+    if (!ClientPrefs::lowQuality && upperBoppers)
+        upperBoppers->dance(true);
+    if (bottomBoppers)
+        bottomBoppers->dance(true);
+    if (jolly)
+        jolly->dance(true);
+}
+
 void PlayState::startSong() {
     startingSong = false;
     previousFrameTime = gameTicks();
@@ -212,6 +225,14 @@ void PlayState::startSong() {
             vocals->pause();
     }
     songLength = FlxG::sound.music ? FlxG::sound.music->length() : 0;
+    if (curStage == "fort") {
+        if (!ClientPrefs::lowQuality && fortWatchtower)
+            fortWatchtower->dance();
+        if (foregroundSprites)
+            for (const auto& sprite : foregroundSprites->members)
+                if (sprite)
+                    sprite->dance();
+    }
     if (timeTxt)
         callbacks_.own(FlxTween::tween(timeTxt, {{"alpha", 1}}, 0.5, {.ease = FlxEase::circOut}));
     DiscordClient::changePresence(detailsText, SONG.song() + " (" + storyDifficultyText + ")",

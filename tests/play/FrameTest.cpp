@@ -3,6 +3,7 @@
 
 #include "PlayFixture.h"
 
+#include "BGSprite.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "StrumNote.h"
@@ -212,6 +213,33 @@ TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
         } else {
             EXPECT_DOUBLE_EQ(Conductor::songPosition, 30 + drift) << "within 20 ms: left alone";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, BeatsRestartTheStageDancersOnceEachAndNotAfterARewind) {
+    files_.addSparrow("default", "holiday/bottomBop", testing_support::numbered("Boppers Idle", 4));
+    PlayState::curStage = "plaza";
+    PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+    PlayState play;
+    play.bottomBoppers = std::make_shared<BGSprite>("holiday/bottomBop", 0, 0, 1, 1,
+                                                    std::vector<std::string>{"Boppers Idle"});
+    auto& anim = *play.bottomBoppers->animation.curAnim;
+    struct Beat {
+        int beat;
+        double heyTimer;
+        bool restarts;
+    };
+    for (const Beat b : {Beat{1, 0, true}, Beat{2, 0.5, false}, Beat{3, 0, true}, Beat{2, 0, false},
+                         Beat{3, 0, false}, Beat{4, 0, true}}) {
+        anim.setCurFrame(2);
+        play.heyTimer = b.heyTimer;
+        play.curBeat = b.beat;
+        play.beatHit();
+        EXPECT_EQ(anim.curFrame() == 0, b.restarts) << "beat " << b.beat;
     }
 }
 
