@@ -8,9 +8,11 @@
 //   PlayState.cpp           life cycle: construction, create and destroy, sub-states, focus,
 //                           the small helpers
 //   PlayStateJudgement.cpp  judgement bookkeeping: rating counters, playback rate
+//                           (and hits, misses, score, rating, health, splashes)
 //   PlayStateNotes.cpp      the chart turned into notes, receptor rows, scroll speed
 //   PlayStateEvents.cpp     song events: queueing, early triggers, firing
 //   PlayStateSongFlow.cpp   song flow: voice resync
+//                           (and the countdown, seeking, the end of a song, the death check)
 // and, as those members come:
 //   PlayStateSetUp.cpp      set-up and stages
 //   PlayStateFrame.cpp      the frame loop
@@ -25,9 +27,11 @@
 #include <flixel/group/FlxSpriteGroup.h>
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/math/FlxPoint.h>
+#include <flixel/util/FlxCallbackOwner.h>
 #include <flixel/util/FlxSubscription.h>
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -141,7 +145,7 @@ public:
     std::shared_ptr<flixel::group::FlxTypedGroup<Note>> notes;
     // Every note of the song not yet spawned, by time. The notes link to each other without
     // owning; allNotes keeps every note of the song alive until the play state goes.
-    std::vector<std::shared_ptr<Note>> unspawnNotes;
+    std::deque<std::shared_ptr<Note>> unspawnNotes;
     std::vector<std::shared_ptr<Note>> allNotes;
     std::vector<PlayEvent> eventNotes;
     std::shared_ptr<flixel::FlxSprite> strumLine;
@@ -299,6 +303,53 @@ public:
     void resyncVocals();
     // Also moves the music, the voices, the animation speed and the hit window.
     void setPlaybackRate(double value);
+    // Builds both receptor rows and runs the five-tick countdown, or jumps into the song.
+    void startCountdown();
+    // The countdown has run out: the music and the voices start.
+    void startSong();
+    // Seeks the music and the voices to `time` ms.
+    void setSongTime(double time);
+    // Removes every note, pending or visible, more than 350 ms before `time`.
+    void clearNotesBefore(double time);
+    void KillNotes();
+    // The music has ended; the song ends after the audio delay unless `ignoreNoteOffset`.
+    void finishSong(bool ignoreNoteOffset = false);
+    void endSong();
+    void startAndEnd();
+    // True when the player died (a miss under instakill counts when `missKilled`).
+    bool doDeathCheck(bool missKilled = false);
+    void openPauseMenu();
+    void openChartEditor();
+
+    // Where the end of a song leads.
+    enum class SongExit { None, ChartEditor, NextSong, Credits, MainMenu };
+    // The exit the last endSong took.
+    SongExit songExit = SongExit::None;
+    // The screen after the last song of a run (a story run or a single song) named `song`.
+    static SongExit lastSongExit(const std::string& song, bool storyMode);
+
+    // ---------------------------------------------------------------- frame loop
+    void update(double elapsed) override;
+    void stepHit() override;
+    void beatHit() override;
+    void sectionHit() override;
+    void moveCameraSection();
+    void moveCamera(bool isOpponent);
+    void tweenCamIn();
+    void snapCamFollowToPos(double x, double y);
+
+    // ---------------------------------------------------------------- judgement
+    void goodNoteHit(Note& note);
+    void opponentNoteHit(Note& note);
+    void noteMiss(Note& note);
+    void popUpScore(Note& note);
+    void RecalculateRating(bool badHit = false);
+    void updateScore(bool miss = false);
+    // Every change of health goes through here, so the health indicator follows it.
+    double set_health(double value);
+    void spawnNoteSplashOnNote(Note* note);
+    void spawnNoteSplash(double x, double y, int data, Note* note = nullptr);
+    void StrumPlayAnim(bool isOpponent, int id, double time);
 
     // ---------------------------------------------------------------- events
     double eventNoteEarlyTrigger(const PlayEvent& event) const;
@@ -326,9 +377,26 @@ private:
     void makeStrumLine();
     // Places a generated note on its side (the player's half, or the split middle-scroll row).
     void placeOnSide(Note& note) const;
+    // One frame of a visible note: follows its receptor, is hit by the bot or the opponent,
+    // clipped at the receptor, and missed and removed once far past.
+    void moveNote(const std::shared_ptr<Note>& note, double fakeCrochet);
+    // Takes a note out of the visible group and ends it.
+    void removeNote(const std::shared_ptr<Note>& note);
+    void removeNote(Note& note);
+    // The stage's dancers on a beat (the set-pieces a beat may start are not here).
+    void stageBeat();
+    // The stage's dancers on a countdown tick.
+    void stageCountdownTick();
+    void countdownTick(flixel::util::FlxTimer& timer);
+    void leaveSong(SongExit exit);
+    // Marks the story week completed and stores the run's score, when the week is known.
+    void completeWeek();
+    int countdownTicks_ = 0;
 
     double playbackRate_ = 1;
     double songSpeed_ = 1;
     // The stage's key listeners of the player's lanes.
     flixel::util::FlxSubscription keyDownListener_, keyUpListener_;
+    // The countdown, the delayed end and the pop-up tweens end with the play state.
+    flixel::util::FlxCallbackOwner callbacks_;
 };

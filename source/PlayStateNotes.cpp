@@ -64,7 +64,8 @@ void PlayState::set_songSpeed(double value) {
             note->resizeByRatio(ratio);
     }
     songSpeed_ = value;
-    noteKillOffset = 350 / value;
+    // Notes that stand still (a speed of 0) are still removed, long after their time.
+    noteKillOffset = 350 / std::max(value, 1e-3);
 }
 
 void PlayState::placeOnSide(Note& note) const {

@@ -1,13 +1,330 @@
-// Song flow: keeping the voice track on the music.
+// Song flow: the countdown, the start of the music, seeking, keeping the voice track on the
+// music, the end of a song with its scores and where it leads, and the death check.
 
 #include "PlayState.h"
 
+#include "AttachedSprite.h"
+#include "BGSprite.h"
+#include "Character.h"
+#include "ClientPrefs.h"
 #include "Conductor.h"
+#include "CoolUtil.h"
+#include "DiscordClient.h"
+#include "HealthIcon.h"
+#include "HealthSign.h"
+#include "Hero.h"
+#include "Highscore.h"
+#include "LoadingState.h"
+#include "Log.h"
+#include "Note.h"
+#include "Paths.h"
+#include "Song.h"
+#include "StandInState.h"
+#include "StrumNote.h"
+#include "WeekData.h"
 
+#include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
+#include <flixel/FlxGame.h>
+#include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/text/FlxText.h>
+#include <flixel/tweens/FlxEase.h>
+#include <flixel/tweens/FlxTween.h>
+#include <flixel/util/FlxTimer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 
 using flixel::FlxG;
+using flixel::tweens::FlxEase;
+using flixel::tweens::FlxTween;
+
+namespace {
+
+// Dances on a countdown tick or a beat when `count` is a multiple of its beat count; a
+// character with no beat count never dances on beats.
+template <class C>
+void danceOn(const std::shared_ptr<C>& character, int count, int every) {
+    if (!character || every <= 0 || count % every != 0 || character->stunned)
+        return;
+    const auto& anim = character->animation.curAnim;
+    if (anim && anim->name.rfind("sing", 0) != 0)
+        character->dance();
+}
+
+int gameTicks() {
+    return FlxG::game ? FlxG::game->ticks() : 0;
+}
+
+bool settingOn(const char* name) {
+    return ClientPrefs::gameplaySettingOr(name, false).asBool();
+}
+
+void playMenuMusic() {
+    if (auto music = Paths::musicSound("menumusic"))
+        FlxG::sound.playMusic(music);
+    else
+        FlxG::log.warn("No menu music to play after the song");
+}
+
+}  // namespace
+
+void PlayState::startCountdown() {
+    if (startedCountdown)
+        return;
+    inCutscene = false;
+    if (camHUD)
+        camHUD->stopFX();
+    if (skipCountdown || startOnTime > 0)
+        skipArrowStartTween = true;
+    generateStaticArrows(0);
+    generateStaticArrows(1);
+
+    startedCountdown = true;
+    Conductor::songPosition = -Conductor::crochet * 5;
+    countdownTicks_ = 0;
+
+    if (startOnTime < 0)
+        startOnTime = 0;
+    if (startOnTime > 0) {
+        clearNotesBefore(startOnTime);
+        setSongTime(startOnTime - 350);
+        return;
+    }
+    if (skipCountdown) {
+        setSongTime(0);
+        return;
+    }
+    startTimer = callbacks_.start(
+        Conductor::crochet / 1000 / playbackRate_,
+        [this](flixel::util::FlxTimer& timer) { countdownTick(timer); }, 5);
+}
+
+void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
+    const int loopsLeft = timer.loopsLeft();
+    if (partner)
+        danceOn(partner, loopsLeft, int(std::lround(partnerSpeed * partner->danceEveryNumBeats)));
+    if (hero)
+        danceOn(hero, loopsLeft, hero->danceEveryNumBeats);
+    if (rival)
+        danceOn(rival, loopsLeft, rival->danceEveryNumBeats);
+
+    stageCountdownTick();
+
+    static const std::vector<std::string> normalImages = {"3", "2", "1", "start"};
+    static const std::vector<std::string> pixelImages = {"pixelUI/ready-pixel", "pixelUI/set-pixel",
+                                                         "pixelUI/date-pixel"};
+    const auto& images = isPixelStage ? pixelImages : normalImages;
+    const bool antialiasing = isPixelStage ? false : ClientPrefs::globalAntialiasing;
+
+    static const char* const sounds[] = {"intro3", "intro2", "intro1", "introGo"};
+    std::shared_ptr<flixel::FlxSprite>* const sprites[] = {&countdown3, &countdown2, &countdown1,
+                                                           &countdownGo};
+    const int tick = countdownTicks_;
+    if (tick >= 0 && tick < 4) {
+        if (auto sound = Paths::sound(sounds[tick] + introSoundsSuffix))
+            FlxG::sound.play(sound, 0.6);
+        else
+            FlxG::log.warn(std::string("Countdown sound missing: ") + sounds[tick] +
+                           introSoundsSuffix);
+
+        auto sprite = std::make_shared<flixel::FlxSprite>();
+        if (std::size_t(tick) < images.size())
+            sprite->loadGraphic(images[std::size_t(tick)]);
+        if (camHUD)
+            sprite->cameras = {camHUD};
+        sprite->scrollFactor.set(0, 0);
+        sprite->scale.set(1.3, 1.3);
+        if (isPixelStage)
+            sprite->setGraphicSize(int(sprite->width * daPixelZoom));
+        sprite->screenCenter();
+        sprite->antialiasing = antialiasing;
+        const int at = notes ? indexOf(notes) : -1;
+        if (at >= 0)
+            insert(at, sprite);
+        else
+            add(sprite);
+        *sprites[tick] = sprite;
+
+        if (tick == 2) {
+            if (topBar)
+                callbacks_.own(
+                    FlxTween::tween(topBar, {{"y", 0}}, 0.3, {.ease = FlxEase::circOut}));
+            if (bottomBar)
+                callbacks_.own(FlxTween::tween(bottomBar, {{"y", double(FlxG::height - 100)}}, 0.3,
+                                               {.ease = FlxEase::circOut}));
+        }
+        callbacks_.own(FlxTween::tween(
+            sprite, {{"alpha", 0}}, Conductor::crochet / 1000,
+            {.ease = FlxEase::cubeInOut, .onComplete = [this, sprite](flixel::tweens::FlxTween&) {
+                 remove(sprite, true);
+                 sprite->destroy();
+             }}));
+        if (tick == 3 && healthSign)
+            add(healthSign);
+    }
+
+    if (notes) {
+        for (const auto& note : notes->members) {
+            if (!note || !note->alive)
+                continue;
+            if (ClientPrefs::opponentStrums || note->mustPress) {
+                note->copyAlpha = false;
+                note->alpha = note->multAlpha;
+                if (ClientPrefs::middleScroll && !note->mustPress)
+                    note->alpha *= 0.35;
+            }
+        }
+    }
+    countdownTicks_ += 1;
+}
+
+void PlayState::stageCountdownTick() {
+    if (curStage != "plaza")
+        return;
+    if (!ClientPrefs::lowQuality && upperBoppers)
+        upperBoppers->dance(true);
+    if (bottomBoppers)
+        bottomBoppers->dance(true);
+    if (jolly)
+        jolly->dance(true);
+}
+
+void PlayState::startSong() {
+    startingSong = false;
+    previousFrameTime = gameTicks();
+    lastReportedPlayheadPosition = 0;
+
+    if (auto inst = Paths::returnSound("songs", Paths::toSongPath(SONG.song()) + "/Inst"))
+        FlxG::sound.playMusic(inst, 1, false);
+    else {
+        // The music left from a menu must not become the song's clock.
+        FlxG::log.warn("No instrumental for " + SONG.song() + "; the song plays silent");
+        if (FlxG::sound.music) {
+            FlxG::sound.music->stop();
+            FlxG::sound.music.reset();
+        }
+    }
+    if (FlxG::sound.music) {
+        FlxG::sound.music->setPitch(playbackRate_);
+        FlxG::sound.music->onComplete = [this] { finishSong(); };
+    }
+    if (vocals)
+        vocals->play();
+
+    if (startOnTime > 0)
+        setSongTime(startOnTime - 500);
+    startOnTime = 0;
+
+    if (paused) {
+        if (FlxG::sound.music)
+            FlxG::sound.music->pause();
+        if (vocals)
+            vocals->pause();
+    }
+    songLength = FlxG::sound.music ? FlxG::sound.music->length() : 0;
+    if (curStage == "fort") {
+        if (!ClientPrefs::lowQuality && fortWatchtower)
+            fortWatchtower->dance();
+        if (foregroundSprites)
+            for (const auto& sprite : foregroundSprites->members)
+                if (sprite)
+                    sprite->dance();
+    }
+    if (timeTxt)
+        callbacks_.own(FlxTween::tween(timeTxt, {{"alpha", 1}}, 0.5, {.ease = FlxEase::circOut}));
+    DiscordClient::changePresence(detailsText, SONG.song() + " (" + storyDifficultyText + ")",
+                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt,
+                                  true, songLength);
+}
+
+void PlayState::setSongTime(double time) {
+    if (time < 0)
+        time = 0;
+    auto& music = FlxG::sound.music;
+    if (music)
+        music->pause();
+    if (vocals)
+        vocals->pause();
+    if (music) {
+        music->setTime(time);
+        music->setPitch(playbackRate_);
+        music->play();
+    }
+    if (vocals) {
+        if (Conductor::songPosition <= vocals->length()) {
+            vocals->setTime(time);
+            vocals->setPitch(playbackRate_);
+        }
+        vocals->play();
+    }
+    Conductor::songPosition = time;
+    songTime = time;
+}
+
+void PlayState::clearNotesBefore(double time) {
+    const auto tooEarly = [time](const Note& note) { return note.strumTime - 350 < time; };
+    for (std::size_t i = unspawnNotes.size(); i-- > 0;) {
+        const auto note = unspawnNotes[i];
+        if (!tooEarly(*note))
+            continue;
+        note->active = false;
+        note->visible = false;
+        note->ignoreNote = true;
+        note->kill();
+        unspawnNotes.erase(unspawnNotes.begin() + std::ptrdiff_t(i));
+        note->destroy();
+    }
+    if (!notes)
+        return;
+    for (std::size_t i = notes->members.size(); i-- > 0;) {
+        const auto note = notes->members[i];
+        if (!note || !tooEarly(*note))
+            continue;
+        note->ignoreNote = true;
+        removeNote(note);
+    }
+}
+
+void PlayState::removeNote(const std::shared_ptr<Note>& note) {
+    note->active = false;
+    note->visible = false;
+    note->kill();
+    if (notes)
+        notes->remove(note, true);
+    note->destroy();
+}
+
+void PlayState::removeNote(Note& note) {
+    if (notes) {
+        for (const auto& member : notes->members) {
+            if (member.get() == &note) {
+                removeNote(std::shared_ptr<Note>(member));
+                return;
+            }
+        }
+    }
+    // Not in the visible group: the play still holds it in allNotes.
+    note.active = false;
+    note.visible = false;
+    note.kill();
+    note.destroy();
+}
+
+void PlayState::KillNotes() {
+    while (notes && !notes->members.empty()) {
+        const auto note = notes->members.front();
+        if (!note) {
+            notes->members.erase(notes->members.begin());
+            continue;
+        }
+        removeNote(note);
+    }
+    unspawnNotes.clear();
+    eventNotes.clear();
+}
 
 void PlayState::resyncVocals() {
     if (finishTimer || !FlxG::sound.music)
@@ -24,4 +341,207 @@ void PlayState::resyncVocals() {
         }
         vocals->play();
     }
+}
+
+void PlayState::finishSong(bool ignoreNoteOffset) {
+    updateTime = false;
+    if (FlxG::sound.music)
+        FlxG::sound.music->setVolume(0);
+    if (vocals) {
+        vocals->setVolume(0);
+        vocals->pause();
+    }
+    if (ClientPrefs::noteOffset <= 0 || ignoreNoteOffset) {
+        endSong();
+        return;
+    }
+    finishTimer = callbacks_.start(ClientPrefs::noteOffset / 1000.0,
+                                   [this](flixel::util::FlxTimer&) { endSong(); });
+}
+
+PlayState::SongExit PlayState::lastSongExit(const std::string& song, bool storyMode) {
+    std::string lower = song;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (storyMode && lower == "l4st-b3ll")
+        return SongExit::Credits;
+    return SongExit::MainMenu;
+}
+
+void PlayState::endSong() {
+    if (!startingSong) {
+        const double lateBy = songLength - Conductor::safeZoneOffset;
+        const auto penalise = [&](const std::shared_ptr<Note>& note) {
+            if (note && note->strumTime < lateBy)
+                set_health(health - 0.05 * healthLoss);
+        };
+        if (notes)
+            for (const auto& note : notes->members)
+                penalise(note);
+        for (const auto& note : unspawnNotes)
+            penalise(note);
+        if (doDeathCheck())
+            return;
+    }
+
+    for (const auto& hidden : {std::static_pointer_cast<flixel::FlxSprite>(timeBarBG),
+                               std::static_pointer_cast<flixel::FlxSprite>(timeTxt)}) {
+        if (hidden)
+            hidden->visible = false;
+    }
+    canPause = false;
+    endingSong = true;
+    camZooming = false;
+    inCutscene = false;
+    updateTime = false;
+    deathCounter = 0;
+    seenCutscene = false;
+
+    if (SONG.validScore()) {
+        const double rating = std::isnan(ratingPercent) ? 0 : ratingPercent;
+        Highscore::saveScore(SONG.song(), songScore, storyDifficulty, rating);
+    }
+    setPlaybackRate(1);
+
+    if (chartingMode) {
+        openChartEditor();
+        songExit = SongExit::ChartEditor;
+        return;
+    }
+
+    if (isStoryMode) {
+        campaignScore += songScore;
+        campaignMisses += songMisses;
+        if (!storyPlaylist.empty())
+            storyPlaylist.erase(storyPlaylist.begin());
+        if (!storyPlaylist.empty()) {
+            leaveSong(SongExit::NextSong);
+        } else {
+            WeekData::loadTheFirstEnabledMod();
+            playMenuMusic();
+            cancelMusicFadeTween();
+            leaveSong(lastSongExit(SONG.song(), true));
+            if (!settingOn("practice") && !settingOn("botplay"))
+                completeWeek();
+            changedDifficulty = false;
+        }
+    } else {
+        TRACE("WENT BACK TO FREEPLAY??");
+        WeekData::loadTheFirstEnabledMod();
+        cancelMusicFadeTween();
+        leaveSong(SongExit::MainMenu);
+        playMenuMusic();
+        changedDifficulty = false;
+    }
+    transitioning = true;
+}
+
+void PlayState::completeWeek() {
+    const bool known = storyWeek >= 0 && std::size_t(storyWeek) < WeekData::weeksList.size();
+    if (!known) {
+        FlxG::log.warn("Story week " + std::to_string(storyWeek) +
+                       " is not in the week list; the week is not marked completed");
+        return;
+    }
+    Dynamic completed = FlxG::save.data["weekCompleted"];
+    if (!completed.isObject()) {
+        completed = Dynamic::object();
+        FlxG::save.data.set("weekCompleted", completed);
+    }
+    completed.set(WeekData::weeksList[std::size_t(storyWeek)], true);
+    if (SONG.validScore()) {
+        if (const auto week = WeekData::getWeekFileName())
+            Highscore::saveWeekScore(*week, campaignScore, storyDifficulty);
+    }
+    FlxG::save.flush();
+}
+
+void PlayState::leaveSong(SongExit exit) {
+    songExit = exit;
+    switch (exit) {
+        case SongExit::NextSong: {
+            const std::string diff = CoolUtil::getDifficultyFilePath();
+            const std::string next = storyPlaylist.front();
+            TRACE("LOADING NEXT SONG");
+            TRACE(Paths::toSongPath(next) + diff);
+            const bool lightsOut = Paths::toSongPath(SONG.song()) == "toffee";
+            if (lightsOut) {
+                const double zoom = FlxG::camera ? FlxG::camera->zoom : 1;
+                auto black =
+                    std::make_shared<flixel::FlxSprite>(-FlxG::width * zoom, -FlxG::height * zoom);
+                black->makeGraphic(FlxG::width * 3, FlxG::height * 3, 0xFF000000);
+                black->scrollFactor.set(0, 0);
+                add(black);
+                if (camHUD)
+                    camHUD->visible = false;
+                if (auto sound = Paths::sound("Lights_Shut_off"))
+                    FlxG::sound.play(sound);
+            }
+            flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+            flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+            prevCamFollow = camFollow;
+            prevCamFollowPos = camFollowPos;
+            SONG = Song::loadFromJson(next + diff, next);
+            if (FlxG::sound.music)
+                FlxG::sound.music->stop();
+            if (lightsOut) {
+                callbacks_.start(1.5, [](flixel::util::FlxTimer&) {
+                    cancelMusicFadeTween();
+                    LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+                });
+            } else {
+                cancelMusicFadeTween();
+                LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+            }
+            break;
+        }
+        case SongExit::Credits:
+        case SongExit::MainMenu:
+            // Neither menu screen is in this build yet: the first screen stands in for both.
+            TRACE(std::string("Song over, to the ") +
+                  (exit == SongExit::Credits ? "credits" : "main menu"));
+            MusicBeatState::switchState(std::make_shared<StandInState>());
+            break;
+        case SongExit::ChartEditor:
+        case SongExit::None:
+            break;
+    }
+}
+
+void PlayState::startAndEnd() {
+    if (endingSong)
+        endSong();
+    else
+        startCountdown();
+}
+
+bool PlayState::doDeathCheck(bool missKilled) {
+    const bool dies = ((missKilled && instakillOnMiss) || health <= 0) && !practiceMode && !isDead;
+    if (!dies)
+        return false;
+    if (hero)
+        hero->stunned = true;
+    deathCounter += 1;
+    paused = true;
+    if (vocals)
+        vocals->stop();
+    if (FlxG::sound.music)
+        FlxG::sound.music->stop();
+    persistentUpdate = false;
+    persistentDraw = false;
+    FlxG::log.warn("The game-over screen is not in this build; the play stops here");
+    DiscordClient::changePresence("Game Over - " + detailsText,
+                                  SONG.song() + " (" + storyDifficultyText + ")",
+                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
+    isDead = true;
+    return true;
+}
+
+void PlayState::openPauseMenu() {
+    // Pausing with no menu to resume from would stop the song for good.
+    FlxG::log.warn("The pause menu is not in this build");
+}
+
+void PlayState::openChartEditor() {
+    FlxG::log.warn("The chart editor is not in this build; the song ends as a single song");
 }

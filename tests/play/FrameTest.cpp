@@ -1,0 +1,246 @@
+// The frame loop: notes spawned ahead of time and moved towards their receptors, the bot and
+// the opponent hitting theirs, the camera zoom on section starts and the voice resync.
+
+#include "PlayFixture.h"
+
+#include "BGSprite.h"
+#include "ClientPrefs.h"
+#include "Conductor.h"
+#include "StrumNote.h"
+
+#include <flixel/FlxCamera.h>
+#include <flixel/sound/FlxSound.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+using play_test::chart;
+using play_test::note;
+using play_test::PlayTest;
+
+class FrameTest : public PlayTest {
+protected:
+    // A play with its receptors built and the countdown over, at song position `position`.
+    void startAt(PlayState& play, double position) {
+        play.generateSong();
+        play.skipCountdown = true;
+        play.startCountdown();
+        Conductor::songPosition = position;
+    }
+    // A frame that does not move the song clock.
+    static void still(PlayState& play) {
+        flixel::FlxG::elapsed = 0;
+        play.update(0);
+    }
+};
+
+TEST_F(FrameTest, NotesSitBelowUpScrollReceptorsAndAboveDownScrollOnes) {
+    for (const bool down : {false, true}) {
+        ClientPrefs::downScroll = down;
+        PlayState::SONG =
+            SongChart(chart("Fixture Song", 150, {{true, Dynamic::array({note(1000, 2)})}}));
+        PlayState play;
+        startAt(play, 0);
+        still(play);
+        ASSERT_EQ(play.notes->length(), 1) << "1000 ms ahead is inside the spawn window";
+        const Note& n = *play.notes->members[0];
+        const StrumNote& strum = *play.playerStrums->members[2];
+        EXPECT_DOUBLE_EQ(n.y - strum.y, down ? -450 : 450);
+        EXPECT_DOUBLE_EQ(n.x, strum.x);
+    }
+}
+
+TEST_F(FrameTest, SlowScrollSpeedsSpawnNotesEarlier) {
+    struct Case {
+        double speed;
+        double window;  // ms ahead at which a note spawns
+    };
+    for (const Case c : {Case{1, 2000}, Case{2, 2000}, Case{0.5, 4000}}) {
+        PlayState::SONG =
+            SongChart(chart("Fixture Song", 150, {{true, Dynamic::array({note(6000, 0)})}}));
+        PlayState play;
+        startAt(play, 6000 - c.window - 1);
+        play.set_songSpeed(c.speed);
+        still(play);
+        EXPECT_EQ(play.notes->length(), 0) << "speed " << c.speed;
+        Conductor::songPosition = 6000 - c.window + 1;
+        still(play);
+        EXPECT_EQ(play.notes->length(), 1) << "speed " << c.speed;
+        EXPECT_TRUE(play.unspawnNotes.empty());
+    }
+}
+
+TEST_F(FrameTest, AScrollSpeedOfZeroKeepsEveryNumberFinite) {
+    PlayState::SONG = SongChart(
+        chart("Fixture Song", 150, {{true, Dynamic::array({note(500, 0, 400), note(90000, 1)})}}));
+    PlayState play;
+    startAt(play, 0);
+    play.set_songSpeed(0);
+    EXPECT_TRUE(std::isfinite(play.noteKillOffset));
+    still(play);
+    play.set_songSpeed(1);
+    still(play);
+    for (const auto& n : play.allNotes) {
+        EXPECT_TRUE(std::isfinite(n->y)) << n->strumTime;
+        EXPECT_TRUE(std::isfinite(n->scale.y)) << n->strumTime;
+    }
+}
+
+TEST_F(FrameTest, AnUnhitPlayerNoteIsMissedOncePastTheKillOffsetButNeverUnderTheBot) {
+    for (const bool bot : {false, true}) {
+        PlayState::SONG =
+            SongChart(chart("Fixture Song", 150, {{true, Dynamic::array({note(100, 0)})}}));
+        PlayState play;
+        judgeWith(play);
+        startAt(play, 0);
+        still(play);
+        // The note is hittable only now; the bot would hit it here, so it must not see it.
+        play.cpuControlled = bot;
+        play.notes->members[0]->blockHit = true;
+        Conductor::songPosition = 100 + 350 + 1;
+        still(play);
+        EXPECT_EQ(play.notes->length(), 0);
+        EXPECT_EQ(play.songMisses, bot ? 0 : 1);
+        EXPECT_EQ(play.combo, 0);
+    }
+}
+
+// A chart of four sections at 150 bpm (1.6 s each): the opponent sings the first, the player
+// the second and the fourth, both the third. Player holds give sustain pieces.
+Dynamic botplayChart() {
+    return chart("Fixture Song", 150,
+                 {{false, Dynamic::array({note(200, 4), note(600, 5), note(1000, 6, 300)})},
+                  {true, Dynamic::array({note(1700, 0), note(2100, 1, 250), note(2500, 3)})},
+                  {true, Dynamic::array({note(3300, 2), note(3700, 7), note(4100, 0, 500)})},
+                  {true, Dynamic::array({note(5000, 1), note(5000, 6), note(5600, 3)})}});
+}
+
+TEST_F(FrameTest, TheBotHitsEveryPlayerNoteWithoutScoring) {
+    PlayState::SONG = SongChart(botplayChart());
+    PlayState play;
+    judgeWith(play);
+    play.camGame = std::make_shared<flixel::FlxCamera>();
+    play.camGame->zoom = play.defaultCamZoom;
+    play.cpuControlled = true;
+    play.generateSong();
+    int heads = 0, pieces = 0, opponent = 0;
+    for (const auto& n : play.unspawnNotes) {
+        if (!n->mustPress)
+            ++opponent;
+        else if (n->isSustainNote)
+            ++pieces;
+        else
+            ++heads;
+    }
+    ASSERT_GT(pieces, 0);
+    play.startingSong = true;
+    play.startCountdown();
+
+    std::set<const Note*> flashed;
+    bool zoomedBeforeOpponent = false;
+    for (int i = 0; i < 60 * 10 && !(play.unspawnNotes.empty() && play.notes->length() == 0); ++i) {
+        const double zoomBefore = play.camGame->zoom;
+        frame(play, 1.0 / 60);
+        if (play.camGame->zoom > zoomBefore + 1e-9 && flashed.empty())
+            zoomedBeforeOpponent = true;
+        for (const auto& n : play.allNotes) {
+            if (!n->mustPress && n->hitByOpponent && flashed.insert(n.get()).second) {
+                const auto& strum = *play.opponentStrums->members[std::size_t(n->noteData)];
+                EXPECT_EQ(strum.animation.name(), "confirm") << n->strumTime;
+            }
+        }
+    }
+    EXPECT_EQ(int(flashed.size()), opponent);
+    EXPECT_EQ(play.sicks, heads);
+    EXPECT_EQ(play.combo, heads);
+    EXPECT_EQ(play.songMisses, 0);
+    EXPECT_EQ(play.songScore, 0);
+    EXPECT_EQ(play.songHits, 0);
+    EXPECT_NEAR(play.health, std::min(2.0, 1 + 0.023 * (heads + pieces)), 1e-9);
+    EXPECT_TRUE(play.unspawnNotes.empty());
+    EXPECT_EQ(play.notes->length(), 0);
+    EXPECT_TRUE(play.camZooming);
+    EXPECT_FALSE(zoomedBeforeOpponent);
+}
+
+TEST_F(FrameTest, ASectionStartBumpsTheZoomOnlyOnceTheOpponentSangAndBelowTheCap) {
+    struct Case {
+        bool zooming;
+        double from;
+        double to;
+    };
+    for (const Case c : {Case{true, 1.05, 1.065}, Case{true, 1.349, 1.364}, Case{true, 1.35, 1.35},
+                         Case{false, 1.05, 1.05}}) {
+        PlayState::SONG = SongChart(botplayChart());
+        PlayState play;
+        play.camGame = std::make_shared<flixel::FlxCamera>();
+        play.camHUD = std::make_shared<flixel::FlxCamera>();
+        play.camGame->zoom = c.from;
+        play.camZooming = c.zooming;
+        play.curSection = 1;
+        play.sectionHit();
+        EXPECT_NEAR(play.camGame->zoom, c.to, 1e-12) << c.from;
+        EXPECT_NEAR(play.camHUD->zoom, c.zooming && c.from < 1.35 ? 1.03 : 1, 1e-12);
+    }
+}
+
+TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
+    addSongAudio("fixture-song");
+    for (const double drift : {25.0, 15.0}) {
+        PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+        PlayState play;
+        play.generateSong();
+        play.startingSong = true;
+        play.skipCountdown = true;
+        play.startCountdown();
+        still(play);
+        ASSERT_TRUE(flixel::FlxG::sound.music);
+        auto& music = *flixel::FlxG::sound.music;
+        music.pause();
+        play.vocals->pause();
+        music.setTime(30);
+        play.vocals->setTime(30 + drift);
+        Conductor::songPosition = 30 + drift;
+        play.stepHit();
+        if (drift > 20) {
+            EXPECT_NEAR(Conductor::songPosition, 30, 1) << "the song position follows the music";
+            EXPECT_NEAR(play.vocals->time(), 30, 1);
+        } else {
+            EXPECT_DOUBLE_EQ(Conductor::songPosition, 30 + drift) << "within 20 ms: left alone";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, BeatsRestartTheStageDancersOnceEachAndNotAfterARewind) {
+    files_.addSparrow("default", "holiday/bottomBop", testing_support::numbered("Boppers Idle", 4));
+    PlayState::curStage = "plaza";
+    PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+    PlayState play;
+    play.bottomBoppers = std::make_shared<BGSprite>("holiday/bottomBop", 0, 0, 1, 1,
+                                                    std::vector<std::string>{"Boppers Idle"});
+    auto& anim = *play.bottomBoppers->animation.curAnim;
+    struct Beat {
+        int beat;
+        double heyTimer;
+        bool restarts;
+    };
+    for (const Beat b : {Beat{1, 0, true}, Beat{2, 0.5, false}, Beat{3, 0, true}, Beat{2, 0, false},
+                         Beat{3, 0, false}, Beat{4, 0, true}}) {
+        anim.setCurFrame(2);
+        play.heyTimer = b.heyTimer;
+        play.curBeat = b.beat;
+        play.beatHit();
+        EXPECT_EQ(anim.curFrame() == 0, b.restarts) << "beat " << b.beat;
+    }
+}
+
+}  // namespace
