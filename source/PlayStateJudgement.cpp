@@ -16,6 +16,7 @@
 #include "StrumNote.h"
 
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxTween.h>

@@ -25,6 +25,8 @@
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <flixel/util/FlxSave.h>
 #include <flixel/FlxGame.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>

@@ -1,6 +1,7 @@
 // The song's timeline: the countdown, the start of the music, a start part-way in, the delayed
 // end and where the end of a song leads.
 
+#include <flixel/util/FlxSave.h>
 #include "PlayFixture.h"
 
 #include "ClientPrefs.h"
