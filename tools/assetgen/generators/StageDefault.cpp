@@ -111,13 +111,13 @@ std::vector<uint8_t> curtains() {
         cairo_fill(cr);
         cairo_pattern_destroy(cloth);
     };
-    drape(0, 420, h);
-    drape(w - 420, w, h);
-    drape(0, w, 200);
+    drape(0, 680, h);
+    drape(w - 760, w, h);
+    drape(0, w, 380);
     // The valance's scalloped hem.
     Canvas::setColor(cr, 0xFFE0B040);
     for (double x = 0; x < w; x += 140) {
-        cairo_arc(cr, x + 70, 200, 70, 0, M_PI);
+        cairo_arc(cr, x + 70, 380, 70, 0, M_PI);
     }
     cairo_fill(cr);
     return assetgen::PngWriter::encode(canvas.surface());
