@@ -127,12 +127,12 @@ void PlayState::create() {
             FlxG::log.warn(std::string("No chart to play and no tutorial: ") + error.what());
         }
     }
-    // With nothing to read the play goes on over an empty chart at the default tempo: a stage
-    // and no notes.
-    if (!SONG.data.isObject())
-        SONG = SongChart(Dynamic::object({{"song", ""}, {"bpm", 100}}));
-    Conductor::mapBPMChanges(SONG);
-    Conductor::changeBPM(SONG.bpm());
+    // With no chart at all the scene is still built, without notes or a tempo of its own.
+    const bool haveChart = SONG.data.isObject();
+    if (haveChart) {
+        Conductor::mapBPMChanges(SONG);
+        Conductor::changeBPM(SONG.bpm());
+    }
     storyDifficultyText =
         storyDifficulty >= 0 && storyDifficulty < int(CoolUtil::difficulties.size())
             ? CoolUtil::difficulties[storyDifficulty]
@@ -144,7 +144,8 @@ void PlayState::create() {
     curStage = SONG.stage().value_or("");
     if (curStage.empty())
         curStage = StageData::stageForSong(SONG.song());
-    SONG.data.set("stage", curStage);
+    if (haveChart)
+        SONG.data.set("stage", curStage);
 
     StageDefinition stageData = StageData::getStageFile(curStage);
     if (stageData.isNull())
@@ -181,7 +182,8 @@ void PlayState::create() {
     std::string partnerVersion = SONG.partnerVersion().value_or("");
     if (partnerVersion.empty())
         partnerVersion = songPath == "strain" ? "pepper-speaker" : "partner";
-    SONG.data.set("partnerVersion", partnerVersion);
+    if (haveChart)
+        SONG.data.set("partnerVersion", partnerVersion);
     if (!stageData.hide_partner()) {
         partner = std::make_shared<Character>(0, 0, partnerVersion);
         startCharacterPos(*partner);
@@ -347,7 +349,8 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
     opponentStrums = std::make_shared<flixel::group::FlxTypedGroup<StrumNote>>();
     playerStrums = std::make_shared<flixel::group::FlxTypedGroup<StrumNote>>();
 
-    generateSong(SONG.song());
+    if (SONG.data.isObject())
+        generateSong(SONG.song());
 
     camFollow = flixel::math::FlxPoint(0, 0);
     camFollowPos = std::make_shared<flixel::FlxObject>(0, 0, 1, 1);
