@@ -34,6 +34,7 @@
 #include <openfl/utils/AssetType.h>
 
 #include <cmath>
+#include <filesystem>
 
 using flixel::FlxG;
 using flixel::FlxSprite;
@@ -562,6 +563,9 @@ void PlayState::snapCamFollowToPos(double x, double y) {
 void PlayState::startCountdown() {
     if (startedCountdown)
         return;
+    inCutscene = false;
+    if (camHUD)
+        camHUD->stopFX();
     generateStaticArrows(0);
     generateStaticArrows(1);
     startedCountdown = true;
@@ -573,12 +577,17 @@ void PlayState::moveCameraSection() {}
 void PlayState::RecalculateRating() {}
 void PlayState::startNextDialogue() {}
 
-// STAND-IN: the video cutscene comes with the video player. A video that cannot play starts
-// the song at once: the HUD shows again and the countdown runs.
+// STAND-IN: the video cutscene comes with the video player. Until then every video counts as
+// one that cannot play: the HUD's effects stop and the song goes on (the countdown, unless the
+// song is already ending).
 void PlayState::startVideo(const std::string& name) {
-    FlxG::log.warn("Video \"" + name + "\" cannot play here; starting the song");
-    inCutscene = false;
+    inCutscene = true;
+    if (!std::filesystem::exists(Paths::video(name)))
+        FlxG::log.warn("Couldnt find video file: " + name);
+    else
+        FlxG::log.warn("No video player: skipping the video " + name);
     if (camHUD)
         camHUD->stopFX();
-    startCountdown();
+    if (!endingSong)
+        startCountdown();
 }

@@ -18,6 +18,8 @@
 #include <flixel/util/FlxTimer.h>
 #include <flixel/util/FlxTimerManager.h>
 
+#include <Log.h>
+
 #include <cmath>
 #include <vector>
 
@@ -176,6 +178,45 @@ TEST_F(PlaySetUpTest, DownScrollMovesTheTimeTextHealthBarBotplayAndReceptors) {
         EXPECT_DOUBLE_EQ(receptor->y, 720 - 150);
 }
 
+TEST_F(PlaySetUpTest, HudSettingsHideAndRenameTheirParts) {
+    struct Case {
+        const char* timeBarType;
+        bool hideHud;
+        double hitsoundVolume;
+        bool timeShown, healthShown;
+        const char* timeText;
+        int timeSize;
+        double timeY;
+    };
+    const Case cases[] = {
+        {"Time Left", false, 0.5, true, true, "", 32, 19},
+        {"Disabled", false, 0.5, false, true, "", 32, 19},
+        {"Song Name", true, 0, true, false, "Fixture Song", 24, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeBarType);
+        ClientPrefs::timeBarType = c.timeBarType;
+        ClientPrefs::hideHud = c.hideHud;
+        ClientPrefs::hitsoundVolume = c.hitsoundVolume;
+        PlayState::SONG = chart("Fixture Song", "stage");
+        PlayState play;
+        play.create();
+        for (flixel::FlxBasic* time : std::initializer_list<flixel::FlxBasic*>{
+                 play.timeTxt.get(), play.timeBar.get(), play.timeBarBG.get()})
+            EXPECT_EQ(time->visible, c.timeShown);
+        EXPECT_EQ(play.updateTime, c.timeShown);
+        for (flixel::FlxBasic* health : std::initializer_list<flixel::FlxBasic*>{
+                 play.healthBar.get(), play.healthBarBG.get(), play.iconP1.get(), play.iconP2.get(),
+                 play.scoreTxt.get()})
+            EXPECT_EQ(health->visible, c.healthShown);
+        EXPECT_EQ(play.timeTxt->text(), c.timeText);
+        EXPECT_EQ(play.timeTxt->size(), c.timeSize);
+        EXPECT_DOUBLE_EQ(play.timeTxt->y, c.timeY);
+        EXPECT_EQ(play.precacheList.count("hitsound"), c.hitsoundVolume > 0 ? 1u : 0u);
+        play.destroy();
+    }
+}
+
 TEST_F(PlaySetUpTest, LowQualityLeavesOutTheLightsAndCurtains) {
     ClientPrefs::lowQuality = true;
     PlayState::SONG = chart("Fixture Song", "stage");
@@ -270,11 +311,14 @@ TEST_F(PlaySetUpTest, TheFirstStoryRunFadesTheHudAndAsksForTheVideoOneSecondLate
     play.camHUD->update(1.0 / 60);
     EXPECT_DOUBLE_EQ(play.camHUD->fadeAlpha(), 1) << "black at once";
 
+    haxe::Log::Capture log;
     flixel::util::FlxTimer::globalManager->update(0.9);
     EXPECT_FALSE(play.startedCountdown);
     // No video can play here: the song starts, the HUD shows again.
     flixel::util::FlxTimer::globalManager->update(0.15);
+    EXPECT_TRUE(log.contains("cutscenething"));
     EXPECT_TRUE(play.startedCountdown);
+    EXPECT_FALSE(play.inCutscene);
     EXPECT_DOUBLE_EQ(play.camHUD->fadeAlpha(), 0);
 }
 
