@@ -13,6 +13,7 @@
 #include "DialogueBoxVorne.h"
 #include "DialogueScript.h"
 #include "DiscordClient.h"
+#include "GameOverSubstate.h"
 #include "HealthIcon.h"
 #include "HealthSign.h"
 #include "Hero.h"
@@ -141,6 +142,8 @@ void PlayState::create() {
     detailsText = isStoryMode ? "Story Mode" : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
 
+    GameOverSubstate::resetVariables();
+
     const std::string songPath = Paths::toSongPath(SONG.song());
     curStage = SONG.stage().value_or("");
     if (curStage.empty())
@@ -167,6 +170,11 @@ void PlayState::create() {
     rivalGroup = std::make_shared<flixel::group::FlxSpriteGroup>(RIVAL_X, RIVAL_Y);
     partnerGroup = std::make_shared<flixel::group::FlxSpriteGroup>(PARTNER_X, PARTNER_Y);
     buildStage();
+    if (songPath == kEditionSong) {
+        GameOverSubstate::characterName = "pogo_death";
+        GameOverSubstate::loopSoundName = "pelmoDeath";
+        GameOverSubstate::endSoundName = "pelmoRetry";
+    }
     if (isPixelStage)
         introSoundsSuffix = "-pixel";
     add(partnerGroup);

@@ -4,6 +4,7 @@
 #include "AttachedSprite.h"
 #include "BGSprite.h"
 #include "Character.h"
+#include "GameOverSubstate.h"
 #include "HealthIcon.h"
 #include "HealthSign.h"
 #include "Hero.h"
@@ -283,7 +284,7 @@ TEST_F(PlaySetUpTest, AnEmptyStageNameComesFromTheSongAndAnUnknownStageBuildsNot
 
 // ---------------------------------------------------------------- the edition's own song
 
-TEST_F(PlaySetUpTest, TheEditionSongHidesTheBarAndIconsAndMakesTheHealthSign) {
+TEST_F(PlaySetUpTest, TheEditionSongHidesTheBarAndIconsMakesTheHealthSignAndItsGameOver) {
     PlayState::SONG = chart("L4st-B3ll", "stage");
     PlayState play;
     play.create();
@@ -298,6 +299,18 @@ TEST_F(PlaySetUpTest, TheEditionSongHidesTheBarAndIconsAndMakesTheHealthSign) {
     ASSERT_EQ(play.healthSign->cameras.size(), 1u);
     EXPECT_EQ(play.healthSign->cameras[0], play.camHUD);
     EXPECT_TRUE(play.startedCountdown) << "not a story run: the countdown starts at once";
+    EXPECT_EQ(GameOverSubstate::characterName, "pogo_death");
+    EXPECT_EQ(GameOverSubstate::loopSoundName, "pelmoDeath");
+    EXPECT_EQ(GameOverSubstate::endSoundName, "pelmoRetry");
+    EXPECT_EQ(GameOverSubstate::deathSoundName, "brk_loss_sfx");
+
+    // The next song starts from the defaults again.
+    play.destroy();
+    PlayState::SONG = chart("Fixture Song", "stage");
+    PlayState next;
+    next.create();
+    EXPECT_EQ(GameOverSubstate::characterName, "hero-dead");
+    EXPECT_EQ(GameOverSubstate::endSoundName, "gameOverEnd");
 }
 
 TEST_F(PlaySetUpTest, TheFirstStoryRunFadesTheHudAndAsksForTheVideoOneSecondLater) {
