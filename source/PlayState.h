@@ -11,8 +11,8 @@
 //   PlayStateNotes.cpp      the chart turned into notes, receptor rows, scroll speed
 //   PlayStateEvents.cpp     song events: queueing, early triggers, firing
 //   PlayStateSongFlow.cpp   song flow: voice resync
-//   PlayStateSetUp.cpp      set-up and stages
 // and, as those members come:
+//   PlayStateSetUp.cpp      set-up and stages
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
 //   PlayStateCutscenes.cpp  set-pieces and cutscenes
@@ -330,6 +330,8 @@ public:
     void addBehindHero(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindRival(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindPartner(std::shared_ptr<flixel::FlxBasic> object);
+
+    // ---------------------------------------------------------------- the start, the camera
     void snapCamFollowToPos(double x, double y);
     void startCountdown();
     void moveCameraSection();
