@@ -163,10 +163,10 @@ TEST_F(PlaySetUpTest, TheHudSitsOnTheHudCameraAtItsPlaces) {
     EXPECT_TRUE(play.hero->cameras.empty()) << "the stage draws on the game camera";
 }
 
-TEST_F(PlaySetUpTest, DownScrollMovesTheTimeTextHealthBarBotplayAndReceptors) {
+TEST_F(PlaySetUpTest, DownScrollMovesTheTimeTextHealthBarSignBotplayAndReceptors) {
     ClientPrefs::downScroll = true;
     ClientPrefs::gameplaySettings.set("botplay", true);
-    PlayState::SONG = chart("Fixture Song", "stage");
+    PlayState::SONG = chart("l4st-b3ll", "stage");
     PlayState play;
     play.create();
 
@@ -174,6 +174,8 @@ TEST_F(PlaySetUpTest, DownScrollMovesTheTimeTextHealthBarBotplayAndReceptors) {
     EXPECT_DOUBLE_EQ(play.healthBarBG->y, 0.11 * 720);
     EXPECT_DOUBLE_EQ(play.botplayTxt->y, play.timeBarBG->y - 78);
     EXPECT_TRUE(play.botplayTxt->visible);
+    ASSERT_TRUE(play.healthSign);
+    EXPECT_DOUBLE_EQ(play.healthSign->y, 0);
     EXPECT_DOUBLE_EQ(play.strumLine->y, 720 - 150);
     for (const auto& receptor : play.strumLineNotes->members)
         EXPECT_DOUBLE_EQ(receptor->y, 720 - 150);
