@@ -79,12 +79,6 @@ PlayState* PlayState::current() {
     return dynamic_cast<PlayState*>(instance);
 }
 
-void PlayState::create() {
-    instance = this;
-    forgetPopUps();
-    MusicBeatState::create();
-}
-
 void PlayState::destroy() {
     keyDownListener_.cancel();
     keyUpListener_.cancel();

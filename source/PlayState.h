@@ -56,6 +56,7 @@ class StrumNote;
 class TroopersBG;
 class WiggleEffect;
 namespace flixel {
+class FlxBasic;
 class FlxCamera;
 class FlxObject;
 class FlxSprite;
@@ -367,8 +368,36 @@ public:
     static void cancelMusicFadeTween();
     void cacheCountdown();
     void cachePopUpScore();
+    // The health bar's empty side in the opponent's colour, its filled side in the player's.
+    void reloadHealthBarColors();
+
+    // ---------------------------------------------------------------- set-up and stages
+    // Moves a character by its file's offset; with partnerCheck an opponent named "partner..."
+    // first takes the partner's place, scroll and beat.
+    void startCharacterPos(Character& character, bool partnerCheck = false);
+    // Preloads a character for a later swap: type 0 player, 1 opponent, 2 partner.
+    void addCharacterToList(const std::string& name, int type);
+    // Draws the object just behind that character group.
+    void addBehindHero(std::shared_ptr<flixel::FlxBasic> object);
+    void addBehindRival(std::shared_ptr<flixel::FlxBasic> object);
+    void addBehindPartner(std::shared_ptr<flixel::FlxBasic> object);
+
+    // ---------------------------------------------------------------- the start, the camera
+    void startNextDialogue();
+    // The video cutscene of that name, then the song.
+    void startVideo(const std::string& name);
 
 private:
+    // The health icons' bop decay and their place on the bar.
+    void placeHealthIcons(double elapsed);
+    void makeCameras();
+    void buildStage();
+    void buildDefaultStage();
+    void buildHallway();
+    // The receptor line, the HUD, the notes and the camera, from its start point.
+    void buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
+                  const flixel::math::FlxPoint& camPos);
+
     // Presence while playing: the details, the song and difficulty, the opponent's icon and,
     // when `withTimeLeft`, the time left.
     void updatePresence(const std::string& details, bool withTimeLeft);

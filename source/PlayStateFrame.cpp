@@ -27,6 +27,7 @@
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxEase.h>
 #include <flixel/tweens/FlxTween.h>
+#include <flixel/ui/FlxBar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -104,10 +105,20 @@ void PlayState::update(double elapsed) {
         botplayTxt->alpha = 1 - std::sin(std::numbers::pi * botplaySine / 180);
     }
 
+    placeHealthIcons(elapsed);
+
     if (health > 2) {
         if (healthSign)
             healthSign->signal(2);
         health = 2;
+    }
+    if (healthBar) {
+        // Each side's icon looks worried when the bar is nearly lost to the other.
+        const double percent = healthBar->percent();
+        if (iconP1)
+            iconP1->animation.setFrameIndex(percent < 20 ? 1 : 0);
+        if (iconP2)
+            iconP2->animation.setFrameIndex(percent > 80 ? 1 : 0);
     }
 
     if (startedCountdown)
@@ -419,4 +430,24 @@ void PlayState::snapCamFollowToPos(double x, double y) {
         camFollowPos->x = x;
         camFollowPos->y = y;
     }
+}
+
+void PlayState::placeHealthIcons(double elapsed) {
+    // The beat's bop shrinks back to size; the icons ride the bar where its two colours meet.
+    const double keep = std::clamp(1 - elapsed * 9 * playbackRate_, 0.0, 1.0);
+    for (const auto& icon : {iconP1, iconP2}) {
+        if (!icon)
+            continue;
+        const double s = 1 + (icon->scale.x - 1) * keep;
+        icon->scale.set(s, s);
+        icon->updateHitbox();
+    }
+    if (!healthBar)
+        return;
+    const double p = 100 - healthBar->percent();
+    const double at = healthBar->x + healthBar->width * p / 100;
+    if (iconP1)
+        iconP1->x = at + (150 * iconP1->scale.x - 150) / 2 - 26;
+    if (iconP2)
+        iconP2->x = at - (150 * iconP2->scale.x) / 2 - 52;
 }

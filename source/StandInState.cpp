@@ -3,12 +3,19 @@
 #include "ClientPrefs.h"
 #include "DiscordClient.h"
 #include "Highscore.h"
+#include "LoadingState.h"
 #include "Paths.h"
+#include "PlayState.h"
 #include "PlayerSettings.h"
+#include "Song.h"
+#include "StageData.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <process/ProcessReset.h>
@@ -50,6 +57,44 @@ void StandInState::create() {
 
     // Last, so the opening door is drawn over the screen.
     MusicBeatState::create();
+}
+
+SongChart StandInState::playChart() {
+    try {
+        return Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
+    } catch (const ChartError& error) {
+        flixel::FlxG::log.notice(std::string("Playing the built-in chart: ") + error.what());
+    }
+    // Four bars at 120 bpm, a note a beat, the sides taking turns by bar.
+    Dynamic sections = Dynamic::array();
+    for (int bar = 0; bar < 4; ++bar) {
+        Dynamic notes = Dynamic::array();
+        for (int beat = 0; beat < 4; ++beat)
+            notes.push(Dynamic::array({2000 * bar + 500 * beat, beat, 0, ""}));
+        sections.push(Dynamic::object(
+            {{"sectionNotes", notes}, {"mustHitSection", bar % 2 == 1}, {"sectionBeats", 4}}));
+    }
+    SongChart chart(Dynamic::object({{"song", "Stand In"},
+                                     {"bpm", 120},
+                                     {"speed", 1},
+                                     {"needsVoices", false},
+                                     {"player1", "hero"},
+                                     {"player2", "rival"},
+                                     {"stage", "stage"},
+                                     {"notes", sections},
+                                     {"events", Dynamic::array()}}));
+    StageData::loadDirectory(chart);
+    return chart;
+}
+
+void StandInState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    if (starting_ || !flixel::FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ENTER))
+        return;
+    starting_ = true;
+    PlayState::SONG = playChart();
+    PlayState::isStoryMode = false;
+    LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
 }
 
 // A fresh process has not run the start-up duties yet.

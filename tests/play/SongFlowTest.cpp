@@ -65,7 +65,7 @@ TEST_F(SongFlowTest, TheCountdownTicksOnTheBeatsAndTheSongStartsAfterFive) {
         EXPECT_NEAR(ticks[i], 0.5 * double(i + 1), 0.0015) << "tick " << i;
     EXPECT_NEAR(songStartedAt_, 2.5, 0.0015);
     for (const char* sound : {"intro3", "intro2", "intro1", "introGo"})
-        EXPECT_TRUE(log.contains(std::string("Countdown sound missing: ") + sound)) << sound;
+        EXPECT_FALSE(log.contains(std::string("Countdown sound missing: ") + sound)) << sound;
     for (const auto& sprite : {play.countdown3, play.countdown2, play.countdown1, play.countdownGo})
         EXPECT_TRUE(sprite) << "each of the four ticks shows its image";
     ASSERT_TRUE(flixel::FlxG::sound.music);
