@@ -133,8 +133,10 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
                            introSoundsSuffix);
 
         auto sprite = std::make_shared<flixel::FlxSprite>();
-        if (std::size_t(tick) < images.size())
-            sprite->loadGraphic(images[std::size_t(tick)]);
+        if (std::size_t(tick) < images.size()) {
+            if (auto graphic = Paths::returnGraphic(images[std::size_t(tick)]))
+                sprite->loadGraphic(graphic);
+        }
         if (camHUD)
             sprite->cameras = {camHUD};
         sprite->scrollFactor.set(0, 0);

@@ -67,7 +67,7 @@ TEST_F(SongFlowTest, TheCountdownTicksOnTheBeatsAndTheSongStartsAfterFive) {
     for (const char* sound : {"intro3", "intro2", "intro1", "introGo"})
         EXPECT_FALSE(log.contains(std::string("Countdown sound missing: ") + sound)) << sound;
     for (const auto& sprite : {play.countdown3, play.countdown2, play.countdown1, play.countdownGo})
-        EXPECT_TRUE(sprite) << "each of the four ticks shows its image";
+        EXPECT_TRUE(sprite && sprite->frameWidth > 0) << "each of the four ticks shows its image";
     ASSERT_TRUE(flixel::FlxG::sound.music);
     EXPECT_TRUE(flixel::FlxG::sound.music->playing());
 }
