@@ -41,18 +41,8 @@ Dynamic note(double time, double lane, double hold, const Dynamic& type) {
     return Dynamic::array({time, lane, hold, type});
 }
 
-class GenerateSongTest : public NotesTest {
+class GenerateSongTest : public NotesWithFilesTest {
 protected:
-    void SetUp() override {
-        NotesTest::SetUp();
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previousDir_);
-        NotesTest::TearDown();
-    }
-
     // The song's own events file, read from the working folder.
     void writeEventsFile(const Dynamic& events) {
         files_.add("default", "data/fixture-song/events.json",
@@ -69,10 +59,6 @@ protected:
             out.push_back(n->strumTime);
         return out;
     }
-
-private:
-    std::filesystem::path previousDir_;
-    testing_support::FakeAssets files_;
 };
 
 const Dynamic kNotes =

@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "PlaySession.h"
 #include "StrumNote.h"
+#include "support/BuiltAssetsTest.h"
 #include "support/RealWindowShot.h"
 
 #include <flixel/FlxCamera.h>
@@ -97,25 +98,12 @@ struct NoteScene : flixel::FlxState {
     }
 };
 
-class NoteSceneScreenshotTest : public ::testing::Test {
+// Over the generated assets, at the game's own size; the process reset cleans up after.
+class NoteSceneScreenshotTest : public testing_support::BuiltAssetsTest {
 protected:
     void SetUp() override {
-        FlxG::width = kW;
-        FlxG::height = kH;
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-        ManifestResources::init();
-        for (const char* name : {"default", "shared"})
-            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        Paths::currentLevel.reset();
-        Paths::currentTrackedAssets.clear();
-        FlxG::bitmap.reset();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
+        BuiltAssetsTest::SetUp();
+        useGameSize(kW, kH);
     }
 };
 

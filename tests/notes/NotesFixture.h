@@ -6,6 +6,9 @@
 #include "Conductor.h"
 #include "PlaySession.h"
 #include "support/BuiltAssetsTest.h"
+#include "support/FakeAssets.h"
+
+#include <filesystem>
 
 class NotesTest : public testing_support::BuiltAssetsTest {
 protected:
@@ -15,4 +18,24 @@ protected:
         Conductor::safeZoneOffset = ClientPrefs::safeFrames / 60 * 1000;
         Conductor::changeBPM(150);
     }
+};
+
+// The same, with a folder of extra files (charts, events, song audio) that is the working
+// folder while the test runs, as charts are read relative to it.
+class NotesWithFilesTest : public NotesTest {
+protected:
+    void SetUp() override {
+        NotesTest::SetUp();
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(files_.root());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previousDir_);
+        NotesTest::TearDown();
+    }
+
+    testing_support::FakeAssets files_;
+
+private:
+    std::filesystem::path previousDir_;
 };

@@ -45,17 +45,11 @@ inline Dynamic chart(const std::string& song, double bpm,
     });
 }
 
-class PlayTest : public NotesTest {
+class PlayTest : public NotesWithFilesTest {
 protected:
-    void SetUp() override {
-        NotesTest::SetUp();
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
-    }
     void TearDown() override {
         PlaySession::instance = nullptr;
-        std::filesystem::current_path(previousDir_);
-        NotesTest::TearDown();
+        NotesWithFilesTest::TearDown();
     }
 
     // The song's instrumental and voices as short tones in the songs library.
@@ -90,11 +84,6 @@ protected:
         flixel::util::FlxTimer::globalManager->update(dt);
         flixel::tweens::FlxTween::globalManager->update(dt);
     }
-
-    testing_support::FakeAssets files_;
-
-private:
-    std::filesystem::path previousDir_;
 };
 
 }  // namespace play_test

@@ -6,6 +6,7 @@
 #include "ManifestResources.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "support/BuiltAssetsTest.h"
 #include "support/RealWindowShot.h"
 
 #include <Dynamic.h>
@@ -27,28 +28,12 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-class PlaySceneScreenshotTest : public ::testing::Test {
+// Over the generated assets, at the game's own size; the process reset cleans up after.
+class PlaySceneScreenshotTest : public testing_support::BuiltAssetsTest {
 protected:
     void SetUp() override {
-        FlxG::width = kW;
-        FlxG::height = kH;
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
-        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-        ManifestResources::init();
-        for (const char* name : {"default", "shared"})
-            ASSERT_NE(lime::utils::Assets::loadLibrary(name), nullptr) << name;
-        Paths::setCurrentLevel("shared");
-    }
-    void TearDown() override {
-        PlaySession::SONG = SongChart();
-        PlaySession::isStoryMode = false;
-        PlaySession::seenCutscene = false;
-        Paths::currentLevel.reset();
-        Paths::currentTrackedAssets.clear();
-        FlxG::bitmap.reset();
-        lime::utils::Assets::reset();
-        openfl::utils::Assets::cache.clear();
+        BuiltAssetsTest::SetUp();
+        useGameSize(kW, kH);
     }
 };
 
