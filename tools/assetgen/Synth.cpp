@@ -11,19 +11,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-// Band-limits the jumps of saw and square waves (polynomial step correction).
-double polyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
-
 double oscillator(Wave wave, double phase, double dt) {
     switch (wave) {
         case Wave::Sine:
@@ -52,11 +39,35 @@ std::size_t frameAt(double seconds) {
     return std::size_t(std::llround(std::max(0.0, seconds) * kRate));
 }
 
-// Splits "name:steps" tokens separated by spaces.
-struct Token {
-    std::string_view name;
-    int steps;
-};
+int pitchClass(std::string_view name, std::size_t& at) {
+    static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name.empty() || name[0] < 'A' || name[0] > 'G')
+        throw std::runtime_error("synth: not a note name: " + std::string(name));
+    int pc = base[name[0] - 'A'];
+    at = 1;
+    if (at < name.size() && name[at] == '#') {
+        ++pc;
+        ++at;
+    } else if (at < name.size() && name[at] == 'b') {
+        --pc;
+        ++at;
+    }
+    return pc;
+}
+
+}  // namespace
+
+double polyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
 
 std::vector<Token> tokens(std::string_view line) {
     std::vector<Token> out;
@@ -83,24 +94,6 @@ std::vector<Token> tokens(std::string_view line) {
         throw std::runtime_error("synth: an empty line");
     return out;
 }
-
-int pitchClass(std::string_view name, std::size_t& at) {
-    static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.empty() || name[0] < 'A' || name[0] > 'G')
-        throw std::runtime_error("synth: not a note name: " + std::string(name));
-    int pc = base[name[0] - 'A'];
-    at = 1;
-    if (at < name.size() && name[at] == '#') {
-        ++pc;
-        ++at;
-    } else if (at < name.size() && name[at] == 'b') {
-        --pc;
-        ++at;
-    }
-    return pc;
-}
-
-}  // namespace
 
 void Track::add(std::size_t frame, float left, float right) {
     if (frame >= left_.size()) {

@@ -68,6 +68,19 @@ private:
 
 enum class Drum { Kick, Snare, Hat, OpenHat, Clap };
 
+/** One "name:steps" token of a line ("E5:2"; the name "-" is a rest). */
+struct Token {
+    std::string_view name;  // a view into the line
+    int steps;
+};
+/** The tokens of a line, separated by spaces; throws on a token without a positive length and
+ *  on an empty line. */
+std::vector<Token> tokens(std::string_view line);
+
+/** Band-limits the jumps of saw and square waves (polynomial step correction) at phase t of a
+ *  cycle advancing dt a sample. */
+double polyBlep(double t, double dt);
+
 /** Equal temperament, A4 (note 69) = 440 Hz. */
 double noteHz(double note);
 /** "C4" = 60, "F#3", "Bb2"; throws on a malformed name. */

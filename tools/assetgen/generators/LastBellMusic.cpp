@@ -124,25 +124,12 @@ const char* const kIntroBell[] = {
 
 void lineAt(Track& t, const Instrument& in, const std::string& line, double start, int transpose,
             double velocity) {
-    std::size_t at = 0;
     int step = 0;
-    while (at < line.size()) {
-        if (line[at] == ' ') {
-            ++at;
-            continue;
-        }
-        std::size_t end = line.find(' ', at);
-        if (end == std::string::npos)
-            end = line.size();
-        const std::string token = line.substr(at, end - at);
-        const std::size_t colon = token.find(':');
-        const int steps = std::stoi(token.substr(colon + 1));
-        const std::string name = token.substr(0, colon);
-        if (name != "-")
-            tone(t, in, noteHz(noteNumber(name) + transpose), start + stepTime(step),
-                 steps * kStepSeconds * 0.9, velocity);
-        step += steps;
-        at = end;
+    for (const Token& token : tokens(line)) {
+        if (token.name != "-")
+            tone(t, in, noteHz(noteNumber(token.name) + transpose), start + stepTime(step),
+                 token.steps * kStepSeconds * 0.9, velocity);
+        step += token.steps;
     }
 }
 
@@ -303,18 +290,6 @@ struct Resonator {
         return y;
     }
 };
-
-double polyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
 
 struct VoiceTimbre {
     double formantScale;  // a younger voice has shorter vocal tract, higher formants

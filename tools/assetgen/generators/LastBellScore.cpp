@@ -121,32 +121,6 @@ const std::vector<const PartScore*> kForm = {&kIntro, &kVerseA, &kChorusA, &kVer
 constexpr Vowel kVowels[] = {Vowel::Ah, Vowel::Oh, Vowel::Eh, Vowel::Ah, Vowel::Oo,
                              Vowel::Ae, Vowel::Oh, Vowel::Eh, Vowel::Ah};
 
-struct Token {
-    std::string name;
-    int steps;
-};
-
-std::vector<Token> tokens(const std::string& line) {
-    std::vector<Token> out;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        if (line[at] == ' ') {
-            ++at;
-            continue;
-        }
-        std::size_t end = line.find(' ', at);
-        if (end == std::string::npos)
-            end = line.size();
-        const std::string token = line.substr(at, end - at);
-        const std::size_t colon = token.find(':');
-        if (colon == std::string::npos)
-            throw std::runtime_error("l4st-b3ll score: a note without its length: " + token);
-        out.push_back({token.substr(0, colon), std::stoi(token.substr(colon + 1))});
-        at = end;
-    }
-    return out;
-}
-
 Score build() {
     Score s;
     std::vector<int> partCount(5, 0);
@@ -157,7 +131,7 @@ Score build() {
             const int barStep = int(s.bars.size()) * kStepsPerBar;
             s.bars.push_back({part->part, index, part->chords[b], part->singers[b], b == 0});
             int step = 0;
-            for (const Token& t : tokens(part->lines[b])) {
+            for (const synth::Token& t : synth::tokens(part->lines[b])) {
                 if (t.name != "-") {
                     const int pitch = synth::noteNumber(t.name);
                     const bool sixteenth = t.steps == 1 || step % 2 != 0;
