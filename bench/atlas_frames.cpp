@@ -3,6 +3,7 @@
 // character does when it loads. Also the parts: parsing the documents into a library, and
 // caching one graphic per frame for an atlas with very many frames.
 
+#include "BuiltAssets.h"
 #include "ManifestResources.h"
 #include "Paths.h"
 #include "animateatlas/AtlasFrameMaker.h"
@@ -22,20 +23,8 @@ namespace {
 
 const std::string kKey = "characters/pogo-atlas";
 
-void loadLibraries() {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-    ManifestResources::init();
-    for (const char* name : {"default", "shared"})
-        lime::utils::Assets::loadLibrary(name);
-    Paths::setCurrentLevel("shared");
-    loaded = true;
-}
-
 void BM_ConstructCharacter(benchmark::State& state) {
-    loadLibraries();
+    bench_support::loadBuiltLibraries();
     int frames = 0;
     for (auto _ : state) {
         auto collection = animateatlas::AtlasFrameMaker::construct(kKey);
@@ -57,7 +46,7 @@ void BM_ConstructCharacter(benchmark::State& state) {
 BENCHMARK(BM_ConstructCharacter)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLibrary(benchmark::State& state) {
-    loadLibraries();
+    bench_support::loadBuiltLibraries();
     const auto animation = Paths::getTextFromFile("images/" + kKey + "/Animation.json");
     const auto spritemap = Paths::getTextFromFile("images/" + kKey + "/spritemap.json");
     auto texture = std::make_shared<openfl::display::BitmapData>(512, 512, true, 0);

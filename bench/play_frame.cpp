@@ -3,6 +3,7 @@
 // removed as in a real song. The chart's density is the same at every size (about 200 notes
 // and hold pieces on screen), so the cost per frame must not grow with the notes still to come.
 
+#include "BuiltAssets.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "ManifestResources.h"
@@ -36,11 +37,7 @@ void loadLibraries() {
     static bool loaded = false;
     if (loaded)
         return;
-    lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
-    ManifestResources::init();
-    for (const char* name : {"default", "shared"})
-        lime::utils::Assets::loadLibrary(name);
-    Paths::setCurrentLevel("shared");
+    bench_support::loadBuiltLibraries();
     flixel::FlxG::width = 1280;
     flixel::FlxG::height = 720;
     // The chart has no audio: its missing tracks are not news on every rebuild.
