@@ -321,6 +321,7 @@ public:
     bool doDeathCheck(bool missKilled = false);
     void openPauseMenu();
     void openChartEditor();
+    void openCharacterEditor();
 
     // Where the end of a song leads.
     enum class SongExit { None, ChartEditor, NextSong, Credits, MainMenu };
@@ -338,6 +339,21 @@ public:
     void moveCamera(bool isOpponent);
     void tweenCamIn();
     void snapCamFollowToPos(double x, double y);
+
+    // ---------------------------------------------------------------- input
+    // The stage's key events of the player's lanes.
+    void onKeyPress(int keyCode);
+    void onKeyRelease(int keyCode);
+    // The lane bound to that key code, or -1.
+    int getKeyFromEvent(int key) const;
+    // Per lane, the note control with that suffix ("" held, "_P" just pressed, "_R" released).
+    std::vector<bool> parseKeys(const std::string& suffix = "");
+    // Held lanes each frame: sustains, the singer's pose, controller mode's synthetic presses.
+    void keyShit();
+    // The hit search's order: low-priority notes last, then by time.
+    static int sortHitNotes(const Note& a, const Note& b);
+    // A press that hit nothing.
+    void noteMissPress(int direction = 1);
 
     // ---------------------------------------------------------------- judgement
     void goodNoteHit(Note& note);

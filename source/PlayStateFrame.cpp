@@ -23,6 +23,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/FlxGame.h>
 #include <flixel/FlxObject.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxEase.h>
@@ -105,6 +106,11 @@ void PlayState::update(double elapsed) {
         botplayTxt->alpha = 1 - std::sin(std::numbers::pi * botplaySine / 180);
     }
 
+    if (controls()._pause.check() && startedCountdown && canPause)
+        openPauseMenu();
+    if (!endingSong && !inCutscene && FlxG::keys.anyJustPressed(debugKeysChart))
+        openChartEditor();
+
     placeHealthIcons(elapsed);
 
     if (health > 2) {
@@ -120,6 +126,9 @@ void PlayState::update(double elapsed) {
         if (iconP2)
             iconP2->animation.setFrameIndex(percent > 80 ? 1 : 0);
     }
+
+    if (!endingSong && !inCutscene && FlxG::keys.anyJustPressed(debugKeysCharacter))
+        openCharacterEditor();
 
     if (startedCountdown)
         Conductor::songPosition += FlxG::elapsed * 1000 * playbackRate_;
@@ -161,6 +170,13 @@ void PlayState::update(double elapsed) {
             camHUD->zoom = 1 + (camHUD->zoom - 1) * k;
     }
 
+    if (!ClientPrefs::noReset && controls()._reset.check() && canReset && !inCutscene &&
+        startedCountdown && !endingSong) {
+        if (healthSign)
+            healthSign->signal(0);
+        health = 0;
+        TRACE("RESET = True");
+    }
     doDeathCheck();
 
     if (!unspawnNotes.empty() && notes) {
@@ -182,7 +198,9 @@ void PlayState::update(double elapsed) {
     }
 
     if (generatedMusic && !inCutscene) {
-        if (cpuControlled && hero)
+        if (!cpuControlled)
+            keyShit();
+        else if (hero)
             settleSinger(*hero);
         if (notes) {
             if (startedCountdown) {

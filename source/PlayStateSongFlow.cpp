@@ -25,14 +25,14 @@
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
-#include <flixel/system/frontEnds/LogFrontEnd.h>
-#include <flixel/util/FlxSave.h>
 #include <flixel/FlxGame.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxEase.h>
 #include <flixel/tweens/FlxTween.h>
+#include <flixel/util/FlxSave.h>
 #include <flixel/util/FlxTimer.h>
 
 #include <algorithm>
@@ -548,4 +548,8 @@ void PlayState::openPauseMenu() {
 
 void PlayState::openChartEditor() {
     FlxG::log.warn("The chart editor is not in this build; the song ends as a single song");
+}
+
+void PlayState::openCharacterEditor() {
+    FlxG::log.warn("The character editor is not in this build");
 }
