@@ -32,6 +32,7 @@
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxEase.h>
 #include <flixel/tweens/FlxTween.h>
+#include <flixel/ui/FlxBar.h>
 #include <flixel/util/FlxSave.h>
 #include <flixel/util/FlxTimer.h>
 
@@ -237,6 +238,9 @@ void PlayState::startSong() {
                 if (sprite)
                     sprite->dance();
     }
+    // The time bar's frame follows the bar's alpha.
+    if (timeBar)
+        callbacks_.own(FlxTween::tween(timeBar, {{"alpha", 1}}, 0.5, {.ease = FlxEase::circOut}));
     if (timeTxt)
         callbacks_.own(FlxTween::tween(timeTxt, {{"alpha", 1}}, 0.5, {.ease = FlxEase::circOut}));
     DiscordClient::changePresence(detailsText, SONG.song() + " (" + storyDifficultyText + ")",
@@ -389,6 +393,7 @@ void PlayState::endSong() {
     }
 
     for (const auto& hidden : {std::static_pointer_cast<flixel::FlxSprite>(timeBarBG),
+                               std::static_pointer_cast<flixel::FlxSprite>(timeBar),
                                std::static_pointer_cast<flixel::FlxSprite>(timeTxt)}) {
         if (hidden)
             hidden->visible = false;

@@ -14,8 +14,11 @@ namespace {
 using assetgen::Canvas;
 using namespace assetgen::figure;
 
+// Drawn on a 420 x 150 board, then scaled so that the sign placed at x 890 ends inside the
+// 1280-wide screen.
 constexpr int kWidth = 420;
 constexpr int kHeight = 150;
+constexpr double kScale = 370.0 / kWidth;
 constexpr int kLamps = 10;
 
 uint32_t lampColour(int index) {
@@ -28,8 +31,9 @@ uint32_t lampColour(int index) {
 }
 
 assetgen::Pixmap drawSign(int lit) {
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas(int(std::ceil(kWidth * kScale)), int(std::ceil(kHeight * kScale)));
     cairo_t* cr = canvas.context();
+    cairo_scale(cr, kScale, kScale);
     // Ropes.
     for (double x : {70.0, 350.0}) {
         cairo_move_to(cr, x, 0);
