@@ -6,9 +6,14 @@
 #include "BGSprite.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "KeyboardScheme.h"
+#include "PlayerSettings.h"
 #include "StrumNote.h"
 
+#include <backend/Backend.h>
 #include <flixel/FlxCamera.h>
+#include <flixel/input/InputDevices.h>
+#include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/sound/FlxSound.h>
 
 #include <gtest/gtest.h>
@@ -240,6 +245,45 @@ TEST_F(FrameTest, BeatsRestartTheStageDancersOnceEachAndNotAfterARewind) {
         play.curBeat = b.beat;
         play.beatHit();
         EXPECT_EQ(anim.curFrame() == 0, b.restarts) << "beat " << b.beat;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reset key gives up the song: it empties the health once the countdown runs, unless the
+// player turned the key off or the song is already ending.
+TEST_F(FrameTest, TheResetKeyEmptiesTheHealthOnceTheCountdownRuns) {
+    struct Case {
+        bool noReset;
+        bool countdown;
+        bool ending;
+        bool emptied;
+    };
+    for (const Case c : {Case{false, true, false, true}, Case{true, true, false, false},
+                         Case{false, false, false, false}, Case{false, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.noReset << c.countdown << c.ending);
+        PlayerSettings::resetForTesting();
+        PlayerSettings::init();
+        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
+        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        ClientPrefs::noReset = c.noReset;
+        PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+        PlayState play;
+        play.generateSong();
+        play.startedCountdown = c.countdown;
+        play.endingSong = c.ending;
+
+        flixel::input::devices().reset();
+        backend::Event key;
+        key.type = backend::EventType::KeyDown;
+        key.keyCode = flixel::input::keyboard::FlxKey::R;
+        flixel::input::devices().onEvent(key);
+        frame(play, 1.0 / 60);
+        EXPECT_EQ(play.health <= 0, c.emptied);
+        EXPECT_EQ(play.isDead, c.emptied);
+        flixel::input::devices().reset();
     }
 }
 
