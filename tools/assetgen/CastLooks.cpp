@@ -102,4 +102,23 @@ Look faceLook() {
     return l;
 }
 
+Look bellkeeperLook() {
+    Look l;
+    l.skin = 0xFFEBC3A2;
+    l.hair = 0xFFB8BCC8;
+    l.hairStyle = Hair::Bun;
+    l.glasses = true;
+    l.top = 0xFF2F6B5A;
+    l.topShade = 0xFF1F4A3E;
+    l.bottom = 0xFF3A2E2A;
+    l.shoes = 0xFF2A2220;
+    l.accent = 0xFFE8B341;
+    l.eyeColor = 0xFF3A2A1A;
+    l.held = Held::Microphone;
+    l.skirt = true;
+    l.size = 1.06;
+    l.facing = 1;
+    return l;
+}
+
 }  // namespace assetgen::cast

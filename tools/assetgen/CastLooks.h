@@ -18,6 +18,8 @@ figure::Look partnerLook();
 figure::Look pepperLook();
 // The atlas kid.
 figure::Look pogoLook();
+// The bellkeeper, opponent of the edition's song: silver bun, glasses, green cardigan.
+figure::Look bellkeeperLook();
 // The grey stand-in face of unknown characters.
 figure::Look faceLook();
 

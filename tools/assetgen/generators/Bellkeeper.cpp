@@ -3,36 +3,15 @@
 // with a brass-bell brooch colour. Sheet "characters/bellkeeper" (idle, the four sings and a
 // "hey") and the health icon "icon-bellkeeper"; assets/characters/bellkeeper.json names them.
 
+#include "CastLooks.h"
 #include "Figure.h"
 #include "Generator.h"
 #include "PngWriter.h"
 #include "SparrowWriter.h"
 
-namespace {
-
 using namespace assetgen;
 using namespace assetgen::figure;
-
-Look bellkeeperLook() {
-    Look l;
-    l.skin = 0xFFEBC3A2;
-    l.hair = 0xFFB8BCC8;
-    l.hairStyle = Hair::Bun;
-    l.glasses = true;
-    l.top = 0xFF2F6B5A;
-    l.topShade = 0xFF1F4A3E;
-    l.bottom = 0xFF3A2E2A;
-    l.shoes = 0xFF2A2220;
-    l.accent = 0xFFE8B341;
-    l.eyeColor = 0xFF3A2A1A;
-    l.held = Held::Microphone;
-    l.skirt = true;
-    l.size = 1.06;
-    l.facing = 1;
-    return l;
-}
-
-}  // namespace
+using assetgen::cast::bellkeeperLook;
 
 ASSETGEN_GENERATOR(cast_bellkeeper) {
     const Look look = bellkeeperLook();
