@@ -3,6 +3,7 @@
 #include "CharacterDefinition.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "JsonAsset.h"
 #include "Paths.h"
 #include "PlaySession.h"
 #include "Song.h"
@@ -29,30 +30,11 @@ std::string characterPath(const std::string& name) {
     return "assets/characters/" + name + ".json";
 }
 
-// The record of a character file, or null (with a log line) when it is missing, unreadable or
-// not a JSON object. A missing file is the ordinary fallback case and is not reported.
+// The record of a character file, or null (with a log line) when it is unreadable or not a
+// JSON object. A missing file is the ordinary fallback case and is not reported.
 Dynamic readCharacterFile(const std::string& name) {
-    const std::string path = characterPath(name);
-    if (!openfl::utils::Assets::exists(path))
-        return Dynamic();
-    const auto text = lime::utils::Assets::getText(path);
-    if (!text) {
-        TRACE("Could not read the character file " + path);
-        return Dynamic();
-    }
-    try {
-        Dynamic record = haxe::Json::parse(*text);
-        if (record.isObject())
-            return record;
-        TRACE("The character file " + path + " does not hold a JSON object");
-    } catch (const haxe::JsonError& error) {
-        TRACE("The character file " + path + " is not valid JSON: " + error.what());
-    }
-    return Dynamic();
+    return readJsonObjectAsset(characterPath(name), "character", false);
 }
-
-// Whether an image key from a data file stays inside the asset folders: every "/" part of it
-// must be a plain name.
 
 }  // namespace
 

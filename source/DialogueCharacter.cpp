@@ -1,6 +1,7 @@
 #include "DialogueCharacter.h"
 
 #include "ClientPrefs.h"
+#include "JsonAsset.h"
 #include "Paths.h"
 
 #include <Log.h>
@@ -33,22 +34,10 @@ void DialogueCharacter::reloadCharacterJson(const std::string& name) {
     jsonFile = PortraitDefinition();
     if (!Paths::isSafeAssetKey(name, "portrait"))
         return;
-    const std::string path = "assets/images/dialogue/" + name + ".json";
-    const auto text =
-        openfl::utils::Assets::exists(path) ? lime::utils::Assets::getText(path) : std::nullopt;
-    if (!text) {
-        TRACE("Portrait file not found: " + path);
-        return;
-    }
-    try {
-        Dynamic record = haxe::Json::parse(*text);
-        if (record.isObject())
-            jsonFile = PortraitDefinition(record);
-        else
-            TRACE("The portrait file " + path + " does not hold a JSON object");
-    } catch (const haxe::JsonError& error) {
-        TRACE("The portrait file " + path + " is not valid JSON: " + error.what());
-    }
+    const Dynamic record =
+        readJsonObjectAsset("assets/images/dialogue/" + name + ".json", "portrait");
+    if (!record.isNull())
+        jsonFile = PortraitDefinition(record);
 }
 
 void DialogueCharacter::reloadAnimations() {

@@ -1,6 +1,7 @@
 #include "MenuCharacter.h"
 
 #include "ClientPrefs.h"
+#include "JsonAsset.h"
 #include "Log.h"
 #include "Paths.h"
 
@@ -16,24 +17,6 @@ namespace {
 
 std::string definitionPath(const std::string& name) {
     return "assets/images/menucharacters/" + name + ".json";
-}
-
-// The record of a character file, or null with a log line when it cannot be used.
-Dynamic readDefinition(const std::string& path) {
-    const auto text = lime::utils::Assets::getText(path);
-    if (!text) {
-        TRACE("Could not read the story-menu character file " + path);
-        return Dynamic();
-    }
-    try {
-        Dynamic record = haxe::Json::parse(*text);
-        if (record.isObject())
-            return record;
-        TRACE("The story-menu character file " + path + " does not hold a JSON object");
-    } catch (const haxe::JsonError& error) {
-        TRACE("The story-menu character file " + path + " is not valid JSON: " + error.what());
-    }
-    return Dynamic();
 }
 
 std::optional<std::string> stringField(const Dynamic& record, const char* key) {
@@ -70,7 +53,7 @@ void MenuCharacter::changeCharacter(const std::string& name) {
     if (!Paths::isSafeAssetName(name, "story-menu character") ||
         !openfl::utils::Assets::exists(path))
         path = definitionPath(DEFAULT_CHARACTER);
-    const Dynamic record = readDefinition(path);
+    const Dynamic record = readJsonObjectAsset(path, "story-menu character");
     const auto image = record.isNull() ? std::nullopt : stringField(record, "image");
     const auto idle = record.isNull() ? std::nullopt : stringField(record, "idle_anim");
     if (!image || !idle || !Paths::isSafeAssetName(*image, "story-menu character sheet")) {
