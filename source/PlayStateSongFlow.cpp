@@ -10,6 +10,7 @@
 #include "Conductor.h"
 #include "CoolUtil.h"
 #include "DiscordClient.h"
+#include "GameOverSubstate.h"
 #include "HealthIcon.h"
 #include "HealthSign.h"
 #include "Hero.h"
@@ -26,6 +27,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxGame.h>
+#include <flixel/FlxObject.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
@@ -63,6 +65,21 @@ int gameTicks() {
 
 bool settingOn(const char* name) {
     return ClientPrefs::gameplaySettingOr(name, false).asBool();
+}
+
+// The game-over screen with the dead character in the player's place on screen, less the
+// player's own file offset (the dead character's file adds its own).
+std::shared_ptr<GameOverSubstate> deathScreen(const PlayState& play) {
+    double x = 0, y = 0;
+    if (play.hero) {
+        const auto at = play.hero->getScreenPosition();
+        const auto offset = play.hero->positionArray.value_or(std::array<double, 2>{0, 0});
+        x = at.x - offset[0];
+        y = at.y - offset[1];
+    }
+    const double camX = play.camFollowPos ? play.camFollowPos->x : 0;
+    const double camY = play.camFollowPos ? play.camFollowPos->y : 0;
+    return std::make_shared<GameOverSubstate>(x, y, camX, camY);
 }
 
 void playMenuMusic() {
@@ -538,7 +555,7 @@ bool PlayState::doDeathCheck(bool missKilled) {
         FlxG::sound.music->stop();
     persistentUpdate = false;
     persistentDraw = false;
-    FlxG::log.warn("The game-over screen is not in this build; the play stops here");
+    openSubState(deathScreen(*this));
     DiscordClient::changePresence("Game Over - " + detailsText,
                                   SONG.song() + " (" + storyDifficultyText + ")",
                                   iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
