@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "PlaySession.h"
 #include "StandInState.h"
+#include "StoryMenuState.h"
 #include "WeekData.h"
 
 #include <Log.h>
@@ -150,10 +151,14 @@ void GameOverSubstate::leave() {
     WeekData::loadTheFirstEnabledMod();
 
     exit = exitFor(PlaySession::isStoryMode);
-    // Neither menu is in this build yet: the first screen stands in for both.
     TRACE(std::string("Game over, back to ") +
           (*exit == Exit::StoryMenu ? "the story menu" : "free play"));
-    MusicBeatState::switchState(std::make_shared<StandInState>());
+    if (*exit == Exit::StoryMenu) {
+        MusicBeatState::switchState(std::make_shared<StoryMenuState>());
+    } else {
+        // Free play is not in this build yet: the first screen stands in for it.
+        MusicBeatState::switchState(std::make_shared<StandInState>());
+    }
 
     if (auto music = Paths::musicSound("menumusic"))
         FlxG::sound.playMusic(music);

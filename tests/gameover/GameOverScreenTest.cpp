@@ -7,6 +7,7 @@
 #include "Hero.h"
 #include "Paths.h"
 #include "StandInState.h"
+#include "StoryMenuState.h"
 
 #include <Log.h>
 #include <flixel/FlxCamera.h>
@@ -168,8 +169,13 @@ TEST_P(GameOverBackTest, BackLeavesForTheRunsMenuAndForgetsTheDeaths) {
     EXPECT_FALSE(PlayState::chartingMode);
     ASSERT_TRUE(FlxG::sound.music);
     EXPECT_EQ(FlxG::sound.music->sound(), Paths::musicSound("menumusic"));
-    EXPECT_TRUE(
-        game_->runUntil([] { return dynamic_cast<StandInState*>(FlxG::state) != nullptr; }, 120));
+    // Free play is not in this build: the first screen stands in for it.
+    EXPECT_TRUE(game_->runUntil(
+        [&] {
+            return c.story ? dynamic_cast<StoryMenuState*>(FlxG::state) != nullptr
+                           : dynamic_cast<StandInState*>(FlxG::state) != nullptr;
+        },
+        120));
 }
 
 INSTANTIATE_TEST_SUITE_P(
