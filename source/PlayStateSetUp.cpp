@@ -20,6 +20,7 @@
 #include "Note.h"
 #include "NoteSplash.h"
 #include "Paths.h"
+#include "PauseSubState.h"
 #include "Song.h"
 #include "StageData.h"
 #include "StrumNote.h"
@@ -92,6 +93,7 @@ void PlayState::create() {
     lastScore.clear();
     debugKeysChart = ClientPrefs::copyKey(ClientPrefs::keyBinds["debug_1"]);
     debugKeysCharacter = ClientPrefs::copyKey(ClientPrefs::keyBinds["debug_2"]);
+    PauseSubState::songName = std::nullopt;
     setPlaybackRate(ClientPrefs::gameplaySettingOr("songspeed", 1.0).asFloat(1.0));
     keysArray.clear();
     for (const char* lane : {"note_left", "note_down", "note_up", "note_right"})

@@ -19,6 +19,7 @@
 #include "Log.h"
 #include "Note.h"
 #include "Paths.h"
+#include "PauseSubState.h"
 #include "Song.h"
 #include "StandInState.h"
 #include "StrumNote.h"
@@ -564,8 +565,19 @@ bool PlayState::doDeathCheck(bool missKilled) {
 }
 
 void PlayState::openPauseMenu() {
-    // Pausing with no menu to resume from would stop the song for good.
-    FlxG::log.warn("The pause menu is not in this build");
+    persistentUpdate = false;
+    persistentDraw = true;
+    paused = true;
+    if (FlxG::sound.music) {
+        FlxG::sound.music->pause();
+        if (vocals)
+            vocals->pause();
+    }
+    const double x = hero ? hero->getScreenPosition().x : 0;
+    const double y = hero ? hero->getScreenPosition().y : 0;
+    openSubState(std::make_shared<PauseSubState>(x, y));
+    DiscordClient::changePresence(detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
+                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
 }
 
 void PlayState::openChartEditor() {

@@ -1,6 +1,7 @@
 #include "StandInState.h"
 
 #include "ClientPrefs.h"
+#include "CoolUtil.h"
 #include "DiscordClient.h"
 #include "Highscore.h"
 #include "LoadingState.h"
@@ -93,6 +94,8 @@ void StandInState::update(double elapsed) {
         return;
     starting_ = true;
     PlayState::SONG = playChart();
+    // The week of the edition's song has the three default difficulties, as free play would set.
+    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
     PlayState::isStoryMode = false;
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
 }
