@@ -2,6 +2,8 @@
 
 #include "Paths.h"
 
+#include <Log.h>
+
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -79,6 +81,17 @@ void CustomFadeTransition::create() {
     door->y = (flixel::FlxG::height - door->height) * 0.5;
     transSprite = door;
     add(door);
+    if (!door->animation.exists("door")) {
+        // Without its sheet the door would never shut and the switch would never happen.
+        TRACE("The door transition has no frames; switching without it");
+        noDoor_ = true;
+    }
+}
+
+void CustomFadeTransition::update(double elapsed) {
+    MusicBeatSubstate::update(elapsed);
+    if (noDoor_)
+        onDoorFinished();
 }
 
 void CustomFadeTransition::onDoorFinished() {

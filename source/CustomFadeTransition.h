@@ -41,6 +41,7 @@ public:
     static bool hasFinishCallback() { return static_cast<bool>(finishCallback_); }
 
     void create() override;
+    void update(double elapsed) override;
     void destroy() override;
 
 private:
@@ -50,6 +51,8 @@ private:
 
     const std::uint64_t id_;
     bool finished_ = false;
+    // The door's sheet could not be read: the door counts as finished on its first frame.
+    bool noDoor_ = false;
 
     static std::function<void()> finishCallback_;
     // The door the callback belongs to; 0: the next door to end.

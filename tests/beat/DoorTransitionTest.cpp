@@ -362,3 +362,23 @@ TEST_F(DoorTransition, ThePreloadingScreenWaitsForItsLoadsAndTheIntro) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the door's sheet (a broken install or a mod that dropped it) a switch must still
+// happen, at once, rather than wait for a door that never shuts.
+using DoorWithoutSheet = testing_support::GameTest;
+
+TEST_F(DoorWithoutSheet, TheSwitchHappensAtOnce) {
+    record = {};
+    HeadlessGame game(flixel::FlxGame::factoryOf<FirstRoom>());
+    game.frames(3);
+    ASSERT_EQ(record.created, std::vector<std::string>{"First"});
+    MusicBeatState::switchState(std::make_shared<SecondRoom>());
+    game.frames(4);
+    EXPECT_EQ(record.created, (std::vector<std::string>{"First", "Second"}));
+    game.frames(4);
+    EXPECT_FALSE(FlxG::state->subState) << "the opening door closes itself too";
+}
+
+}  // namespace
