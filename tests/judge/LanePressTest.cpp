@@ -1,14 +1,19 @@
 // What one press of a lane does: doubled notes, the hit order, presses on an empty lane, held
-// sustains, releases, controller mode, and health falling below zero under the health sign.
+// sustains, releases, controller mode, the camera nudge, "Hey!" and hurt notes, and health
+// falling below zero under the health sign.
 
 #include "JudgeFixture.h"
 
+#include "Character.h"
 #include "HealthSign.h"
+#include "Hero.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
 
 #include <flixel/input/FlxInputState.h>
+#include <flixel/math/FlxPoint.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -162,6 +167,50 @@ TEST_F(JudgeTest, ControllerModeSkipsALaneWithNoKeyAndPlaysTheOthers) {
     EXPECT_EQ(play.combo, 1);
     ASSERT_EQ(play.judged.size(), 1u);
     EXPECT_EQ(play.judged[0].rating, "sick");
+}
+
+TEST_F(JudgeTest, AHitNudgesTheCameraOnlyInsideAPlayerSection) {
+    // The fixture's one section lasts 1.6 s at 150 bpm; later notes have no section.
+    struct Case {
+        double time;
+        bool nudged;
+    };
+    for (const Case c : {Case{1000, true}, Case{3000, false}}) {
+        PlayState& play = start(Dynamic::array({note(c.time, 0)}));
+        runTo(c.time);
+        play.camFollow = flixel::math::FlxPoint(-1, -1);
+        key(0, true);
+        EXPECT_EQ(play.combo, 1) << c.time;
+        ASSERT_TRUE(play.camFollow);
+        const auto mid = play.hero->getMidpoint();
+        const auto cam = play.hero->cameraPosition.value_or(std::array<double, 2>{0, 0});
+        if (c.nudged) {
+            EXPECT_DOUBLE_EQ(play.camFollow->x, mid.x + cam[0] - 140);
+            EXPECT_DOUBLE_EQ(play.camFollow->y, mid.y + cam[1] - 100);
+        } else {
+            EXPECT_DOUBLE_EQ(play.camFollow->x, -1) << "no section: the camera stays";
+        }
+    }
+}
+
+TEST_F(JudgeTest, AHeyNoteCheersAndAHurtNotePressedCountsAsAMiss) {
+    PlayState& play =
+        start(Dynamic::array({note(1000, 0, 0, "Hey!"), note(1400, 1, 0, "Hurt Note")}));
+    runTo(1000);
+    key(0, true);
+    EXPECT_EQ(play.hero->animation.name(), "hey");
+    EXPECT_TRUE(play.hero->specialAnim);
+    EXPECT_DOUBLE_EQ(play.heyTimer, 0.6);
+    ASSERT_TRUE(play.partner);
+    EXPECT_EQ(play.partner->animation.name(), "cheer");
+
+    runTo(1400);
+    key(1, true);
+    EXPECT_EQ(play.combo, 0);
+    EXPECT_EQ(play.songMisses, 1);
+    EXPECT_NEAR(play.health, 1 + 0.023 - 0.3, 1e-9);
+    ASSERT_EQ(play.judged.size(), 2u);
+    EXPECT_EQ(play.judged[1].rating, "miss");
 }
 
 struct BelowZero {
