@@ -167,6 +167,21 @@ TEST_F(JudgeTest, ControllerModeSkipsALaneWithNoKeyAndPlaysTheOthers) {
     EXPECT_EQ(play.combo, 1);
     ASSERT_EQ(play.judged.size(), 1u);
     EXPECT_EQ(play.judged[0].rating, "sick");
+    EXPECT_EQ(receptorAnim(play, 0), "confirm");
+    game_->release(judge_test::kArrow[0]);
+    game_->frames(1);
+    EXPECT_EQ(receptorAnim(play, 0), "static") << "the release is made up as well";
+}
+
+TEST_F(JudgeTest, ABlockedLaneTakesNoPresses) {
+    ClientPrefs::ghostTapping = false;
+    PlayState& play = start(Dynamic::array({note(1000, 0)}));
+    play.strumsBlocked = {true, false, false, false};
+    runTo(1000);
+    key(0, true);
+    EXPECT_EQ(play.combo, 0);
+    EXPECT_EQ(play.songMisses, 1) << "with the only note blocked, the press hits nothing";
+    EXPECT_EQ(receptorAnim(play, 0), "static");
 }
 
 TEST_F(JudgeTest, AHitNudgesTheCameraOnlyInsideAPlayerSection) {
