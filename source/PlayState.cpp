@@ -80,6 +80,7 @@ PlayState* PlayState::current() {
 }
 
 void PlayState::destroy() {
+    reportJudged();
     keyDownListener_.cancel();
     keyUpListener_.cancel();
     FlxG::animationTimeScale = 1;

@@ -354,6 +354,11 @@ public:
     static int sortHitNotes(const Note& a, const Note& b);
     // A press that hit nothing.
     void noteMissPress(int direction = 1);
+    // Puts onKeyPress and onKeyRelease on the keyboard's events (not in controller mode, where
+    // keyShit makes the presses); destroy takes them off.
+    void listenToKeys();
+    // Whether presses of that lane are blocked.
+    bool laneBlocked(int lane) const;
 
     // ---------------------------------------------------------------- judgement
     void goodNoteHit(Note& note);
@@ -367,6 +372,28 @@ public:
     void spawnNoteSplashOnNote(Note* note);
     void spawnNoteSplash(double x, double y, int data, Note* note = nullptr);
     void StrumPlayAnim(bool isOpponent, int id, double time);
+
+    // What was judged, in order: the rating name of each judged hit or "miss", and the song
+    // position it was judged at.
+    struct Judged {
+        std::string rating;
+        double songPosition = 0;
+    };
+    std::vector<Judged> judged;
+    void recordJudgement(const std::string& rating);
+    // For runs that check the judgement from outside (BVP_PLAY_SONG, see the README): the play
+    // then prints on standard output when its song starts, each press it handles, and, as it
+    // ends, what it judged.
+    static inline bool reportJudgements = false;
+    void reportSongStart() const;
+    void reportPress(int lane) const;
+    void reportJudged() const;
+    // The rating, combo and digit pop-ups of a judged hit.
+    void showPopUps(const Rating& rating);
+    std::shared_ptr<flixel::FlxSprite> popUpSprite(const std::string& image) const;
+    // Pop-ups are drawn just below the receptors.
+    void insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite);
+    void endPopUp(const std::shared_ptr<flixel::FlxSprite>& sprite);
 
     // ---------------------------------------------------------------- events
     double eventNoteEarlyTrigger(const PlayEvent& event) const;

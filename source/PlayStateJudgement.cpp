@@ -16,16 +16,23 @@
 #include "StrumNote.h"
 
 #include <flixel/FlxG.h>
-#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxTween.h>
 
+#include <flixel/math/FlxRandom.h>
+#include <process/ProcessReset.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <iostream>
 #include <map>
 
 using flixel::FlxG;
+
+BVP_PROCESS_RESET(PlayStateJudgementReport, [] { PlayState::reportJudgements = false; })
 
 namespace {
 
@@ -217,6 +224,7 @@ void PlayState::noteMiss(Note& note) {
         songScore -= 10;
     totalPlayed += 1;
     RecalculateRating(true);
+    recordJudgement("miss");
 
     Character* singer = note.partnerNote ? partner.get() : hero.get();
     const int lane = note.noteData;
@@ -250,13 +258,186 @@ void PlayState::popUpScore(Note& note) {
             RecalculateRating(false);
         }
     }
+    recordJudgement(rating->name);
+    showPopUps(*rating);
+}
+
+void PlayState::showPopUps(const Rating& rating) {
+    const double rate = playbackRate_;
+    const std::string prefix = isPixelStage ? "pixelUI/" : "";
+    const std::string suffix = isPixelStage ? "-pixel" : "";
+    const bool antialiasing = ClientPrefs::globalAntialiasing;
+    const auto& offset = ClientPrefs::comboOffset;
+
+    // The anchor the pop-ups are placed from; never shown.
+    auto coolText = std::make_shared<flixel::text::FlxText>(0, 0, 0, std::to_string(combo), 32);
+    coolText->screenCenter();
+    coolText->x = FlxG::width * 0.35;
+
+    auto ratingSprite = popUpSprite(prefix + rating.image + suffix);
+    ratingSprite->x = coolText->x - 40;
+    ratingSprite->y -= 60;
+    ratingSprite->acceleration.y = 550 * rate * rate;
+    ratingSprite->velocity.y -= FlxG::random.int_(140, 175) * rate;
+    ratingSprite->velocity.x -= FlxG::random.int_(0, 10) * rate;
+    ratingSprite->visible = !ClientPrefs::hideHud && showRating;
+    ratingSprite->x += offset[0];
+    ratingSprite->y -= offset[1];
+
+    auto comboSprite = popUpSprite(prefix + "combo" + suffix);
+    comboSprite->x = coolText->x;
+    comboSprite->acceleration.y = FlxG::random.int_(200, 300) * rate * rate;
+    comboSprite->velocity.y -= FlxG::random.int_(140, 160) * rate;
+    comboSprite->visible = !ClientPrefs::hideHud && showCombo;
+    comboSprite->x += offset[0];
+    comboSprite->y -= offset[1];
+    comboSprite->y += 60;
+    comboSprite->velocity.x += FlxG::random.int_(1, 10) * rate;
+
+    insertBelowStrums(ratingSprite);
+    if (!ClientPrefs::comboStacking) {
+        if (lastRating)
+            lastRating->kill();
+        lastRating = ratingSprite;
+    }
+
+    for (const auto& sprite : {ratingSprite, comboSprite}) {
+        if (isPixelStage) {
+            sprite->setGraphicSize(std::floor(sprite->width * daPixelZoom * 0.85));
+        } else {
+            sprite->setGraphicSize(std::floor(sprite->width * 0.7));
+            sprite->antialiasing = antialiasing;
+        }
+        sprite->updateHitbox();
+    }
+
+    // At least three digits: a combo of 7 reads 007.
+    std::vector<int> digits;
+    if (combo >= 1000)
+        digits.push_back(combo / 1000 % 10);
+    digits.push_back(combo / 100 % 10);
+    digits.push_back(combo / 10 % 10);
+    digits.push_back(combo % 10);
+
+    if (showCombo)
+        insertBelowStrums(comboSprite);
+    if (!ClientPrefs::comboStacking) {
+        if (lastCombo)
+            lastCombo->kill();
+        lastCombo = comboSprite;
+        for (const auto& digit : lastScore)
+            if (digit)
+                digit->kill();
+        lastScore.clear();
+    }
+
+    double rightmost = 0;
+    std::string digitText = "[";
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        auto digit = popUpSprite(prefix + "num" + std::to_string(digits[k]) + suffix);
+        digit->x = coolText->x + 43 * double(k) - 90;
+        digit->y += 80;
+        digit->x += offset[2];
+        digit->y -= offset[3];
+        if (!ClientPrefs::comboStacking)
+            lastScore.push_back(digit);
+        if (isPixelStage) {
+            digit->setGraphicSize(std::floor(digit->width * daPixelZoom));
+        } else {
+            digit->antialiasing = antialiasing;
+            digit->setGraphicSize(std::floor(digit->width * 0.5));
+        }
+        digit->updateHitbox();
+        digit->acceleration.y = FlxG::random.int_(200, 300) * rate * rate;
+        digit->velocity.y -= FlxG::random.int_(140, 160) * rate;
+        digit->velocity.x = FlxG::random.float_(-5, 5) * rate;
+        digit->visible = !ClientPrefs::hideHud;
+        if (showComboNum)
+            insertBelowStrums(digit);
+        callbacks_.own(flixel::tweens::FlxTween::tween(
+            digit, {{"alpha", 0}}, 0.2 / rate,
+            {.startDelay = Conductor::crochet * 0.002 / rate,
+             .onComplete = [this, digit](flixel::tweens::FlxTween&) { endPopUp(digit); }}));
+        rightmost = std::max(rightmost, digit->x);
+        digitText += (k ? "," : "") + std::to_string(digits[k]);
+    }
+    comboSprite->x = rightmost + 50;
+    coolText->setText(digitText + "]");
+
+    callbacks_.own(
+        flixel::tweens::FlxTween::tween(ratingSprite, {{"alpha", 0}}, 0.2 / rate,
+                                        {.startDelay = Conductor::crochet * 0.001 / rate}));
+    callbacks_.own(flixel::tweens::FlxTween::tween(
+        comboSprite, {{"alpha", 0}}, 0.2 / rate,
+        {.startDelay = Conductor::crochet * 0.002 / rate,
+         .onComplete = [this, coolText, comboSprite, ratingSprite](flixel::tweens::FlxTween&) {
+             coolText->destroy();
+             endPopUp(comboSprite);
+             endPopUp(ratingSprite);
+         }}));
+}
+
+std::shared_ptr<flixel::FlxSprite> PlayState::popUpSprite(const std::string& image) const {
+    auto sprite = std::make_shared<flixel::FlxSprite>();
+    if (auto graphic = Paths::returnGraphic(image))
+        sprite->loadGraphic(graphic);
+    else
+        FlxG::log.warn("Pop-up image missing: " + image);
+    if (camHUD)
+        sprite->cameras = {camHUD};
+    sprite->screenCenter();
+    return sprite;
+}
+
+void PlayState::insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite) {
+    const int at = strumLineNotes ? indexOf(strumLineNotes) : -1;
+    if (at >= 0)
+        insert(at, sprite);
+    else
+        add(sprite);
+}
+
+void PlayState::endPopUp(const std::shared_ptr<flixel::FlxSprite>& sprite) {
+    // Out of the scene as well, so a long song does not pile up spent pop-ups.
+    remove(sprite, true);
+    sprite->destroy();
+}
+
+void PlayState::recordJudgement(const std::string& rating) {
+    judged.push_back({rating, Conductor::songPosition});
+}
+
+void PlayState::reportSongStart() const {
+    if (reportJudgements)
+        std::cout << "play: song started " << SONG.song() << std::endl;
+}
+
+void PlayState::reportPress(int lane) const {
+    if (!reportJudgements)
+        return;
+    const double steady =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::cout << "play: press " << lane << " song " << Dynamic::formatFloat(Conductor::songPosition)
+              << " steady " << Dynamic::formatFloat(steady) << std::endl;
+}
+
+void PlayState::reportJudged() const {
+    if (!reportJudgements)
+        return;
+    std::cout << "play: judged";
+    for (const Judged& judgement : judged)
+        std::cout << ' ' << judgement.rating;
+    std::cout << "\nplay: score " << songScore << " misses " << songMisses << std::endl;
 }
 
 void PlayState::RecalculateRating(bool badHit) {
     if (totalPlayed < 1) {
         ratingName = "?";
     } else {
-        ratingPercent = std::clamp(totalNotesHit / totalPlayed, 0.0, 1.0);
+        // The weights are tenths, and their binary sum drifts a hair below the true share
+        // (twenty goods would read 0.6999...): the share is rounded before it is named.
+        const double share = std::round(totalNotesHit / totalPlayed * 1e9) / 1e9;
+        ratingPercent = std::clamp(share, 0.0, 1.0);
         if (ratingPercent >= 1) {
             ratingName = ratingStuff.back().name;
         } else {

@@ -262,6 +262,7 @@ void PlayState::create() {
         startCountdown();
     }
     RecalculateRating();
+    listenToKeys();
 
     // 29-35: what the song will need, loaded before the first frame.
     if (ClientPrefs::hitsoundVolume > 0)

@@ -234,6 +234,7 @@ void PlayState::startSong() {
         FlxG::sound.music->setPitch(playbackRate_);
         FlxG::sound.music->onComplete = [this] { finishSong(); };
     }
+    reportSongStart();
     if (vocals)
         vocals->play();
 

@@ -20,7 +20,10 @@
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 #include <process/ProcessReset.h>
+
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 void StandInState::startUp() {
     if (startedUp_)
@@ -32,6 +35,8 @@ void StandInState::startUp() {
     Highscore::load();
     if (!DiscordClient::isInitialized)
         DiscordClient::initialize();
+    if (const char* song = std::getenv("BVP_PLAY_SONG"))
+        requestedSong_ = song;
 }
 
 void StandInState::create() {
@@ -88,9 +93,31 @@ SongChart StandInState::playChart() {
     return chart;
 }
 
+bool StandInState::startRequestedSong() {
+    if (requestedSong_.empty())
+        return false;
+    const std::string song = std::exchange(requestedSong_, "");
+    try {
+        PlayState::SONG = Song::loadFromJson(song, song);
+    } catch (const ChartError& error) {
+        flixel::FlxG::log.warn("BVP_PLAY_SONG: cannot play \"" + song + "\": " + error.what());
+        return false;
+    }
+    PlayState::reportJudgements = true;
+    return true;
+}
+
 void StandInState::update(double elapsed) {
     MusicBeatState::update(elapsed);
-    if (starting_ || !flixel::FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ENTER))
+    if (starting_)
+        return;
+    if (startRequestedSong()) {
+        starting_ = true;
+        PlayState::isStoryMode = false;
+        LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+        return;
+    }
+    if (!flixel::FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ENTER))
         return;
     starting_ = true;
     PlayState::SONG = playChart();
@@ -102,6 +129,9 @@ void StandInState::update(double elapsed) {
 
 // A fresh process has not run the start-up duties yet.
 struct StandInStateReset {
-    static void run() { StandInState::startedUp_ = false; }
+    static void run() {
+        StandInState::startedUp_ = false;
+        StandInState::requestedSong_.clear();
+    }
 };
 BVP_PROCESS_RESET(StandInState, [] { StandInStateReset::run(); });

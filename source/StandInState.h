@@ -4,9 +4,15 @@
 // title screen's start-up duties: the players, the settings and bindings, the scores and rich
 // presence, in that order. ENTER starts a play: the edition's song when its chart is there,
 // else a short built-in chart on the default stage.
+//
+// For runs checked from outside: with BVP_PLAY_SONG=<song> in the environment the first stand-in
+// of the process starts that song's chart (a song name, looked up in the game's data like any
+// other) by itself, and the play reports what it judged on standard output.
 
 #include "MusicBeatState.h"
 #include "SongChart.h"
+
+#include <string>
 
 class StandInState : public MusicBeatState {
 public:
@@ -21,6 +27,9 @@ private:
     static void startUp();
     // The chart to play: the edition's song, or the built-in one when it cannot be read.
     static SongChart playChart();
+    // Starts the song BVP_PLAY_SONG named, once per process; false when there is none to start.
+    bool startRequestedSong();
     bool starting_ = false;
     static inline bool startedUp_ = false;
+    static inline std::string requestedSong_;
 };

@@ -77,8 +77,9 @@ std::string FakeAssets::addImage(const std::string& library, const std::string& 
     return add(library, file, solidPng(width, height, argb), AssetType::IMAGE);
 }
 
-std::string FakeAssets::addSound(const std::string& library, const std::string& file) {
-    return add(library, file, oggTone(), AssetType::SOUND);
+std::string FakeAssets::addSound(const std::string& library, const std::string& file,
+                                 double seconds) {
+    return add(library, file, oggTone(seconds), AssetType::SOUND);
 }
 
 void FakeAssets::addSparrow(const std::string& library, const std::string& key,

@@ -42,8 +42,8 @@ public:
                     AssetType type = AssetType::TEXT);
     std::string addImage(const std::string& library, const std::string& file, int width, int height,
                          uint32_t argb = 0xFF808080);
-    // A 0.1 s tone.
-    std::string addSound(const std::string& library, const std::string& file);
+    // A tone, 0.1 s unless a length is given.
+    std::string addSound(const std::string& library, const std::string& file, double seconds = 0.1);
     // "images/<key>.png" and "images/<key>.xml": one width x height frame per name in a row.
     void addSparrow(const std::string& library, const std::string& key,
                     const std::vector<std::string>& names, int width = 40, int height = 20);

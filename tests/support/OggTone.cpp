@@ -2,9 +2,11 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
-std::string oggTone() {
+std::string oggTone(double seconds) {
     vorbis_info info;
     vorbis_info_init(&info);
     vorbis_encode_init_vbr(&info, 1, 22050, 0.2f);
@@ -30,21 +32,29 @@ std::string oggTone() {
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
     drain(true);
-    const int frames = 2205;
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int i = 0; i < frames; ++i)
-        buffer[0][i] = (i / 20) % 2 ? 0.25f : -0.25f;
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
     ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            drain(false);
+    auto encode = [&] {
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                drain(false);
+            }
         }
+    };
+    const int total = int(seconds * 22050);
+    for (int done = 0; done < total;) {
+        const int frames = std::min(total - done, 4096);
+        float** buffer = vorbis_analysis_buffer(&dsp, frames);
+        for (int i = 0; i < frames; ++i)
+            buffer[0][i] = ((done + i) / 20) % 2 ? 0.25f : -0.25f;
+        vorbis_analysis_wrote(&dsp, frames);
+        done += frames;
+        encode();
     }
+    vorbis_analysis_wrote(&dsp, 0);
+    encode();
     drain(true);
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Plays the first player notes of a song by pressing keys through the X server (xdotool), for
+the real-window judgement test.
+
+  xvfb_keys.py play   <game log> <chart json> <count> <game pid>
+      waits for the game's "play: song started" line, then presses each of the first <count>
+      notes the player sings on the arrow of its lane at its chart time (counted from that line),
+      holding it through the note's sustain, and prints one "sent <lane> <time ms> <before>
+      <after>" line per press (steady-clock seconds around the sending of the key)
+  xvfb_keys.py report <game log> <sent file>
+      prints how late each press was judged: against its note, and, on the game's steady clock,
+      after the key was sent
+
+DISPLAY is the display to press on. Keys are sent with xdotool; with BVP_JUDGE_KEYS=xtest they
+are sent straight through the XTest extension instead, which takes far less time to send, for
+measuring how late the game handles them. Only the standard library is used.
+"""
+
+import ctypes
+import ctypes.util
+import json
+import os
+import subprocess
+import sys
+import time
+
+ARROWS = ["Left", "Down", "Up", "Right"]
+
+
+def player_notes(chart_path):
+    """(time, lane, hold) of every note the player sings, by time."""
+    with open(chart_path) as f:
+        song = json.load(f)["song"]
+    notes = []
+    for section in song["notes"]:
+        must_hit = section.get("mustHitSection", True)
+        for entry in section.get("sectionNotes", []):
+            time_ms, lane, hold = float(entry[0]), int(entry[1]), float(entry[2])
+            if lane < 0 or lane > 7:
+                continue
+            # A lane above 3 is the other side's of the section.
+            if (lane < 4) == must_hit:
+                notes.append((time_ms, lane % 4, hold))
+    return sorted(notes)
+
+
+class Xdotool:
+    def send(self, key, down):
+        subprocess.run(["xdotool", "keydown" if down else "keyup", key], check=True)
+
+
+class XTest:
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit("cannot open the display")
+
+    def send(self, key, down):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(key.encode()))
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0)
+        self.x11.XFlush(self.display)
+
+
+def wait_for_start(log_path, game_pid, patience=60):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        try:
+            os.kill(game_pid, 0)
+        except ProcessLookupError:
+            raise SystemExit("the game ended before its song started")
+        try:
+            with open(log_path) as f:
+                if "play: song started" in f.read():
+                    return time.monotonic()
+        except FileNotFoundError:
+            pass
+        time.sleep(0.001)
+    raise SystemExit("the song did not start within %d s" % patience)
+
+
+def play(log_path, chart_path, count, game_pid):
+    notes = player_notes(chart_path)[:count]
+    if len(notes) < count:
+        raise SystemExit("the chart has only %d player notes" % len(notes))
+    keys = XTest() if os.environ.get("BVP_JUDGE_KEYS") == "xtest" else Xdotool()
+    # Each key goes down at its note and up after its sustain (a short tap without one).
+    events = []
+    for time_ms, lane, hold in notes:
+        events.append((time_ms, True, lane))
+        events.append((time_ms + hold + 40, False, lane))
+    events.sort()
+    start = wait_for_start(log_path, game_pid)
+    for time_ms, down, lane in events:
+        delay = start + time_ms / 1000 - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)
+        before = time.monotonic()
+        keys.send(ARROWS[lane], down)
+        after = time.monotonic()
+        if down:
+            print("sent %d %.3f %.6f %.6f" % (lane, time_ms, before, after), flush=True)
+
+
+def report(log_path, sent_path):
+    with open(sent_path) as f:
+        sent = [line.split()[1:] for line in f if line.startswith("sent ")]
+    with open(log_path) as f:
+        presses = [line.split() for line in f if line.startswith("play: press ")]
+    # "play: press <lane> song <ms> steady <s>"
+    judged = [(int(p[2]), float(p[4]), float(p[6])) for p in presses]
+    if len(judged) != len(sent):
+        print("presses handled: %d, keys sent: %d" % (len(judged), len(sent)))
+    errors, lags = [], []
+    for (lane, note_ms, before, after), (handled_lane, song_ms, steady) in zip(sent, judged):
+        error = song_ms - float(note_ms)
+        lag_low, lag_high = (steady - float(after)) * 1000, (steady - float(before)) * 1000
+        errors.append(error)
+        lags.append(lag_high)
+        print("lane %s note %8.1f judged %+7.2f ms; handled %5.2f-%5.2f ms after the key was sent"
+              % (lane, float(note_ms), error, lag_low, lag_high))
+    if errors:
+        print("judged against the note: %+.2f to %+.2f ms; handled after sending: at most %.2f ms"
+              % (min(errors), max(errors), max(lags)))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 6 and sys.argv[1] == "play":
+        play(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]))
+    elif len(sys.argv) == 4 and sys.argv[1] == "report":
+        report(sys.argv[2], sys.argv[3])
+    else:
+        raise SystemExit(__doc__)
