@@ -401,6 +401,16 @@ public:
     void checkEventNote();
     void triggerEventNote(const std::string& eventName, const std::string& value1,
                           const std::string& value2);
+    // What the events do, one helper each where there is more than a line to it.
+    void prepareSpotlight();
+    void prepareHarborGlow();
+    // The player (0), the opponent (1) or the partner (2), when there is one.
+    Character* eventCharacter(int type) const;
+    void heyEvent(const std::string& who, const std::string& seconds);
+    void changeCharacterEvent(const std::string& who, const std::string& name);
+    void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
+    void spotlightEvent(const std::string& value);
+    void harborGlowEvent(const std::string& value);
 
     // ---------------------------------------------------------------- small members
     // Null (with a warning) while shaders are on: run-time shaders are not offered.
