@@ -1,6 +1,7 @@
 #include <backend/SdlBackend.h>
 
 #include <Log.h>
+#include <backend/DisplayLoss.h>
 #include <backend/SdlAudio.h>
 #include <backend/SdlKeyTable.h>
 #include <render/GlRenderer.h>
@@ -175,6 +176,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         SDL_CreateWindow(a.title.c_str(), x, y, std::max(1, a.width), std::max(1, a.height), flags);
     if (!window_)
         return false;
+    leaveAtOnceWhenTheDisplayIsLost(SDL_GetCurrentVideoDriver());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
