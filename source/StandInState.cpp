@@ -1,12 +1,8 @@
 #include "StandInState.h"
 
-#include "ClientPrefs.h"
-#include "DiscordClient.h"
-#include "Highscore.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "PlayerSettings.h"
 #include "Song.h"
 #include "StageData.h"
 
@@ -21,20 +17,13 @@
 #include <process/ProcessReset.h>
 #include <memory>
 
-void StandInState::startUp() {
-    if (startedUp_)
-        return;
-    startedUp_ = true;
-    PlayerSettings::init();
-    // Also shows or hides the frame-rate counter and applies the frame rate.
-    ClientPrefs::loadPrefs();
-    Highscore::load();
-    if (!DiscordClient::isInitialized)
-        DiscordClient::initialize();
+StandInState::StandInState(std::string screen) : screen_(std::move(screen)) {
+    lastScreen_ = screen_;
 }
 
 void StandInState::create() {
-    startUp();
+    if (!screen_.empty())
+        flixel::FlxG::log.notice("The " + screen_ + " screen is not built yet: the stand-in shows");
 
     auto block = std::make_shared<flixel::FlxSprite>(0, 560);
     block->makeGraphic(1280, 160, 0xFF3A2F5B);
@@ -97,8 +86,8 @@ void StandInState::update(double elapsed) {
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
 }
 
-// A fresh process has not run the start-up duties yet.
+// A fresh process has asked for no screen yet.
 struct StandInStateReset {
-    static void run() { StandInState::startedUp_ = false; }
+    static void run() { StandInState::lastScreen_.clear(); }
 };
 BVP_PROCESS_RESET(StandInState, [] { StandInStateReset::run(); });
