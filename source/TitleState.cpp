@@ -101,6 +101,11 @@ void TitleState::create() {
 
     swagShader = std::make_shared<ColorSwap>();
 
+    // A first start leaves for the warning at once: no door opens over the empty title.
+    const bool warn = !(FlxG::save.data.isObject() && FlxG::save.data.has("flashing")) &&
+                      !FlashingState::leftState;
+    if (warn)
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
     MusicBeatState::create();
 
     startUp();
@@ -123,8 +128,7 @@ void TitleState::create() {
 
     FlxG::mouse.setVisible(false);
 
-    const bool answered = FlxG::save.data.isObject() && FlxG::save.data.has("flashing");
-    if (!answered && !FlashingState::leftState) {
+    if (warn) {
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         MusicBeatState::switchState(std::make_shared<FlashingState>());

@@ -36,7 +36,8 @@ using FirstRun = testing_support::BuiltAssetsTest;
 
 TEST_F(FirstRun, AcceptTurnsTheLightsOffFlickersAndReturnsToTheTitle) {
     HeadlessGame game([] { return std::make_shared<TitleState>(); });
-    game.frames(2);
+    // The first frame the game draws is the warning, with no door over it.
+    ASSERT_TRUE(game.runUntil([] { return FlxG::game->drawCount() > 0; }, 5));
     FlashingState* warning = current<FlashingState>();
     ASSERT_NE(warning, nullptr) << "a fresh save starts on the warning";
     EXPECT_EQ(warning->subState, nullptr) << "no door over the warning";

@@ -165,6 +165,22 @@ TEST_F(TitleIntro, AcceptRevealsThenASecondAcceptLeavesForTheMainMenuASecondLate
     EXPECT_TRUE(TitleState::closedState);
 }
 
+TEST_F(TitleIntro, StartOnTheGamepadUsedLastAcceptsToo) {
+    HeadlessGame game([] { return std::make_shared<TitleState>(); });
+    TitleState* title = startedTitle(game);
+    ASSERT_NE(title, nullptr);
+    backend::Event pad;
+    pad.type = backend::EventType::GamepadAdded;
+    pad.gamepadId = 3;
+    game.backend->inject(pad);
+    game.frames(1);
+    pad.type = backend::EventType::GamepadButtonDown;
+    pad.gamepadButton = 6;  // the backend's START
+    game.backend->inject(pad);
+    game.frames(1);
+    EXPECT_TRUE(title->skippedIntro);
+}
+
 TEST_F(TitleIntro, WithoutFlashingLightsThePromptFreezesAndTheFlashIsFaint) {
     ClientPrefs::flashing = false;
     HeadlessGame game([] { return std::make_shared<TitleState>(); });

@@ -179,12 +179,15 @@ Pixmap entryFrame(const Lettering& type, const std::string& label, EntryLook loo
     const double cx = 50 + w / 2, cy = kEntryH / 2.0;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (look != EntryLook::Basic) {
-        // The highlight: a glow that pulses (white) or bursts (click).
-        const double glow = look == EntryLook::White ? 26 + 10 * std::sin(t * M_PI) : 40 * (1 - t);
-        cairo_set_line_width(cr, glow + 14);
-        type.path(cr, label, size, cx, cy);
-        cairo_set_source_rgba(cr, 1.0, 0.82, 0.25, look == EntryLook::White ? 0.55 : 0.8 * (1 - t));
-        cairo_stroke(cr);
+        // The highlight: a soft halo that pulses (white) or bursts and fades (click).
+        const double glow = look == EntryLook::White ? 30 + 10 * std::sin(t * M_PI) : 48 * (1 - t);
+        const double strength = look == EntryLook::White ? 1 : 1 - t;
+        for (int ring = 0; ring < 4; ++ring) {
+            cairo_set_line_width(cr, 16 + glow * (1 - ring / 4.0));
+            type.path(cr, label, size, cx, cy);
+            cairo_set_source_rgba(cr, 1.0, 0.85, 0.35, 0.16 * strength);
+            cairo_stroke(cr);
+        }
     }
     cairo_set_line_width(cr, 16);
     type.path(cr, label, size, cx + 6, cy + 8);
