@@ -9,6 +9,7 @@
 #include "CustomFadeTransition.h"
 #include "FlashingState.h"
 #include "MainMenuState.h"
+#include "StoryMenuState.h"
 #include "TitleState.h"
 
 #include "support/FakeAssets.h"
@@ -16,6 +17,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/util/FlxSave.h>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,22 @@ TEST_F(TitleIntro, ThePromptCyclesColourAndOpacityEveryTwoSeconds) {
     const auto look = TitleState::promptLookAt(title->titleTimer);
     EXPECT_EQ(title->titleText->color, look.color & 0xFFFFFF);
     EXPECT_DOUBLE_EQ(title->titleText->alpha, look.alpha);
+}
+
+TEST_F(TitleIntro, TheFirstVisitTakesTheSavedFullScreenAndCompletedWeeks) {
+    // The game's save as an earlier run left it.
+    ASSERT_TRUE(FlxG::save.bind("save"));
+    FlxG::save.data.set("fullscreen", true);
+    FlxG::save.data.set("weekCompleted", Dynamic::object({{"lastbell", true}}));
+    ASSERT_TRUE(FlxG::save.flush());
+    HeadlessGame game([] { return std::make_shared<TitleState>(); });
+    ASSERT_NE(startedTitle(game), nullptr);
+    EXPECT_TRUE(FlxG::fullscreen);
+    EXPECT_TRUE(game.backend->isFullscreen());
+    EXPECT_EQ(StoryMenuState::weekCompleted, (std::map<std::string, bool>{{"lastbell", true}}));
+    EXPECT_FALSE(game.backend->cursorShown());
+    EXPECT_EQ(FlxG::game->focusLostFramerate, 60);
+    EXPECT_FALSE(FlxG::fixedTimestep);
 }
 
 TEST_F(TitleIntro, AVisitAfterTheIntroShowsTheTitleAtOnce) {
