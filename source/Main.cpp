@@ -3,7 +3,7 @@
 #include "ClientPrefs.h"
 #include "CrashReport.h"
 #include "DiscordClient.h"
-#include "StandInState.h"
+#include "TitleState.h"
 #include "openfl/display/FPS.h"
 
 #include <flixel/FlxG.h>
@@ -41,7 +41,7 @@ void applyFramerate(int rate) {
 
 std::shared_ptr<openfl::display::FPS> Main::fpsVar;
 
-Main::StateFactory Main::defaultInitialState = [] { return std::make_shared<StandInState>(); };
+Main::StateFactory Main::defaultInitialState = [] { return std::make_shared<TitleState>(); };
 
 Main::Main() {
     initialState = defaultInitialState;

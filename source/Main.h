@@ -37,8 +37,8 @@ public:
     static std::shared_ptr<openfl::display::FPS> fpsVar;
 
     /**
-     * The state new Mains start in: the stand-in state until the title screen exists. A test may
-     * put its own state here before the start-up runs.
+     * The state new Mains start in: the title screen. A test may put its own state here before
+     * the start-up runs.
      */
     static StateFactory defaultInitialState;
 

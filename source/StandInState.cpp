@@ -1,13 +1,9 @@
 #include "StandInState.h"
 
-#include "ClientPrefs.h"
 #include "CoolUtil.h"
-#include "DiscordClient.h"
-#include "Highscore.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "PlayerSettings.h"
 #include "Song.h"
 #include "StageData.h"
 
@@ -25,22 +21,13 @@
 #include <memory>
 #include <utility>
 
-void StandInState::startUp() {
-    if (startedUp_)
-        return;
-    startedUp_ = true;
-    PlayerSettings::init();
-    // Also shows or hides the frame-rate counter and applies the frame rate.
-    ClientPrefs::loadPrefs();
-    Highscore::load();
-    if (!DiscordClient::isInitialized)
-        DiscordClient::initialize();
-    if (const char* song = std::getenv("BVP_PLAY_SONG"))
-        requestedSong_ = song;
+StandInState::StandInState(std::string screen) : screen_(std::move(screen)) {
+    lastScreen_ = screen_;
 }
 
 void StandInState::create() {
-    startUp();
+    if (!screen_.empty())
+        flixel::FlxG::log.notice("The " + screen_ + " screen is not built yet: the stand-in shows");
 
     auto block = std::make_shared<flixel::FlxSprite>(0, 560);
     block->makeGraphic(1280, 160, 0xFF3A2F5B);
@@ -93,8 +80,17 @@ SongChart StandInState::playChart() {
     return chart;
 }
 
+bool StandInState::songRequested() {
+    if (!requestRead_) {
+        requestRead_ = true;
+        if (const char* song = std::getenv("BVP_PLAY_SONG"))
+            requestedSong_ = song;
+    }
+    return !requestedSong_.empty();
+}
+
 bool StandInState::startRequestedSong() {
-    if (requestedSong_.empty())
+    if (!songRequested())
         return false;
     const std::string song = std::exchange(requestedSong_, "");
     try {
@@ -127,10 +123,11 @@ void StandInState::update(double elapsed) {
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
 }
 
-// A fresh process has not run the start-up duties yet.
+// A fresh process has asked for no screen yet and not read its requested song.
 struct StandInStateReset {
     static void run() {
-        StandInState::startedUp_ = false;
+        StandInState::lastScreen_.clear();
+        StandInState::requestRead_ = false;
         StandInState::requestedSong_.clear();
     }
 };

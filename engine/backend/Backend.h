@@ -111,6 +111,10 @@ public:
     virtual std::string clipboardText() { return {}; }
     virtual void setClipboardText(const std::string&) {}
 
+    // The system's mouse cursor over the window: shown or hidden.
+    virtual bool cursorShown() const { return cursorShown_; }
+    virtual void showCursor(bool shown) { cursorShown_ = shown; }
+
     // Audio output: the device pulls mixed samples. Without a device (no sound card, or
     // headless) the backend pulls them on its clock instead, so the mixer keeps time.
     // Returns the sample rate in use, 0 when audio is off.
@@ -119,6 +123,9 @@ public:
         return sampleRate;
     }
     virtual void closeAudio() {}
+
+private:
+    bool cursorShown_ = true;
 };
 
 // The process's backend. Headless when the environment has BVP_HEADLESS=1 or a test set one.

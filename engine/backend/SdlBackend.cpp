@@ -71,6 +71,7 @@ public:
 
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    void showCursor(bool shown) override;
 
     int openAudio(int sampleRate, AudioPull pull) override;
     void closeAudio() override;
@@ -449,6 +450,12 @@ std::string SdlBackend::clipboardText() {
     std::string result = text ? text : "";
     SDL_free(text);
     return result;
+}
+
+void SdlBackend::showCursor(bool shown) {
+    Backend::showCursor(shown);
+    if (video_)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SdlBackend::setClipboardText(const std::string& text) {

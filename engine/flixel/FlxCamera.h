@@ -75,6 +75,7 @@ public:
     void stopShake();
     double fadeAlpha() const { return fxFadeAlpha_; }
     double flashAlpha() const { return fxFlashAlpha_; }
+    uint32_t flashColor() const { return fxFlashColor_; }
     const math::FlxPoint& shakeOffset() const { return shakeOffset_; }
 
     void update(double elapsed) override;

@@ -117,11 +117,13 @@ void FlxGame::create() {
             FlxG::signals.gameResized.dispatch(stage->stageWidth, stage->stageHeight);
     });
     activateListener_ = stage->addEventListener(Event::ACTIVATE, [this](Event&) {
+        focused_ = true;
         if (state_)
             state_->onFocus();
         FlxG::signals.focusGained.dispatch();
     });
     deactivateListener_ = stage->addEventListener(Event::DEACTIVATE, [this](Event&) {
+        focused_ = false;
         if (state_)
             state_->onFocusLost();
         FlxG::signals.focusLost.dispatch();
@@ -161,7 +163,7 @@ void FlxGame::syncRuntimeSettings() {
     FlxG::updateFramerate = std::max(1, FlxG::updateFramerate);
     FlxG::drawFramerate = std::max(1, FlxG::drawFramerate);
     if (stage)
-        stage->frameRate = FlxG::drawFramerate;
+        stage->frameRate = focused_ ? FlxG::drawFramerate : std::max(1, focusLostFramerate);
     if (FlxG::updateFramerate < FlxG::drawFramerate &&
         (lastWarnedUpdate_ != FlxG::updateFramerate || lastWarnedDraw_ != FlxG::drawFramerate)) {
         FlxG::log.warn(

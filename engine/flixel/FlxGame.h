@@ -54,6 +54,10 @@ public:
     // Runs one update step of `elapsed` seconds now (tests drive single steps with this).
     void step(double elapsed);
 
+    // Frames per second drawn while the window has lost focus (the game runs on, slower).
+    int focusLostFramerate = 10;
+    bool focused() const { return focused_; }
+
 private:
     void create();
     void switchState();
@@ -64,6 +68,7 @@ private:
     int initialWidth_, initialHeight_;
     StateFactory initialFactory_;
     bool startFullscreen_;
+    bool focused_ = true;
     bool created_ = false;
 
     std::shared_ptr<FlxState> state_;

@@ -52,6 +52,11 @@ def is_figure(rgb):
     return b >= 150 and b - r >= 80 and g >= 90
 
 
+def is_bright(rgb):
+    """White type: every channel near full."""
+    return min(rgb) >= 220
+
+
 def near(rgb, want, tolerance):
     return all(abs(a - b) <= tolerance for a, b in zip(rgb, want))
 
@@ -63,6 +68,8 @@ def check(path, window, game_size, expectations):
       solid:X,Y,W,H:RRGGBB   at least 95 % of the region is that colour (within 12)
       figure:X,Y,W,H:N       at least N game pixels of the figure's blue in the region
       nofigure:X,Y,W,H       none of the figure's blue in the region
+      bright:X,Y,W,H:N       at least N game pixels of white type in the region
+      nobright:X,Y,W,H       no white type in the region
     Prints one line per failed expectation and returns 1 when any failed.
     """
     screen = Screen(path)
@@ -107,6 +114,14 @@ def check(path, window, game_size, expectations):
             count = sum(is_figure(p) for p in found)
             if count:
                 failed.append("%s: %d figure pixels" % (expected, count))
+        elif kind == "bright":
+            count = sum(is_bright(p) for p in found) * 4 / (zoom * zoom)
+            if count < float(rest[0]):
+                failed.append("%s: %.0f bright pixels" % (expected, count))
+        elif kind == "nobright":
+            count = sum(is_bright(p) for p in found)
+            if count:
+                failed.append("%s: %d bright pixels" % (expected, count))
         else:
             failed.append("%s: unknown expectation" % expected)
     for line in failed:

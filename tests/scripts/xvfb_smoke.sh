@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real window on a virtual display: it must show the first screen's
-# figure where the state placed it, follow a window resize, and stop cleanly when asked.
+# The real program in a real window on a virtual display: on a fresh save it must show its
+# first screen, the flashing-lights warning, with the warning's lines where the screen puts
+# them, follow a window resize, and stop cleanly when asked.
 #
 #   bash xvfb_smoke.sh <game executable> <asset root>
 #
@@ -17,13 +18,14 @@ screen_tool="$here/xvfb_screen.py"
 title="Brisko' Vs Pelmo"
 screen_w=1280 screen_h=720
 game_w=1280 game_h=720
-# What the first screen shows, in game pixels: a floor block along the bottom, the black
-# background above it, and the bouncing figure from x 490, y 160 (its first frame is 300 x 300).
+# What the first screen shows, in game pixels: five centred lines of white type between
+# y 190 and 530 over the backdrop, and none in the margins beside and below them.
 expectations=(
-    "solid:40,600,1200,100:3A2F5B"
-    "solid:40,40,400,100:000000"
-    "figure:490,160,300,300:5000"
-    "nofigure:0,160,470,300"
+    "bright:480,190,320,40:1500"
+    "bright:290,260,720,50:3000"
+    "bright:500,490,300,40:1500"
+    "nobright:20,150,230,400"
+    "nobright:40,600,1200,100"
 )
 # The window size after the resize: another aspect, so the game is fitted with bars.
 resized_w=960 resized_h=600
@@ -80,7 +82,10 @@ display=":$(head -n1 "$work/display")"
 fb="$work/Xvfb_screen0"
 
 # ---------------------------------------------------------------- the game
-(cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS DISPLAY="$display" "$exe") \
+# A save folder of its own, so the start is a first start.
+mkdir -p "$work/data"
+(cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS DISPLAY="$display" \
+    XDG_DATA_HOME="$work/data" "$exe") \
     >"$work/game.log" 2>&1 &
 game_pid=$!
 

@@ -26,8 +26,9 @@ inline constexpr const char* kCloseId = "assets/sounds/transClose.ogg";  // 0.7 
 inline constexpr std::size_t kCloseFrames = 30870;
 inline constexpr const char* kOpenId = "assets/sounds/transOpen.ogg";  // 0.6 s
 inline constexpr std::size_t kOpenFrames = 26460;
-inline constexpr const char* kMenuMusicId = "assets/music/menumusic.ogg";  // 16 s
-inline constexpr std::size_t kMenuMusicFrames = 705600;
+// Eight bars at 102 beats a minute: 18.8235... s.
+inline constexpr const char* kMenuMusicId = "assets/music/menumusic.ogg";
+inline constexpr std::size_t kMenuMusicFrames = 830118;
 
 inline constexpr double kFrameMs = 1000.0 / 60.0;
 inline constexpr double kSampleMs = 1000.0 / 44100.0;

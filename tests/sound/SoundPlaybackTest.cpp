@@ -205,7 +205,7 @@ TEST_F(SoundGameTest, ALoadedSoundShowsItsDecodedBuffer) {
     EXPECT_EQ(buffer->sampleRate(), 44100);
     EXPECT_EQ(buffer->bitsPerSample(), 16);
     EXPECT_EQ(buffer->frames(), kMenuMusicFrames);
-    EXPECT_NEAR(FlxG::sound.music->length(), 16000, 1e-6);
+    EXPECT_NEAR(FlxG::sound.music->length(), kMenuMusicFrames * 1000.0 / 44100, 1e-6);
     // One decoded copy, shared with the asset cache.
     EXPECT_EQ(openfl::utils::Assets::getSound(kMenuMusicId)->buffer(), buffer);
 }

@@ -1,7 +1,8 @@
 // The start-up road of the real program: ApplicationMain, the preloader, Main and the first
-// (stand-in) state with the duties it does at its first creation, on a real window under a
-// private Xvfb, seen through screenshots of the X screen; and a child process that runs the
-// same road headless, is asked to close its window, and must end cleanly with code 0.
+// state (the title screen) with the duties it does at its first creation, then the stand-in
+// screen and the doors between screens, on a real window under a private Xvfb, seen through
+// screenshots of the X screen; and a child process that runs the same road headless, is asked
+// to close its window, and must end cleanly with code 0.
 
 #include "support/ForkedStart.h"
 #include "support/GameTest.h"
@@ -13,6 +14,7 @@
 #include <ClientPrefs.h>
 #include <CustomFadeTransition.h>
 #include <DiscordClient.h>
+#include <FlashingState.h>
 #include <Highscore.h>
 #include <Main.h>
 #include <ManifestResources.h>
@@ -64,11 +66,11 @@ int threadCount() {
 
 std::string childReport;  // where the child writes what it saw at exit
 
-// A stand-in state that closes the window once it has run a while, as a player would.
-class ClosingStandIn : public StandInState {
+// A title screen that closes the window once it has run a while, as a player would.
+class ClosingTitle : public TitleState {
 public:
     void update(double elapsed) override {
-        StandInState::update(elapsed);
+        TitleState::update(elapsed);
         if (++updates_ == 30) {
             std::ofstream(childReport) << "threads-running " << threadCount() << "\n";
             backend::Event quit;
@@ -89,7 +91,9 @@ TEST_F(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
         setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
         setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);  // no presence client listens here
         childReport = (folder.path() / "report.txt").string();
-        Main::defaultInitialState = [] { return std::make_shared<ClosingStandIn>(); };
+        // The flashing-lights warning was answered, so the title itself runs.
+        FlashingState::leftState = true;
+        Main::defaultInitialState = [] { return std::make_shared<ClosingTitle>(); };
         // Runs inside exit, before the statics go: what is still running then.
         std::atexit([] {
             std::ofstream(childReport, std::ios::app)
@@ -180,7 +184,7 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
     ClientPrefs::keyBinds["volume_mute"] = builtInMute;
     Highscore::songScores.clear();
     FlxG::save.close();  // the game binds and reads it again
-    ASSERT_FALSE(StandInState::startedUp());
+    ASSERT_FALSE(TitleState::startedUp());
 
     Screen clean, closing, opening;
     {
@@ -196,7 +200,7 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
         for (int i = 0; i < 600 && door(); ++i)
             app.runFrames(1);
         app.runFrames(5);
-        ASSERT_NE(dynamic_cast<StandInState*>(FlxG::state), nullptr);
+        ASSERT_NE(dynamic_cast<TitleState*>(FlxG::state), nullptr);
         ASSERT_EQ(door(), nullptr);
 
         // The libraries registered and the preloaded ones loaded.
@@ -204,7 +208,7 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
         for (const std::string& name : ManifestResources::preloadLibraryNames)
             EXPECT_TRUE(lime::utils::Assets::hasLibrary(name)) << name;
         // The first state's duties: players, settings and bindings, scores, presence.
-        EXPECT_TRUE(StandInState::startedUp());
+        EXPECT_TRUE(TitleState::startedUp());
         EXPECT_NE(PlayerSettings::player1, nullptr);
         EXPECT_FALSE(ClientPrefs::showFPS);
         EXPECT_EQ(TitleState::muteKeys, std::vector<int>{80});
@@ -217,6 +221,16 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
         EXPECT_FALSE(Main::fpsVar->visible);
         ASSERT_TRUE(FlxG::save.data.isObject());
         EXPECT_TRUE(FlxG::save.data.has("fullscreen"));
+
+        // On to the stand-in screen, past both its doors.
+        MusicBeatState::switchState(std::make_shared<StandInState>());
+        for (int i = 0; i < 600 && !dynamic_cast<StandInState*>(FlxG::state); ++i)
+            app.runFrames(1);
+        for (int i = 0; i < 600 && door(); ++i)
+            app.runFrames(1);
+        app.runFrames(5);
+        ASSERT_NE(dynamic_cast<StandInState*>(FlxG::state), nullptr);
+        ASSERT_EQ(door(), nullptr);
 
         // The figure bounces through the four 300 x 300 frames of its sheet at 490, 160.
         int bouncing = 0;

@@ -2,14 +2,16 @@
 
 #include <ApplicationMain.h>
 #include <ClientPrefs.h>
+#include <FlashingState.h>
 #include <Main.h>
-#include <StandInState.h>
+#include <TitleState.h>
 #include <openfl/display/FPS.h>
 
 #include <backend/HeadlessBackend.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxGame.h>
 #include <flixel/FlxSprite.h>
+#include <flixel/addons/display/FlxBackdrop.h>
 #include <lime/app/Application.h>
 #include <lime/ui/Window.h>
 #include <lime/utils/Assets.h>
@@ -53,14 +55,18 @@ TEST(StartupSetup, MainFitsTheGameAndAddsTheCounterAndTheCrashHandler) {
     EXPECT_TRUE(openfl::Lib::current->loaderInfo->uncaughtErrorEvents->hasEventListener(
         openfl::events::UncaughtErrorEvent::UNCAUGHT_ERROR));
 
-    // The first state comes up and runs.
-    EXPECT_EQ(app.runFrames(3), 3);
-    auto* first = dynamic_cast<StandInState*>(flixel::FlxG::state);
-    ASSERT_NE(first, nullptr);
-    ASSERT_EQ(first->length(), 2);
-    auto figure = std::dynamic_pointer_cast<flixel::FlxSprite>(first->members[1]);
-    ASSERT_TRUE(figure);
-    EXPECT_TRUE(figure->graphic) << "the stand-in image did not load";
+    // The first state comes up and runs: the title screen, or the warning it opens on a save
+    // that never answered it, with its pictures loaded.
+    EXPECT_EQ(app.runFrames(80), 80);
+    if (auto* warning = dynamic_cast<FlashingState*>(flixel::FlxG::state)) {
+        ASSERT_TRUE(warning->checker);
+        EXPECT_TRUE(warning->checker->graphic) << "the backdrop image did not load";
+    } else {
+        auto* title = dynamic_cast<TitleState*>(flixel::FlxG::state);
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(title->logoBl);
+        EXPECT_TRUE(title->logoBl->graphic) << "the logo did not load";
+    }
     EXPECT_EQ(flixel::FlxG::width, 1281);
     EXPECT_EQ(flixel::FlxG::height, 720);
 }

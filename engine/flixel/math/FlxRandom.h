@@ -20,6 +20,13 @@ public:
     double float_(double min = 0, double max = 1);
     // True with `chance` percent probability.
     bool bool_(double chance = 50);
+    // One element of the list, each with the same chance; nullptr for an empty list.
+    template <class T>
+    const T* getObject(const std::vector<T>& objects) {
+        if (objects.empty())
+            return nullptr;
+        return &objects[std::size_t(int_(0, int(objects.size()) - 1))];
+    }
 
     // Restarts the sequence from a seed (1 .. 2147483646); -1 picks one from the clock.
     int64_t resetInitialSeed();

@@ -1,6 +1,9 @@
-// The menu music: a bright loop in C major at 120 beats a minute, 8 bars (16 s exactly, so
-// it loops on the beat): square-wave lead, saw bass in eighths, a soft triangle pad, and a
-// four-on-the-floor beat.
+// The menu music: a bright loop in C major at 102 beats a minute, 8 bars (about 18.8 s, and it
+// loops on the beat): square-wave lead, saw bass in eighths, a soft triangle pad, and a
+// four-on-the-floor beat. The title screen's intro is timed on its beats.
+//
+// Its peak stays well under full scale: the encoder's ringing on the drum hits adds a little,
+// and the mixer clips what passes 1.
 //
 // The menus play it as the music key "menumusic".
 
@@ -13,6 +16,9 @@
 namespace {
 
 using namespace assetgen::synth;
+
+constexpr double kBpm = 102;
+constexpr double kPeak = 0.6;
 
 constexpr const char* kProgression = "C:16 G:16 Am:16 F:16 C:16 G:16 F:16 G:16";
 
@@ -37,7 +43,7 @@ std::string bassLine() {
 }
 
 std::vector<uint8_t> menuTheme() {
-    const Loop loop{120, 8};
+    const Loop loop{kBpm, 8};
     Track track(loop.frames());
     Noise noise(0x3E2A);
 
@@ -69,7 +75,7 @@ std::vector<uint8_t> menuTheme() {
     drums(track, loop, Drum::Kick, "X...x...X...x...", noise, 0.9);
     drums(track, loop, Drum::Snare, "....X.......X...", noise, 0.55);
     drums(track, loop, Drum::Hat, "x.X.x.X.x.X.x.XX", noise, 0.5, 0.3);
-    return assetgen::OggWriter::encode(finishLoop(track, loop.frames()), 2, kRate, 0.3f);
+    return assetgen::OggWriter::encode(finishLoop(track, loop.frames(), kPeak), 2, kRate, 0.3f);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ public:
 
     /** False: events are ignored and every query answers false. */
     bool enabled = true;
+    /** Keys whose default handling by the platform is held back. A desktop window gives keys
+     *  no default handling, so the list is kept for the states that set it and read by none. */
+    std::vector<int> preventDefaultKeys;
 
     bool pressed(int code) const { return checkStatus(code, FlxInputState::PRESSED); }
     bool justPressed(int code) const { return checkStatus(code, FlxInputState::JUST_PRESSED); }

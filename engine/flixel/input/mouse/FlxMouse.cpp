@@ -109,6 +109,14 @@ void FlxMouse::update() {
     remap();
 }
 
+bool FlxMouse::visible() const {
+    return backend::current().cursorShown();
+}
+
+void FlxMouse::setVisible(bool shown) {
+    backend::current().showCursor(shown);
+}
+
 void FlxMouse::reset() {
     left_ = middle_ = right_ = FlxInputRecord{};
     wheel = 0;

@@ -37,6 +37,9 @@ public:
     /** Wheel steps this frame; positive is away from the player. */
     int wheel = 0;
     bool enabled = true;
+    /** The system cursor over the window (the backend's). */
+    bool visible() const;
+    void setVisible(bool shown);
 
     void setWindowToGame(WindowToGame mapping);
 

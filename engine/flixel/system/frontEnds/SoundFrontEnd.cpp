@@ -149,6 +149,10 @@ void SoundFrontEnd::destroy(bool forceDestroy) {
         music->destroy();
         music.reset();
     }
+    // The music goes on into the next state, but a fade belongs to the state that started
+    // it, as its tweens do: the volume stays where the fade had brought it.
+    if (music)
+        music->cancelFade();
 }
 
 void SoundFrontEnd::start() {

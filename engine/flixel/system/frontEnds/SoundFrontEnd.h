@@ -9,7 +9,7 @@
 // updates the music and the list (fades), dropping the sounds that were destroyed.
 //
 // A state switch destroys the sounds that do not persist (FlxGame calls destroy()); the music
-// persists.
+// persists, without the fade it may have been in.
 
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/sound/FlxSound.h>
