@@ -7,6 +7,9 @@
 #include <Log.h>
 #include <audio/Mixer.h>
 #include <audio/TimedStream.h>
+#include <backend/HeadlessBackend.h>
+#include <flixel/FlxG.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <openfl/display/BitmapData.h>
 #include <video/VideoPlayer.h>
 
@@ -141,6 +144,41 @@ TEST_F(VideoPlayerTest, TheGeneratedClipPlaysItsFramesIntoTheSpriteAndEndsOnce) 
     const auto& pixels = player.pixels()->pixels();
     EXPECT_TRUE(
         std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; }));
+}
+
+TEST_F(VideoPlayerTest, TheClipsSoundComesOutOfTheGamesMixerAndMuteSilencesIt) {
+    auto owned = std::make_unique<backend::HeadlessBackend>();
+    backend::HeadlessBackend& headless = *owned;
+    backend::setCurrent(std::move(owned));
+    headless.captureAudio = true;
+    flixel::FlxG::sound.start();  // the mixer, pulled by the headless clock
+    auto peak = [&] {
+        float most = 0;
+        for (float s : headless.capturedAudio)
+            most = std::max(most, std::abs(s));
+        headless.capturedAudio.clear();
+        return most;
+    };
+    video::VideoPlayer player;
+    player.playVideo(video_test::generatedClip());
+    auto play = [&](double seconds) {
+        stepRealTime(
+            [&](double dt) {
+                player.update(dt);
+                headless.advance(dt);
+            },
+            [] { return false; }, seconds);
+    };
+
+    play(1.5);
+    EXPECT_GT(peak(), 0.05) << "the sound track is heard";
+    flixel::FlxG::sound.toggleMuted();
+    play(0.3);
+    peak();  // what was mixed before the mute took hold
+    play(0.5);
+    EXPECT_EQ(peak(), 0.0f) << "muted";
+    player.dispose();
+    audio::Mixer::instance().stop();
 }
 
 TEST_F(VideoPlayerTest, AFileThatCannotBeShownEndsAtOnceWithALogLine) {
