@@ -59,7 +59,8 @@ public:
         sound_ = std::make_shared<audio::TimedStream>(mixer.sampleRate());
         libvlc_audio_set_callbacks(player_, &VlcDecoder::play, nullptr, nullptr, &VlcDecoder::flush,
                                    nullptr, this);
-        libvlc_audio_set_format(player_, "FL32", unsigned(sound_->sampleRate()), 2);
+        // The callbacks' only sample format is native 16-bit; play() turns it into floats.
+        libvlc_audio_set_format(player_, "S16N", unsigned(sound_->sampleRate()), 2);
         mixer.addStream(sound_);
 
         libvlc_event_manager_t* events = libvlc_media_player_event_manager(player_);
@@ -148,7 +149,11 @@ private:
     static void play(void* opaque, const void* samples, unsigned count, int64_t pts) {
         auto* self = static_cast<VlcDecoder*>(opaque);
         const double due = audio::TimedStream::now() + double(libvlc_delay(pts)) / 1e6;
-        self->sound_->push(static_cast<const float*>(samples), int(count), due);
+        const auto* pcm = static_cast<const int16_t*>(samples);
+        self->samples_.resize(2 * std::size_t(count));
+        for (std::size_t i = 0; i < self->samples_.size(); ++i)
+            self->samples_[i] = float(pcm[i]) * (1.0f / 32768.0f);
+        self->sound_->push(self->samples_.data(), int(count), due);
     }
 
     static void flush(void* opaque, int64_t) { static_cast<VlcDecoder*>(opaque)->sound_->clear(); }
@@ -169,6 +174,7 @@ private:
     std::vector<uint32_t> ready_;  // the last whole picture
     bool fresh_ = false;
     std::shared_ptr<audio::TimedStream> sound_;
+    std::vector<float> samples_;  // libVLC's audio thread only
     std::atomic<bool> ended_{false}, errored_{false}, failed_{false};
     std::atomic<int> frames_{0};
     std::string failure_;

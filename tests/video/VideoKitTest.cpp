@@ -152,10 +152,12 @@ TEST_F(VideoPlayerTest, TheClipsSoundComesOutOfTheGamesMixerAndMuteSilencesIt) {
     backend::setCurrent(std::move(owned));
     headless.captureAudio = true;
     flixel::FlxG::sound.start();  // the mixer, pulled by the headless clock
+    // The loudest sample mixed since the last call; a sample that is not a number counts as
+    // 2, so that sound decoded in the wrong format shows.
     auto peak = [&] {
         float most = 0;
         for (float s : headless.capturedAudio)
-            most = std::max(most, std::abs(s));
+            most = std::max(most, std::isfinite(s) ? std::abs(s) : 2.0f);
         headless.capturedAudio.clear();
         return most;
     };
@@ -171,7 +173,9 @@ TEST_F(VideoPlayerTest, TheClipsSoundComesOutOfTheGamesMixerAndMuteSilencesIt) {
     };
 
     play(1.5);
-    EXPECT_GT(peak(), 0.05) << "the sound track is heard";
+    const float heard = peak();
+    EXPECT_GT(heard, 0.05) << "the sound track is heard";
+    EXPECT_LT(heard, 0.99) << "as the track was made, not noise clipped at full scale";
     flixel::FlxG::sound.toggleMuted();
     play(0.3);
     peak();  // what was mixed before the mute took hold
