@@ -28,6 +28,13 @@ const char* const kVlcOptions[] = {
     "--avcodec-hw=none",
 };
 
+// One libVLC for the whole run: it has no thread of its own (every thread belongs to a
+// player, and stops with it), and keeping it saves loading the plugins for each video.
+libvlc_instance_t* sharedVlc() {
+    static libvlc_instance_t* const vlc = libvlc_new(int(std::size(kVlcOptions)), kVlcOptions);
+    return vlc;
+}
+
 class VlcDecoder : public VideoDecoder {
 public:
     ~VlcDecoder() override { stop(); }
@@ -36,15 +43,13 @@ public:
         stop();
         if (width <= 0 || height <= 0)
             return fail("no picture size");
-        width_ = width;
-        height_ = height;
         decode_.assign(std::size_t(width) * std::size_t(height), 0);
         ready_.assign(decode_.size(), 0xFF000000);
 
-        vlc_ = libvlc_new(int(std::size(kVlcOptions)), kVlcOptions);
-        if (!vlc_)
+        libvlc_instance_t* vlc = sharedVlc();
+        if (!vlc)
             return fail("libVLC could not start");
-        libvlc_media_t* media = libvlc_media_new_path(vlc_, path.c_str());
+        libvlc_media_t* media = libvlc_media_new_path(vlc, path.c_str());
         if (!media)
             return fail("libVLC could not open the file");
         player_ = libvlc_media_player_new_from_media(media);
@@ -72,9 +77,7 @@ public:
     }
 
     State state() const override {
-        if (failed_.load())
-            return State::Failed;
-        if (errored_.load())
+        if (failed_.load() || errored_.load())
             return State::Failed;
         if (ended_.load())
             return frames_.load() > 0 ? State::Ended : State::Failed;
@@ -106,14 +109,11 @@ public:
 
     void stop() override {
         if (player_) {
-            // Synchronous: the decoding, output and event threads are gone when it returns.
+            // Synchronous: the player's decoding, output and event threads are gone when it
+            // returns.
             libvlc_media_player_stop(player_);
             libvlc_media_player_release(player_);
             player_ = nullptr;
-        }
-        if (vlc_) {
-            libvlc_release(vlc_);
-            vlc_ = nullptr;
         }
         if (sound_) {
             audio::Mixer::instance().removeStream(sound_);
@@ -166,9 +166,7 @@ private:
             self->errored_ = true;
     }
 
-    libvlc_instance_t* vlc_ = nullptr;
     libvlc_media_player_t* player_ = nullptr;
-    int width_ = 0, height_ = 0;
     std::vector<uint32_t> decode_;  // libVLC draws here
     std::mutex frameMutex_;
     std::vector<uint32_t> ready_;  // the last whole picture
