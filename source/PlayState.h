@@ -13,11 +13,11 @@
 //   PlayStateEvents.cpp     song events: queueing, early triggers, firing
 //   PlayStateSongFlow.cpp   song flow: voice resync
 //                           (and the countdown, seeking, the end of a song, the death check)
+//   PlayStateCutscenes.cpp  cutscenes: the video, the dialogue box, and the song after them
 // and, as those members come:
 //   PlayStateSetUp.cpp      set-up and stages
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
-//   PlayStateCutscenes.cpp  set-pieces and cutscenes
 
 #include "MusicBeatState.h"
 #include "PlayEvent.h"
@@ -78,6 +78,9 @@ class FlxTimer;
 }  // namespace flixel
 namespace flixel::addons::display {
 class FlxRuntimeShader;
+}
+namespace video {
+class VideoPlayer;
 }
 
 class PlayState : public MusicBeatState, public PlaySession, public RunningPlay {
@@ -439,6 +442,12 @@ public:
     void startNextDialogue();
     // The video cutscene of that name, then the song.
     void startVideo(const std::string& name);
+    // The dialogue file's box over the HUD (with that song's music), then the song, or its end
+    // when it is ending. Ignored while a box is open.
+    void startDialogue(const DialogueScript& dialogueFile,
+                       std::optional<std::string> song = std::nullopt);
+    // The video kit's player of the video cutscene playing; null when none is.
+    std::shared_ptr<video::VideoPlayer> videoPlayer;
 
 private:
     // The health icons' bop decay and their place on the bar.

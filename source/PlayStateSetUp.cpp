@@ -38,7 +38,6 @@
 #include <openfl/utils/AssetType.h>
 
 #include <cmath>
-#include <filesystem>
 
 using flixel::FlxG;
 using flixel::FlxSprite;
@@ -561,23 +560,4 @@ void PlayState::reloadHealthBarColors() {
         return;
     healthBar->createFilledBar(opaque(rival->healthColorArray), opaque(hero->healthColorArray));
     healthBar->updateBar();
-}
-
-// ---------------------------------------------------------------- stand-ins
-// STAND-IN: the next dialogue line comes with the dialogue flow.
-void PlayState::startNextDialogue() {}
-
-// STAND-IN: the video cutscene comes with the video player. Until then every video counts as
-// one that cannot play: the HUD's effects stop and the song goes on (the countdown, unless the
-// song is already ending).
-void PlayState::startVideo(const std::string& name) {
-    inCutscene = true;
-    if (!std::filesystem::exists(Paths::video(name)))
-        FlxG::log.warn("Couldnt find video file: " + name);
-    else
-        FlxG::log.warn("No video player: skipping the video " + name);
-    if (camHUD)
-        camHUD->stopFX();
-    if (!endingSong)
-        startCountdown();
 }

@@ -536,13 +536,6 @@ void PlayState::leaveSong(SongExit exit) {
     }
 }
 
-void PlayState::startAndEnd() {
-    if (endingSong)
-        endSong();
-    else
-        startCountdown();
-}
-
 bool PlayState::doDeathCheck(bool missKilled) {
     const bool dies = ((missKilled && instakillOnMiss) || health <= 0) && !practiceMode && !isDead;
     if (!dies)

@@ -1,5 +1,7 @@
 #include <audio/Mixer.h>
 
+#include <audio/TimedStream.h>
+
 #include <Log.h>
 #include <backend/Backend.h>
 #include <lime/media/AudioBuffer.h>
@@ -286,6 +288,21 @@ void Mixer::pull(float* out, int frames) {
     }
 
     // Mix without the lock.
+    std::unique_lock<std::mutex> streamLock(streamMix_);
+    std::shared_ptr<TimedStream> streams[kMaxStreams];
+    int streamCount = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& stream : streams_)
+            if (streamCount < kMaxStreams)
+                streams[streamCount++] = stream;
+    }
+    if (streamCount > 0) {
+        const double heard = clock_ == Clock::Interpolated ? stamp : TimedStream::now();
+        for (int k = 0; k < streamCount; ++k)
+            streams[k]->mixInto(out, frames, heard);
+    }
+    streamLock.unlock();
     double p0[kMaxChannels];
     bool advancing[kMaxChannels];
     for (int k = 0; k < count; ++k) {
@@ -623,6 +640,26 @@ int Mixer::channelCount() const {
     for (int i = 0; i < kMaxChannels; ++i)
         n += slots_[i].used ? 1 : 0;
     return n;
+}
+
+void Mixer::addStream(std::shared_ptr<TimedStream> stream) {
+    if (!stream)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (int(streams_.size()) >= kMaxStreams) {
+        TRACE("Mixer: too many sound streams; this one is not played");
+        return;
+    }
+    streams_.push_back(std::move(stream));
+}
+
+void Mixer::removeStream(const std::shared_ptr<TimedStream>& stream) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        streams_.erase(std::remove(streams_.begin(), streams_.end(), stream), streams_.end());
+    }
+    // A pull that took the stream before it went finishes with it first.
+    std::lock_guard<std::mutex> wait(streamMix_);
 }
 
 }  // namespace audio

@@ -34,6 +34,8 @@ class AudioBuffer;
 
 namespace audio {
 
+class TimedStream;
+
 class Mixer {
 public:
     static constexpr int kDefaultSampleRate = 44100;
@@ -115,6 +117,13 @@ public:
     /** Ends and loop wraps published since the last call, in channel order. */
     std::vector<Event> takeEvents();
 
+    // ---- timed streams (sound that arrives while it plays: a video's), main thread
+    /** Mixed into every pull, under the master gain, until removed; at most kMaxStreams. */
+    static constexpr int kMaxStreams = 4;
+    void addStream(std::shared_ptr<TimedStream> stream);
+    /** After it returns the stream is mixed no more. */
+    void removeStream(const std::shared_ptr<TimedStream>& stream);
+
     // ---- clock and counts
     /** Output frames mixed so far. */
     int64_t framesMixed() const;
@@ -139,6 +148,9 @@ private:
 
     mutable std::mutex mutex_;
     std::unique_ptr<Slot[]> slots_;
+    std::vector<std::shared_ptr<TimedStream>> streams_;
+    // Held while a pull mixes the streams, so removeStream can wait for it to let go.
+    std::mutex streamMix_;
     int sampleRate_ = kDefaultSampleRate;
     Clock clock_ = Clock::Exact;
     backend::Backend* backend_ = nullptr;

@@ -22,6 +22,7 @@
 #include <flixel/util/FlxTimerManager.h>
 
 #include <Log.h>
+#include <video/VideoDecoder.h>
 
 #include <cmath>
 #include <vector>
@@ -331,6 +332,8 @@ TEST_F(PlaySetUpTest, TheEditionSongHidesTheBarAndIconsMakesTheHealthSignAndItsG
 }
 
 TEST_F(PlaySetUpTest, TheFirstStoryRunFadesTheHudAndAsksForTheVideoOneSecondLater) {
+    // A video kit that cannot play: the video ends as soon as it is asked for.
+    video::setDecoderFactory(video::createNullDecoder);
     PlayState::isStoryMode = true;
     PlayState::SONG = chart("l4st-b3ll", "stage");
     PlayState play;

@@ -13,6 +13,15 @@ namespace testing_support {
 
 std::string shootOnRealWindow(int width, int height, const std::string& title,
                               flixel::FlxGame::StateFactory initialState, int frames, Screen& out) {
+    int left = frames;
+    return shootOnRealWindow(
+        width, height, title, std::move(initialState), [&left] { return --left <= 0; }, frames,
+        out);
+}
+
+std::string shootOnRealWindow(int width, int height, const std::string& title,
+                              flixel::FlxGame::StateFactory initialState,
+                              const std::function<bool()>& ready, int maxFrames, Screen& out) {
     XvfbDisplay display(width, height);
     if (!display.ok())
         return display.error();
@@ -33,7 +42,10 @@ std::string shootOnRealWindow(int width, int height, const std::string& title,
             auto game = std::make_shared<flixel::FlxGame>(width, height, std::move(initialState),
                                                           60, 60, true, false);
             openfl::Lib::current->addChild(game);
-            app->runFrames(frames);
+            for (int frame = 0; frame < maxFrames; ++frame) {
+                if (app->runFrames(1) != 1 || ready())
+                    break;
+            }
             if (!grabScreen(width, height, out))
                 problem = "the X screen could not be read";
             openfl::Lib::current->removeChild(game);

@@ -6,6 +6,7 @@
 
 #include <flixel/FlxGame.h>
 
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -13,5 +14,9 @@ namespace testing_support {
 // Empty on success; otherwise why there is no picture (the test skips with it).
 std::string shootOnRealWindow(int width, int height, const std::string& title,
                               flixel::FlxGame::StateFactory initialState, int frames, Screen& out);
+// The same, shooting after the first frame at whose end `ready` holds (or after maxFrames).
+std::string shootOnRealWindow(int width, int height, const std::string& title,
+                              flixel::FlxGame::StateFactory initialState,
+                              const std::function<bool()>& ready, int maxFrames, Screen& out);
 
 }  // namespace testing_support

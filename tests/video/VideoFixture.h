@@ -1,0 +1,90 @@
+#pragma once
+// What the video tests share: the generated clip, broken clips in a working folder the play
+// state's video paths resolve in, the process's thread count, and frames stepped at the real
+// pace (a video plays on the wall clock, whatever clock the game runs on).
+
+#include "support/TempFolder.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/tweens/FlxTween.h>
+#include <flixel/tweens/FlxTweenManager.h>
+#include <flixel/util/FlxTimer.h>
+#include <flixel/util/FlxTimerManager.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace video_test {
+
+// The clip the asset build made, and its length as the build asked for it.
+inline std::string generatedClip() {
+    return std::string(BVP_ASSET_ROOT) + "/assets/videos/cutscenething.mp4";
+}
+constexpr double kClipSeconds = BVP_CUTSCENE_SECONDS;
+
+// Threads of this process now.
+inline int threadCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+// Files that are not videos a decoder could show: random bytes, and the start of the real clip.
+inline std::vector<std::pair<std::string, std::vector<uint8_t>>> brokenClips() {
+    std::vector<uint8_t> noise(30000);
+    uint32_t state = 12345;
+    for (auto& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = uint8_t(state >> 24);
+    }
+    const std::string clip = testing_support::readFile(generatedClip());
+    std::vector<uint8_t> start(clip.begin(),
+                               clip.begin() + std::min<std::size_t>(clip.size(), 4000));
+    return {{"noise", noise}, {"truncated", start}};
+}
+
+// Steps frames of 1/60 s at the real pace until `done` holds or `limit` seconds have passed;
+// `step` runs one frame of that length. The seconds stepped.
+inline double stepRealTime(const std::function<void(double)>& step,
+                           const std::function<bool()>& done, double limit) {
+    constexpr double dt = 1.0 / 60;
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!done() && frames * dt < limit) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(frames * dt));
+        step(dt);
+        ++frames;
+    }
+    return frames * dt;
+}
+
+// One frame as the game orders it: the state, then the timers and the tweens.
+template <class State>
+void gameFrame(State& state, double dt) {
+    flixel::FlxG::elapsed = dt;
+    state.update(dt);
+    flixel::util::FlxTimer::globalManager->update(dt);
+    flixel::tweens::FlxTween::globalManager->update(dt);
+}
+
+// Makes a working folder current for the test's life: the play state's video paths
+// ("assets/videos/...") resolve inside it.
+class WorkingFolder {
+public:
+    WorkingFolder() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
+    }
+    ~WorkingFolder() { std::filesystem::current_path(previous_); }
+    const testing_support::TempFolder& folder() const { return folder_; }
+
+private:
+    testing_support::TempFolder folder_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace video_test
