@@ -438,6 +438,33 @@ public:
     void addBehindRival(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindPartner(std::shared_ptr<flixel::FlxBasic> object);
 
+    // ---------------------------------------------------------------- stage "eerie"
+    // One strike: thunder, the background's flash, a fright for the singers, a camera kick
+    // and, with flashing lights on, the white overlay.
+    void lightningStrikeShit();
+
+    // ---------------------------------------------------------------- stage "harbor"
+    // The train: a pass starts, steps 400 pixels 24 times a second once the sound reaches its
+    // rumble, and parks the train again after eight wagons.
+    void trainStart();
+    void updateTrainPos();
+    void trainReset();
+    // The pieces the glow event lights: the black backdrop behind the street, a second window,
+    // the rising glow and its sparks, all hidden. Each call makes a new set.
+    void harborGlowPrepare();
+    // The glow event: mode 0 lights off, 1 lights on or the next colour, 2 a burst of sparks.
+    // Does nothing without the pieces harborGlowPrepare makes.
+    void harborGlow(int mode);
+
+    // ---------------------------------------------------------------- stage "coach"
+    // The fast car crosses the stage and is parked again after 2 s.
+    void fastCarDrive();
+    void resetFastCar();
+    // The pole sweeps the coach's roof; the frame loop runs the sequence after this start.
+    void killMinions();
+    // The pole, its light and the corpses hidden at x -500.
+    void resetCoachKill();
+
     // ---------------------------------------------------------------- the start, the camera
     void startNextDialogue();
     // The video cutscene of that name, then the song.
@@ -456,6 +483,16 @@ private:
     void buildStage();
     void buildDefaultStage();
     void buildHallway();
+    void buildEerie();
+    void eerieBeat();
+    void buildHarbor();
+    void harborUpdate(double elapsed);
+    void harborBeat();
+    void buildCoach();
+    void coachUpdate(double elapsed);
+    void coachBeat();
+    // The minions sequence after its start: the sweep, the coach out and back, at rest.
+    void coachKillStep(double elapsed);
     // The receptor line, the HUD, the notes and the camera, from its start point.
     void buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
                   const flixel::math::FlxPoint& camPos);

@@ -82,6 +82,10 @@ StrumNote* receptorOf(const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNo
 }  // namespace
 
 void PlayState::update(double elapsed) {
+    if (curStage == "coach")
+        coachUpdate(elapsed);
+    if (curStage == "harbor")
+        harborUpdate(elapsed);
     if (!inCutscene) {
         if (camFollowPos && camFollow) {
             const double lerp = std::clamp(elapsed * 6.6 * cameraSpeed * playbackRate_, 0.0, 1.0);
@@ -369,6 +373,12 @@ void PlayState::stageBeat() {
                 if (dancer)
                     dancer->dance();
     }
+    if (curStage == "coach")
+        coachBeat();
+    if (curStage == "harbor")
+        harborBeat();
+    if (curStage == "eerie")
+        eerieBeat();
 }
 
 void PlayState::sectionHit() {

@@ -449,6 +449,12 @@ void PlayState::buildStage() {
         buildDefaultStage();
     else if (curStage == "hallway")
         buildHallway();
+    else if (curStage == "eerie")
+        buildEerie();
+    else if (curStage == "harbor")
+        buildHarbor();
+    else if (curStage == "coach")
+        buildCoach();
 }
 
 void PlayState::buildDefaultStage() {

@@ -10,6 +10,7 @@
 #include "PngWriter.h"
 #include "SparrowWriter.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -104,6 +105,57 @@ Pixmap pixelated(const Pixmap& source, int block = 6) {
     return out;
 }
 
+// The partner's hair caught by a passing train's wind: leaning into it, an arm over her face.
+std::vector<Pose> hairBlowPoses(int n) {
+    std::vector<Pose> out;
+    for (int i = 0; i < n; ++i) {
+        Pose p;
+        const double t = double(i) / n;
+        p.lean = -0.14 - 0.03 * std::sin(t * 2 * M_PI);
+        p.armR = 2.3;
+        p.elbowR = 1.4;
+        p.armL = 0.6 + 0.1 * std::sin(t * 2 * M_PI);
+        p.headTilt = -0.12;
+        p.eyes = Eyes::Closed;
+        p.mouth = Mouth::Flat;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// The wind gone: she straightens up again.
+std::vector<Pose> hairFallPoses(int n) {
+    std::vector<Pose> out;
+    for (int i = 0; i < n; ++i) {
+        Pose p;
+        const double t = n > 1 ? double(i) / (n - 1) : 1;
+        p.lean = -0.14 * (1 - t);
+        p.armR = 2.3 * (1 - t) + 0.25 * t;
+        p.elbowR = 1.4 * (1 - t) + 0.2 * t;
+        p.headTilt = -0.12 * (1 - t);
+        p.eyes = t < 0.5 ? Eyes::Closed : Eyes::Open;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// A fright at the thunder: a jump, arms up, eyes wide.
+std::vector<Pose> scaredPoses(int n) {
+    std::vector<Pose> out;
+    for (int i = 0; i < n; ++i) {
+        Pose p;
+        const double t = double(i) / n;
+        p.lift = 22 * std::sin(t * M_PI);
+        p.armL = p.armR = 2.2;
+        p.elbowL = p.elbowR = -1.0;
+        p.lean = 0.04 * std::sin(t * 6 * M_PI);
+        p.eyes = Eyes::Wide;
+        p.mouth = Mouth::Open;
+        out.push_back(p);
+    }
+    return out;
+}
+
 }  // namespace
 
 ASSETGEN_GENERATOR(cast_hero) {
@@ -112,6 +164,7 @@ ASSETGEN_GENERATOR(cast_hero) {
     addAnimation(sheet, "Hero idle dance", look, idlePoses(14));
     addSings(sheet, "Hero", look, true);
     addAnimation(sheet, "Hero hey0", look, heyPoses(6));
+    addAnimation(sheet, "Hero scared0", look, scaredPoses(8));
     addDeath(sheet, "Hero", look);
     sheet.writeTo(tree, kSheets + "hero", "cast");
 
@@ -147,6 +200,9 @@ ASSETGEN_GENERATOR(cast_partner) {
     addAnimation(sheet, "Partner dance beat", look, dance);
     addSings(sheet, "Partner", look, false);
     addAnimation(sheet, "Partner cheer0", look, cheerPoses(8));
+    addAnimation(sheet, "Partner hair blow0", look, hairBlowPoses(4));
+    addAnimation(sheet, "Partner hair fall0", look, hairFallPoses(8));
+    addAnimation(sheet, "Partner scared0", look, scaredPoses(8));
     sheet.writeTo(tree, kSheets + "partner", "cast");
 }
 

@@ -9,6 +9,8 @@
 // In the verses and choruses the opponent calls for two bars and the player answers for two;
 // the break trades single bars; in the ending both sing together.
 
+#include "Voice.h"
+
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ enum class Part { Intro, Verse, Chorus, Break, Ending };
 
 enum class Singer { Opponent, Player, Both };
 
-enum class Vowel { Ah, Oh, Eh, Ae, Oo };
+using Vowel = assetgen::voice::Vowel;
 
 struct SungNote {
     int step;       // sixteenths from the start of the song
@@ -67,6 +69,6 @@ inline double stepTime(int step) {
 // How long a sung note's voice is held before its release, so that two notes in a row are
 // heard as two: the release ends a little before the next note starts.
 double heldSeconds(int steps);
-constexpr double kReleaseSeconds = 0.03;
+constexpr double kReleaseSeconds = assetgen::voice::kReleaseSeconds;
 
 }  // namespace assetgen::lastbell

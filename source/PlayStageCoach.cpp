@@ -1,0 +1,247 @@
+// The "coach" stage: the pink coach driving at sunset with its dancers on the roof, the fast
+// car overtaking it, and the pole that sweeps the roof clean when the minions are killed.
+
+#include "PlayState.h"
+
+#include "BGSprite.h"
+#include "BackgroundDancer.h"
+#include "ClientPrefs.h"
+#include "Paths.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/math/FlxRandom.h>
+#include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
+#include <flixel/util/FlxTimer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using flixel::FlxG;
+
+namespace {
+
+constexpr int kDancers = 5;
+// Where the car waits between passes, far off to the left.
+constexpr double kCarParkedX = -12600;
+constexpr double kCarDriveSeconds = 2;
+// A frame time of zero would send the car at an infinite speed.
+constexpr double kShortestFrame = 1e-3;
+constexpr double kPartsScroll = 0.4;
+
+std::shared_ptr<BGSprite> piece(const std::string& image, double x, double y, double scroll,
+                                const std::optional<std::vector<std::string>>& anims = {},
+                                bool loop = false) {
+    return std::make_shared<BGSprite>(image, x, y, scroll, scroll, anims, loop);
+}
+
+double dancerX(int i) {
+    return 370.0 * i + 170;
+}
+
+}  // namespace
+
+void PlayState::buildCoach() {
+    add(piece("coach/coachSunset", -120, -50, 0.1));
+    if (!ClientPrefs::lowQuality) {
+        coachMetalPole = piece("gore/metalPole", -500, 220, kPartsScroll);
+        add(coachMetalPole);
+        bgCoach = piece("coach/bgCoach", -150, 480, kPartsScroll,
+                        std::vector<std::string>{"background coach pink"}, true);
+        add(bgCoach);
+        coachCorpse = piece("gore/noooooo", -500, coachMetalPole->y - 130, kPartsScroll,
+                            std::vector<std::string>{"Minions on rail"}, true);
+        add(coachCorpse);
+        coachCorpseTwo = piece("gore/noooooo", -500, coachMetalPole->y, kPartsScroll,
+                               std::vector<std::string>{"minions death"}, true);
+        add(coachCorpseTwo);
+
+        grpCoachDancers = std::make_shared<flixel::group::FlxTypedGroup<BackgroundDancer>>();
+        add(grpCoachDancers);
+        for (int i = 0; i < kDancers; ++i) {
+            auto dancer = std::make_shared<BackgroundDancer>(dancerX(i), bgCoach->y - 400);
+            dancer->scrollFactor.set(kPartsScroll, kPartsScroll);
+            grpCoachDancers->add(dancer);
+        }
+
+        coachLight = piece("gore/coldHeartKiller", coachMetalPole->x - 180, coachMetalPole->y - 80,
+                           kPartsScroll);
+        add(coachLight);
+
+        grpCoachParticles = std::make_shared<flixel::group::FlxTypedGroup<BGSprite>>();
+        add(grpCoachParticles);
+        auto blood = piece("gore/stupidBlood", -400, -400, kPartsScroll,
+                           std::vector<std::string>{"blood"}, false);
+        blood->alpha = 0.01;
+        grpCoachParticles->add(blood);
+
+        resetCoachKill();
+        precacheList["dancerdeath"] = "sound";
+    }
+    coach = piece("coach/coachDrive", -120, 550, 1, std::vector<std::string>{"Coach stage"}, true);
+    fastCar = piece("coach/fastCarLol", -300, 160, 1);
+    fastCar->active = true;
+    coachKillingState = 0;
+}
+
+void PlayState::coachUpdate(double elapsed) {
+    if (ClientPrefs::lowQuality)
+        return;
+    if (grpCoachParticles) {
+        const auto pieces = grpCoachParticles->members;
+        for (const auto& part : pieces) {
+            if (part && part->animation.finished()) {
+                part->kill();
+                grpCoachParticles->remove(part, true);
+                part->destroy();
+            }
+        }
+    }
+    coachKillStep(elapsed);
+}
+
+void PlayState::coachKillStep(double elapsed) {
+    const double width = FlxG::width;
+    const int state = coachKillingState;
+    switch (state) {
+        case 1: {
+            if (!coachMetalPole || !coachLight)
+                break;
+            coachMetalPole->x += 5000 * elapsed;
+            coachLight->x = coachMetalPole->x - 180;
+            if (coachCorpse)
+                coachCorpse->x = coachLight->x - 50;
+            if (coachCorpseTwo)
+                coachCorpseTwo->x = coachLight->x + 35;
+            if (grpCoachDancers) {
+                const auto& dancers = grpCoachDancers->members;
+                for (int i = 0; i < int(dancers.size()); ++i) {
+                    const auto& dancer = dancers[std::size_t(i)];
+                    if (!dancer || dancer->x >= width * 1.5 || coachLight->x <= dancerX(i))
+                        continue;
+                    if (i == 0)
+                        FlxG::sound.play(Paths::sound("dancerdeath"), 0.5);
+                    if ((i == 0 || i == 3) && grpCoachParticles) {
+                        const std::string word = i == 3 ? " 2 " : " ";
+                        const double x = dancer->x, y = dancer->y;
+                        auto spin = [&](const std::string& image, const std::string& anim,
+                                        double px, double py) {
+                            auto part = piece(image, px, py, kPartsScroll,
+                                              std::vector<std::string>{anim}, false);
+                            grpCoachParticles->add(part);
+                            return part;
+                        };
+                        spin("gore/noooooo", "minion leg spin" + word + "PINK", x + 200, y);
+                        spin("gore/noooooo", "minion arm spin" + word + "PINK", x + 160, y + 200);
+                        spin("gore/noooooo", "minion head spin" + word + "PINK", x, y + 50);
+                        auto blood = spin("gore/stupidBlood", "blood", x - 110, y + 20);
+                        blood->flipX = true;
+                        blood->angle = -57.5;
+                    } else if (i == 1 && coachCorpse) {
+                        coachCorpse->visible = true;
+                    } else if (i == 2 && coachCorpseTwo) {
+                        coachCorpseTwo->visible = true;
+                    }
+                    dancer->x += width * 2;
+                }
+            }
+            if (coachMetalPole->x > width * 2) {
+                resetCoachKill();
+                coachSpeed = 800;
+                coachKillingState = 2;
+            }
+            break;
+        }
+        case 2:
+            if (!bgCoach)
+                break;
+            coachSpeed -= 4000 * elapsed;
+            bgCoach->x -= coachSpeed * elapsed;
+            if (bgCoach->x > width * 1.5) {
+                coachSpeed = 3000;
+                coachKillingState = 3;
+            }
+            break;
+        case 3:
+            if (!bgCoach)
+                break;
+            coachSpeed = std::max(coachSpeed - 2000 * elapsed, 1000.0);
+            bgCoach->x -= coachSpeed * elapsed;
+            if (bgCoach->x < -275) {
+                coachKillingState = 4;
+                coachSpeed = 800;
+            }
+            break;
+        case 4:
+            if (!bgCoach)
+                break;
+            bgCoach->x += (-150 - bgCoach->x) * std::clamp(elapsed * 9, 0.0, 1.0);
+            if (std::lround(bgCoach->x) == -150) {
+                bgCoach->x = -150;
+                coachKillingState = 0;
+            }
+            break;
+        default:
+            break;
+    }
+    // The dancers ride back in on the coach.
+    if ((state == 3 || state == 4) && bgCoach && grpCoachDancers) {
+        const auto& dancers = grpCoachDancers->members;
+        for (int i = 0; i < int(dancers.size()); ++i)
+            if (dancers[std::size_t(i)])
+                dancers[std::size_t(i)]->x = 370.0 * i + bgCoach->x + 280;
+    }
+}
+
+void PlayState::coachBeat() {
+    if (FlxG::random.bool_(10) && fastCarCanDrive)
+        fastCarDrive();
+}
+
+void PlayState::fastCarDrive() {
+    FlxG::sound.play(Paths::sound("carPass" + std::to_string(FlxG::random.int_(0, 1))), 0.7);
+    const double frameTime = std::max(FlxG::elapsed, kShortestFrame);
+    if (fastCar)
+        fastCar->velocity.x = (FlxG::random.int_(170, 220) / frameTime) * 3;
+    fastCarCanDrive = false;
+    carTimer = callbacks_.start(kCarDriveSeconds, [this](flixel::util::FlxTimer&) {
+        resetFastCar();
+        carTimer.reset();
+    });
+}
+
+void PlayState::resetFastCar() {
+    if (fastCar) {
+        fastCar->x = kCarParkedX;
+        fastCar->y = FlxG::random.int_(140, 250);
+        fastCar->velocity.x = 0;
+    }
+    fastCarCanDrive = true;
+}
+
+void PlayState::killMinions() {
+    if (ClientPrefs::lowQuality || !ClientPrefs::violence || curStage != "coach" ||
+        coachKillingState >= 1 || !coachMetalPole || !coachLight)
+        return;
+    coachMetalPole->x = -400;
+    coachMetalPole->visible = true;
+    coachLight->visible = true;
+    if (coachCorpse)
+        coachCorpse->visible = false;
+    if (coachCorpseTwo)
+        coachCorpseTwo->visible = false;
+    coachKillingState = 1;
+}
+
+void PlayState::resetCoachKill() {
+    if (curStage != "coach")
+        return;
+    for (const auto& part : {coachMetalPole, coachLight, coachCorpse, coachCorpseTwo}) {
+        if (part) {
+            part->x = -500;
+            part->visible = false;
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Small cairo helpers the stage pictures share: filled shapes and gradients from ARGB words,
+// and a seeded scatter so skies, windows and leaves fall in the same places every build.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace assetgen::paint {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void rect(cairo_t* cr, double x, double y, double w, double h, uint32_t argb);
+void circle(cairo_t* cr, double cx, double cy, double r, uint32_t argb);
+// A closed polygon through the points.
+void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& points, uint32_t argb);
+
+// Colour stops at positions 0..1.
+using Stops = std::vector<std::pair<double, uint32_t>>;
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Stops& stops);
+void horizontalGradient(cairo_t* cr, double x, double y, double w, double h, const Stops& stops);
+// A soft round glow fading to clear at `radius`.
+void glow(cairo_t* cr, double cx, double cy, double radius, uint32_t argb);
+
+// The colour a share of the way from one colour to another.
+uint32_t mix(uint32_t from, uint32_t to, double share);
+
+// A seeded generator of numbers in [0, 1).
+class Scatter {
+public:
+    explicit Scatter(uint32_t seed) : state_(seed ? seed : 1) {}
+    double next();
+    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
+
+private:
+    uint32_t state_;
+};
+
+}  // namespace assetgen::paint
