@@ -133,8 +133,7 @@ void lineAt(Track& t, const Instrument& in, const std::string& line, double star
     }
 }
 
-Track instrumental() {
-    const Score& s = score();
+Track instrumental(const Score& s) {
     const Band b = band();
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
     Track t(frames);
@@ -157,7 +156,10 @@ Track instrumental() {
         switch (info.part) {
             case Part::Intro:
                 chordTones(t, b.pad, c, 2, start, barLength * 0.97, 0.9);
-                lineAt(t, b.bell, kIntroBell[inPart], start, 12, 0.9);
+                lineAt(t, b.bell,
+                       s.introBell.empty() ? kIntroBell[inPart % 4]
+                                           : s.introBell[std::size_t(inPart) % s.introBell.size()],
+                       start, 12, 0.9);
                 drumBar(t, bar, Drum::Hat, "x.x.x.x.x.x.x.x.", 0.3, noise, 0.3);
                 if (inPart >= 2) {
                     drumBar(t, bar, Drum::Kick, "X...X...X...X...", 0.7, noise);
@@ -298,20 +300,18 @@ struct VoiceTimbre {
     double gain;
 };
 
-void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
-    const double start = stepTime(n.step);
-    const double held = heldSeconds(n.steps);
+// One note of a voice from `start`, held `held` seconds, its pitch gliding from hz to endHz.
+void voiceNote(Track& t, double start, double held, double hz, double endHz, Vowel vowel, bool hiss,
+               const VoiceTimbre& voice, Noise& noise) {
     const std::size_t first = std::size_t(std::llround(start * kRate));
     const std::size_t count = std::size_t((held + kReleaseSeconds) * kRate);
-    const double hz = noteHz(n.pitch);
-    const VowelShape shape = vowelShape(n.vowel);
+    const VowelShape shape = vowelShape(vowel);
     Resonator formants[3] = {{shape.f[0].hz * voice.formantScale, 90},
                              {shape.f[1].hz * voice.formantScale, 110},
                              {shape.f[2].hz * voice.formantScale, 170}};
-    // Consonants alternate between a hiss ("s", "t") and a softer puff ("d", "b").
-    const bool hiss = (n.step / 2) % 3 != 1;
     Resonator consonant(hiss ? 5200 : 1800, hiss ? 2500 : 900);
     const double pl = std::min(1.0, 1.0 - voice.pan), pr = std::min(1.0, 1.0 + voice.pan);
+    const double glide = endHz / hz;
 
     double phase = 0, body = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -320,7 +320,8 @@ void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
         double cents = -70 * std::exp(-time / 0.035);
         const double grow = std::clamp((time - 0.15) / 0.25, 0.0, 1.0);
         cents += grow * voice.vibratoCents * std::sin(kTwoPi * voice.vibratoHz * time);
-        const double f = hz * std::pow(2.0, cents / 1200.0);
+        const double base = glide == 1 ? hz : hz * std::pow(glide, std::min(1.0, time / held));
+        const double f = base * std::pow(2.0, cents / 1200.0);
         const double dt = f / kRate;
         const double saw = 2.0 * phase - 1.0 - polyBlep(phase, dt);
         phase = std::fmod(phase + dt, 1.0);
@@ -348,8 +349,14 @@ void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
     }
 }
 
-Track voices() {
-    const Score& s = score();
+void sing(Track& t, const SungNote& n, const VoiceTimbre& voice, Noise& noise) {
+    const double hz = noteHz(n.pitch);
+    // Consonants alternate between a hiss ("s", "t") and a softer puff ("d", "b").
+    const bool hiss = (n.step / 2) % 3 != 1;
+    voiceNote(t, stepTime(n.step), heldSeconds(n.steps), hz, hz, n.vowel, hiss, voice, noise);
+}
+
+Track voices(const Score& s) {
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
     Track t(frames);
     Noise noise(0xB0CA1);
@@ -411,11 +418,14 @@ float peakOf(Track& t, std::size_t frames) {
     return top;
 }
 
+namespace assetgen::lastbell {
+
 // The game plays the two tracks together, so they are levelled as a pair: their sum peaks
 // just under full scale, and the voices keep their balance against the band.
-ASSETGEN_GENERATOR(l4st_b3ll_song) {
-    const std::size_t frames = std::size_t(std::llround(score().seconds() * kRate));
-    Track band = instrumental(), sung = voices();
+void addSongAudio(AssetTree& tree, const Score& s, const std::string& song,
+                  const std::string& origin) {
+    const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
+    Track band = instrumental(s), sung = voices(s);
     constexpr float kVoicesToBand = 0.9f;  // the voices' peak against the band's
     const float bandPeak = peakOf(band, frames), sungPeak = peakOf(sung, frames);
     float sum = 0;
@@ -426,9 +436,31 @@ ASSETGEN_GENERATOR(l4st_b3ll_song) {
             sum = std::max(sum, std::abs(b + v));
         }
     const double scale = 0.92 / sum;
-    tree.add("assets/songs/l4st-b3ll/Inst.ogg", ogg(finish(band, frames, scale)), "l4st_b3ll_song");
-    tree.add("assets/songs/l4st-b3ll/Voices.ogg", ogg(finish(sung, frames, scale * kVoicesToBand)),
-             "l4st_b3ll_song");
+    tree.add("assets/songs/" + song + "/Inst.ogg", ogg(finish(band, frames, scale)), origin);
+    tree.add("assets/songs/" + song + "/Voices.ogg",
+             ogg(finish(sung, frames, scale * kVoicesToBand)), origin);
+}
+
+std::vector<float> speak(const std::vector<Syllable>& syllables, double deep, uint32_t seed,
+                         double peak) {
+    Track t;
+    Noise noise(seed);
+    const VoiceTimbre voice{1.0 / deep, 4.0, 12, 0, 0.5};
+    bool hiss = true;
+    double end = 0;
+    for (const Syllable& syl : syllables) {
+        voiceNote(t, syl.startSeconds, syl.seconds, noteHz(syl.pitch), noteHz(syl.endPitch),
+                  syl.vowel, hiss, voice, noise);
+        hiss = !hiss;
+        end = std::max(end, syl.startSeconds + syl.seconds + kReleaseSeconds);
+    }
+    return finish(t, std::size_t(end * kRate) + 2205, peak);
+}
+
+}  // namespace assetgen::lastbell
+
+ASSETGEN_GENERATOR(l4st_b3ll_song) {
+    addSongAudio(tree, score(), "l4st-b3ll", "l4st_b3ll_song");
 }
 
 ASSETGEN_GENERATOR(l4st_b3ll_game_over) {
