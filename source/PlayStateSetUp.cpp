@@ -447,6 +447,16 @@ void PlayState::buildStage() {
         buildDefaultStage();
     else if (curStage == "hallway")
         buildHallway();
+    else if (curStage == "plaza")
+        buildPlaza();
+    else if (curStage == "plazaEvil")
+        buildPlazaEvil();
+    else if (curStage == "academy")
+        buildAcademy();
+    else if (curStage == "academyEvil")
+        buildAcademyEvil();
+    else if (curStage == "fort")
+        buildFort();
 }
 
 void PlayState::buildDefaultStage() {
