@@ -11,6 +11,7 @@
 
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/group/FlxTypedGroup.h>
+#include <openfl/media/Sound.h>
 
 #include <cmath>
 
@@ -261,6 +262,20 @@ TEST_F(StageSetsTest, AChartNamingNoStagePlaysOnTheStageTheSongTableGivesAndSays
         EXPECT_EQ(PlayState::SONG.stage().value_or(""), s.stage);
         EXPECT_FALSE(backPieces(play).empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageSetsTest, TheFortsGameOverLinesAreTwentyFiveSoundsInTheirOwnFolder) {
+    for (int i = 1; i <= 25; ++i) {
+        const auto line = Paths::sound("fortLines/fortLines-" + std::to_string(i));
+        ASSERT_TRUE(line) << i;
+        EXPECT_GT(line->length(), 300) << "a short spoken line, in ms: " << i;
+        EXPECT_LT(line->length(), 4000) << i;
+    }
+    EXPECT_FALSE(Paths::sound("fortLines/fortLines-26"));
 }
 
 }  // namespace

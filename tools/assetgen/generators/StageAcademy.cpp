@@ -4,7 +4,7 @@
 //   retro/retroSky       (336 x 150 cells, scroll 0.1)   a pastel afternoon sky with clouds
 //   retro/retroAcademy   (336 x 150, scroll 0.6, 0.9)    the school: a clock tower, two wings,
 //                                                        rows of windows, the gate and hedges
-//   retro/retroStreet    (336 x 150, scroll 0.95)        the low yard wall and the paved yard
+//   retro/retroStreet    (336 x 180, scroll 0.95)        the low yard wall and the paved yard
 //   retro/retroTreesBack (269 x 70, scroll 0.9)          a row of blossoming trees behind
 //   retro/retroTrees     (packer, 19 frames of 470 x 300, scroll 0.85)  two big cherry trees
 //                        framing the yard, their crowns swaying
@@ -12,7 +12,7 @@
 //
 // and the haunted school of "academyEvil":
 //
-//   retro/animatedEvilAcademy      (sparrow "background 2", 4 frames of 360 x 180, scale 6 at
+//   retro/animatedEvilAcademy      (sparrow "background 2", 4 frames of 380 x 210, scale 6 at
 //                                   (400, 200))  the school dark and bleeding, its windows
 //                                   pulsing red under a red sky
 //   retro/animatedEvilAcademy_low  the same, still
@@ -148,7 +148,7 @@ assetgen::Pixmap academy() {
 }
 
 assetgen::Pixmap street() {
-    Canvas canvas(336, 150);
+    Canvas canvas(336, 180);
     cairo_t* cr = canvas.context();
     pixelMode(cr);
     // The low yard wall with its railings...
@@ -160,10 +160,10 @@ assetgen::Pixmap street() {
         cell(cr, x, 80, 1, 8, 0xFF4A4A5A);
     cell(cr, 0, 80, 336, 1, 0xFF4A4A5A);
     // ...and the paved yard, stone by stone, darker towards the front.
-    cell(cr, 0, 96, 336, 54, 0xFFD8CCB8);
-    for (int row = 0; row < 9; ++row) {
+    cell(cr, 0, 96, 336, 84, 0xFFD8CCB8);
+    for (int row = 0; row < 14; ++row) {
         const int y = 96 + row * 6;
-        const uint32_t stone = mix(0xFFE0D4C0, 0xFFB8A890, row / 8.0);
+        const uint32_t stone = mix(0xFFE0D4C0, 0xFFB8A890, row / 13.0);
         cell(cr, 0, y, 336, 6, stone);
         cell(cr, 0, y + 5, 336, 1, mix(stone, 0xFF000000, 0.18));
         for (int x = (row % 2) * 6; x < 336; x += 12)
@@ -172,7 +172,7 @@ assetgen::Pixmap street() {
     // A few fallen petals on the stones.
     Scatter rng(0x9E7);
     for (int i = 0; i < 60; ++i)
-        cell(cr, int(rng.range(0, 336)), 98 + int(rng.range(0, 50)), 2, 1, 0xFFF4A8C4);
+        cell(cr, int(rng.range(0, 336)), 98 + int(rng.range(0, 80)), 2, 1, 0xFFF4A8C4);
     return canvas.toPixmap();
 }
 
@@ -214,17 +214,17 @@ assetgen::Pixmap bigTrees(double t) {
     const int sway = int(std::lround(2 * std::sin(t * 2 * kPi)));
     for (int side = 0; side < 2; ++side) {
         const int x = side ? 322 : 138;
-        cell(cr, x - 6, 150, 12, 130, 0xFF5A3A2A);
-        cell(cr, x - 6, 150, 3, 130, 0xFF7A5A44);
+        cell(cr, x - 6, 165, 12, 115, 0xFF5A3A2A);
+        cell(cr, x - 6, 165, 3, 115, 0xFF7A5A44);
         cell(cr, x - 10, 272, 20, 8, 0xFF5A3A2A);
         // Branches reaching over the yard.
         const int dir = side ? -1 : 1;
         for (int k = 0; k < 3; ++k)
-            cell(cr, dir > 0 ? x : x - 18 - k * 4, 150 + k * 10, 18 + k * 4, 3, 0xFF5A3A2A);
+            cell(cr, dir > 0 ? x : x - 18 - k * 4, 168 + k * 10, 18 + k * 4, 3, 0xFF5A3A2A);
         // Crowns leaning out over the corners, so the school shows between them.
-        crown(cr, x - dir * 18, 118, 34, sway);
-        crown(cr, x - dir * 52, 132, 26, sway);
-        crown(cr, x + dir * 16, 140, 20, sway);
+        crown(cr, x - dir * 18, 148, 32, sway);
+        crown(cr, x - dir * 50, 160, 24, sway);
+        crown(cr, x + dir * 18, 166, 18, sway);
     }
     return canvas.toPixmap();
 }
@@ -257,26 +257,26 @@ std::string packerText(int frames, int w, int h, int columns) {
 // ------------------------------------------------------------------ the haunted school
 
 assetgen::Pixmap evilAcademy(double pulse) {
-    Canvas canvas(360, 180);
+    Canvas canvas(380, 210);
     cairo_t* cr = canvas.context();
     pixelMode(cr);
     const uint32_t bands[] = {0xFF1A0206, 0xFF2A040A, 0xFF3A060E, 0xFF4E0A14, 0xFF6A0E1A};
     for (int i = 0; i < 5; ++i)
-        cell(cr, 0, i * 32, 360, 32, mix(bands[i], 0xFF8A1420, pulse * 0.25));
+        cell(cr, 0, i * 36, 380, 36, mix(bands[i], 0xFF8A1420, pulse * 0.25));
     // A dead moon.
-    cell(cr, 60, 36, 18, 18, 0xFFC8A0A0);
-    cell(cr, 64, 34, 10, 22, 0xFFC8A0A0);
-    cell(cr, 66, 40, 4, 4, 0xFF8A5A5A);
-    school(cr, 12, 60, true, pulse);
-    cell(cr, 0, 156, 360, 24, 0xFF1A0A10);
-    for (int x = 0; x < 360; x += 5)
-        cell(cr, x, 154 + (x % 3), 3, 3, 0xFF2A0A14);
+    cell(cr, 60, 46, 18, 18, 0xFFC8A0A0);
+    cell(cr, 64, 44, 10, 22, 0xFFC8A0A0);
+    cell(cr, 66, 50, 4, 4, 0xFF8A5A5A);
+    school(cr, 22, 75, true, pulse);
+    cell(cr, 0, 171, 380, 39, 0xFF1A0A10);
+    for (int x = 0; x < 380; x += 5)
+        cell(cr, x, 169 + (x % 3), 3, 3, 0xFF2A0A14);
     // Dead trees on both sides.
-    for (int x : {30, 320}) {
-        cell(cr, x, 96, 5, 62, 0xFF05030A);
+    for (int x : {40, 340}) {
+        cell(cr, x, 111, 5, 62, 0xFF05030A);
         for (int k = 0; k < 4; ++k) {
-            cell(cr, x - 14 + k * 2, 104 + k * 12, 14, 2, 0xFF05030A);
-            cell(cr, x + 5, 110 + k * 11, 12 - k, 2, 0xFF05030A);
+            cell(cr, x - 14 + k * 2, 119 + k * 12, 14, 2, 0xFF05030A);
+            cell(cr, x + 5, 125 + k * 11, 12 - k, 2, 0xFF05030A);
         }
     }
     return canvas.toPixmap();
