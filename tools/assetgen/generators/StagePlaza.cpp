@@ -443,6 +443,30 @@ assetgen::Pixmap evilBackground() {
                 glow(cr, x + 145, y + 190, 120, 0x60C01020);
         }
     }
+    // Eyes watching from the dark shops.
+    Scatter eyes(0xE1E5);
+    for (int i = 0; i < 14; ++i) {
+        const double x = eyes.range(60, W - 60), y = eyes.range(780, 1300);
+        glow(cr, x, y, 40, 0x50FF1020);
+        circle(cr, x - 12, y, 5, 0xFFFF3A3A);
+        circle(cr, x + 12, y, 5, 0xFFFF3A3A);
+    }
+    // The old garland, torn and hanging, its bulbs burnt out but for a few.
+    for (int i = 0; i < 9; ++i) {
+        const double x0 = 40 + i * 290, sag = 70 + (i % 3) * 25;
+        cairo_move_to(cr, x0, 1020);
+        cairo_curve_to(cr, x0 + 80, 1020 + sag, x0 + 180, 1020 + sag, x0 + 250,
+                       1030 + (i % 2) * 60);
+        Canvas::setColor(cr, 0xFF0E1410);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+        for (int k = 1; k < 6; ++k) {
+            const double bx = x0 + k * 42, by = 1020 + sag * 0.7 * std::sin(k * kPi / 6) + 10;
+            if ((i + k) % 4 == 0)
+                glow(cr, bx, by, 24, 0x80FF3020);
+            circle(cr, bx, by, 7, (i + k) % 4 == 0 ? 0xFFFF5A3A : 0xFF2A1A1A);
+        }
+    }
     // Dripping from the balcony.
     Scatter rng(0xE7);
     for (int i = 0; i < 60; ++i) {
@@ -454,6 +478,9 @@ assetgen::Pixmap evilBackground() {
     vertical(cr, 0, 1300, W, H - 1300, 0xFF6A6A7A, 0xFF3A3A4A);
     for (int x = 0; x < W; x += 10)
         rect(cr, x, driftTop(x, 1280), 10, 40, 0xFF6A6A7A);
+    // A cold mist over the snow.
+    for (int x = 100; x < W; x += 260)
+        glow(cr, x, 1330, 220, 0x30C0C8E0);
     return canvas.toPixmap();
 }
 
