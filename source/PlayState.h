@@ -476,6 +476,42 @@ public:
     // The video kit's player of the video cutscene playing; null when none is.
     std::shared_ptr<video::VideoPlayer> videoPlayer;
 
+    // ---------------------------------------------------------------- stage "plaza"
+    // The shopping plaza: the crowd on two floors bobbing on the beat, the tree, Jolly.
+    void buildPlaza();
+    // The bottom crowd's "hey" runs out and they dance again.
+    void plazaUpdate(double elapsed);
+    void plazaBeat();
+    void plazaCountdownTick();
+    // The bottom crowd shouts "hey" for `time` seconds (the "Hey!" event on this stage).
+    void bottomBoppersHey(double time);
+
+    // ---------------------------------------------------------------- stage "plazaEvil"
+    void buildPlazaEvil();
+
+    // ---------------------------------------------------------------- stage "academy"
+    // Pixel art on a small grid, scaled up without smoothing; the girls cheer behind.
+    void buildAcademy();
+    void academyBeat();
+    // The girls change their mood and dance at once ("BG Freaks Expression").
+    void bgFreaksExpression();
+
+    // ---------------------------------------------------------------- stage "academyEvil"
+    void buildAcademyEvil();
+    // The ghouls vanish once their glitch has played.
+    void academyEvilUpdate(double elapsed);
+    // The ghouls glitch into view ("Trigger BG Ghouls"); full quality only.
+    void triggerBgGhouls();
+
+    // ---------------------------------------------------------------- stage "fort"
+    // The fort under siege: the sky, drifting clouds, the ruined town, a fort rolling along an
+    // arc behind the ground and the rubble in front of the characters.
+    void buildFort();
+    void fortUpdate(double elapsed);
+    void fortBeat();
+    // Advances the rolling fort along its arc by `elapsed` seconds and places it there.
+    void moveFort(double elapsed = 0);
+
 private:
     // The health icons' bop decay and their place on the bar.
     void placeHealthIcons(double elapsed);

@@ -82,10 +82,18 @@ StrumNote* receptorOf(const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNo
 }  // namespace
 
 void PlayState::update(double elapsed) {
+    // The stage step: each stage's moving scenery.
     if (curStage == "coach")
         coachUpdate(elapsed);
-    if (curStage == "harbor")
+    else if (curStage == "harbor")
         harborUpdate(elapsed);
+    else if (curStage == "plaza")
+        plazaUpdate(elapsed);
+    else if (curStage == "academyEvil")
+        academyEvilUpdate(elapsed);
+    else if (curStage == "fort")
+        fortUpdate(elapsed);
+
     if (!inCutscene) {
         if (camFollowPos && camFollow) {
             const double lerp = std::clamp(elapsed * 6.6 * cameraSpeed * playbackRate_, 0.0, 1.0);
@@ -351,22 +359,11 @@ void PlayState::beatHit() {
 void PlayState::stageBeat() {
     const bool full = !ClientPrefs::lowQuality;
     if (curStage == "fort") {
-        if (full && fortWatchtower)
-            fortWatchtower->dance();
-        if (foregroundSprites)
-            for (const auto& sprite : foregroundSprites->members)
-                if (sprite)
-                    sprite->dance();
+        fortBeat();
     } else if (curStage == "academy") {
-        if (full && bgGirls)
-            bgGirls->dance();
+        academyBeat();
     } else if (curStage == "plaza") {
-        if (full && upperBoppers)
-            upperBoppers->dance(true);
-        if (heyTimer <= 0 && bottomBoppers)
-            bottomBoppers->dance(true);
-        if (jolly)
-            jolly->dance(true);
+        plazaBeat();
     } else if (curStage == "coach") {
         if (full && grpCoachDancers)
             for (const auto& dancer : grpCoachDancers->members)

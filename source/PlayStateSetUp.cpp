@@ -455,6 +455,16 @@ void PlayState::buildStage() {
         buildHarbor();
     else if (curStage == "coach")
         buildCoach();
+    else if (curStage == "plaza")
+        buildPlaza();
+    else if (curStage == "plazaEvil")
+        buildPlazaEvil();
+    else if (curStage == "academy")
+        buildAcademy();
+    else if (curStage == "academyEvil")
+        buildAcademyEvil();
+    else if (curStage == "fort")
+        buildFort();
 }
 
 void PlayState::buildDefaultStage() {

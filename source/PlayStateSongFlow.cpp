@@ -205,14 +205,8 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
 }
 
 void PlayState::stageCountdownTick() {
-    if (curStage != "plaza")
-        return;
-    if (!ClientPrefs::lowQuality && upperBoppers)
-        upperBoppers->dance(true);
-    if (bottomBoppers)
-        bottomBoppers->dance(true);
-    if (jolly)
-        jolly->dance(true);
+    if (curStage == "plaza")
+        plazaCountdownTick();
 }
 
 void PlayState::startSong() {

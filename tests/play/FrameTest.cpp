@@ -226,12 +226,14 @@ TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
 namespace {
 
 TEST_F(FrameTest, BeatsRestartTheStageDancersOnceEachAndNotAfterARewind) {
-    files_.addSparrow("default", "holiday/bottomBop", testing_support::numbered("Boppers Idle", 4));
+    // Named as in the generated sheet, which the shared library may also offer.
+    files_.addSparrow("default", "holiday/bottomBop",
+                      testing_support::numbered("Bottom Level Boppers Idle", 4));
     PlayState::curStage = "plaza";
     PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
     PlayState play;
-    play.bottomBoppers = std::make_shared<BGSprite>("holiday/bottomBop", 0, 0, 1, 1,
-                                                    std::vector<std::string>{"Boppers Idle"});
+    play.bottomBoppers = std::make_shared<BGSprite>(
+        "holiday/bottomBop", 0, 0, 1, 1, std::vector<std::string>{"Bottom Level Boppers Idle"});
     auto& anim = *play.bottomBoppers->animation.curAnim;
     struct Beat {
         int beat;

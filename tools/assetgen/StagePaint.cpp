@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::paint {
@@ -58,9 +59,19 @@ void horizontalGradient(cairo_t* cr, double x, double y, double w, double h, con
     fillWith(cr, cairo_pattern_create_linear(x, 0, x + w, 0), x, y, w, h, stops);
 }
 
+void vertical(cairo_t* cr, double x, double y, double w, double h, uint32_t top, uint32_t bottom) {
+    verticalGradient(cr, x, y, w, h, {{0, top}, {1, bottom}});
+}
+
+void horizontal(cairo_t* cr, double x, double y, double w, double h, uint32_t left,
+                uint32_t right) {
+    horizontalGradient(cr, x, y, w, h, {{0, left}, {1, right}});
+}
+
 void glow(cairo_t* cr, double cx, double cy, double radius, uint32_t argb) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     addStops(p, {{0, argb}, {1, argb & 0x00FFFFFF}});
+    cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -68,6 +79,7 @@ void glow(cairo_t* cr, double cx, double cy, double radius, uint32_t argb) {
 }
 
 uint32_t mix(uint32_t from, uint32_t to, double share) {
+    share = std::clamp(share, 0.0, 1.0);
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const double a = (from >> shift) & 255, b = (to >> shift) & 255;
@@ -81,6 +93,10 @@ double Scatter::next() {
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return (state_ & 0xFFFFFF) / double(0x1000000);
+}
+
+void pixelMode(cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 
 }  // namespace assetgen::paint

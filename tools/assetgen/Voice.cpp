@@ -64,6 +64,7 @@ void sing(Track& t, const Syllable& n, const VoiceTimbre& voice, Noise& noise) {
     const std::size_t first = std::size_t(std::llround(start * kRate));
     const std::size_t count = std::size_t((held + kReleaseSeconds) * kRate);
     const double hz = noteHz(n.pitch);
+    const double glide = n.endPitch >= 0 ? noteHz(n.endPitch) / hz : 1;
     const VowelShape shape = vowelShape(n.vowel);
     Resonator formants[3] = {{shape.f[0].hz * voice.formantScale, 90},
                              {shape.f[1].hz * voice.formantScale, 110},
@@ -80,7 +81,8 @@ void sing(Track& t, const Syllable& n, const VoiceTimbre& voice, Noise& noise) {
         double cents = -70 * std::exp(-time / 0.035);
         const double grow = std::clamp((time - 0.15) / 0.25, 0.0, 1.0);
         cents += grow * voice.vibratoCents * std::sin(kTwoPi * voice.vibratoHz * time);
-        const double f = hz * std::pow(2.0, cents / 1200.0);
+        const double base = glide == 1 ? hz : hz * std::pow(glide, std::min(1.0, time / held));
+        const double f = base * std::pow(2.0, cents / 1200.0);
         const double dt = f / kRate;
         const double saw = 2.0 * phase - 1.0 - polyBlep(phase, dt);
         phase = std::fmod(phase + dt, 1.0);

@@ -22,9 +22,11 @@ struct VoiceTimbre {
 struct Syllable {
     double startSeconds;
     double heldSeconds;  // before the release
-    int pitch;           // MIDI note number
+    double pitch;        // MIDI note number (fractions allowed, for speech)
     Vowel vowel;
     bool hiss;  // a hissed consonant ("s", "t") rather than a soft one ("d", "b")
+    // The pitch it glides to over its held time, as speech does; below 0 it holds `pitch`.
+    double endPitch = -1;
 };
 
 // The release after a syllable's held time.

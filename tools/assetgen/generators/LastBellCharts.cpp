@@ -21,12 +21,11 @@
 #include <map>
 #include <utility>
 
+namespace assetgen::lastbell {
+
 namespace {
 
-using namespace assetgen::lastbell;
 using Json = nlohmann::ordered_json;
-
-enum class Level { Easy, Normal, Hard };
 
 struct Charted {
     int lane;  // 0-3, the column
@@ -114,14 +113,19 @@ Json section(const Bar& bar) {
                 {"typeOfSection", 0}};
 }
 
-Json events(const Score& s) {
+Json events(const Score& s, const ChartInfo& info) {
     Json list = Json::array();
     for (std::size_t bar = 0; bar < s.bars.size(); ++bar) {
         const double ms = stepTime(int(bar) * kStepsPerBar) * 1000;
+        Json here = Json::array();
         // Every chorus bar lands with a little zoom.
         if (s.bars[bar].part == Part::Chorus)
-            list.push_back(Json::array(
-                {ms, Json::array({Json::array({"Add Camera Zoom", "0.015", "0.03"})})}));
+            here.push_back(Json::array({"Add Camera Zoom", "0.015", "0.03"}));
+        for (const BarEvent& e : info.events)
+            if (e.bar == int(bar))
+                here.push_back(Json::array({e.name, e.value1, e.value2}));
+        if (!here.empty())
+            list.push_back(Json::array({ms, here}));
     }
     // The singers' final pose as the bell rings.
     const double lastBar = stepTime((int(s.bars.size()) - 1) * kStepsPerBar) * 1000;
@@ -129,8 +133,9 @@ Json events(const Score& s) {
     return list;
 }
 
-std::string chartText(Level level, double speed) {
-    const Score& s = score();
+}  // namespace
+
+std::string chartText(const Score& s, Level level, double speed, const ChartInfo& info) {
     const std::vector<int> laneOf = lanes(s);
     Json notes = Json::array();
     for (const Bar& bar : s.bars)
@@ -152,19 +157,38 @@ std::string chartText(Level level, double speed) {
             list.push_back(
                 Json::array({ms, side + (c.lane <= 1 ? c.lane + 2 : c.lane - 2), c.sustainMs, ""}));
     }
-    Json song{{"song", "l4st-b3ll"}, {"notes", notes},          {"events", events(s)},
-              {"bpm", kBpm},         {"needsVoices", true},     {"speed", speed},
-              {"player1", "hero"},   {"player2", "bellkeeper"}, {"partnerVersion", "partner"},
-              {"stage", "hallway"},  {"arrowSkin", ""},         {"splashSkin", "noteSplashes"},
+    Json song{{"song", info.song},
+              {"notes", notes},
+              {"events", events(s, info)},
+              {"bpm", kBpm},
+              {"needsVoices", true},
+              {"speed", speed},
+              {"player1", info.player1},
+              {"player2", info.player2},
+              {"partnerVersion", info.partnerVersion},
+              {"stage", info.stage},
+              {"arrowSkin", ""},
+              {"splashSkin", "noteSplashes"},
               {"validScore", true}};
     return Json{{"song", song}}.dump(1, '\t') + "\n";
 }
+
+}  // namespace assetgen::lastbell
+
+namespace {
+
+using namespace assetgen::lastbell;
+
+const ChartInfo kLastBell{"l4st-b3ll", "hero", "bellkeeper", "partner", "hallway", {}};
 
 }  // namespace
 
 ASSETGEN_GENERATOR(l4st_b3ll_charts) {
     const std::string folder = "assets/data/l4st-b3ll/";
-    tree.addText(folder + "l4st-b3ll-easy.json", chartText(Level::Easy, 2.0), "l4st_b3ll_charts");
-    tree.addText(folder + "l4st-b3ll.json", chartText(Level::Normal, 2.4), "l4st_b3ll_charts");
-    tree.addText(folder + "l4st-b3ll-hard.json", chartText(Level::Hard, 2.8), "l4st_b3ll_charts");
+    tree.addText(folder + "l4st-b3ll-easy.json", chartText(score(), Level::Easy, 2.0, kLastBell),
+                 "l4st_b3ll_charts");
+    tree.addText(folder + "l4st-b3ll.json", chartText(score(), Level::Normal, 2.4, kLastBell),
+                 "l4st_b3ll_charts");
+    tree.addText(folder + "l4st-b3ll-hard.json", chartText(score(), Level::Hard, 2.8, kLastBell),
+                 "l4st_b3ll_charts");
 }

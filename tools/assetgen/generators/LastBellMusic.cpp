@@ -134,8 +134,7 @@ void lineAt(Track& t, const Instrument& in, const std::string& line, double star
     }
 }
 
-Track instrumental() {
-    const Score& s = score();
+Track instrumental(const Score& s) {
     const Band b = band();
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
     Track t(frames);
@@ -158,7 +157,10 @@ Track instrumental() {
         switch (info.part) {
             case Part::Intro:
                 chordTones(t, b.pad, c, 2, start, barLength * 0.97, 0.9);
-                lineAt(t, b.bell, kIntroBell[inPart], start, 12, 0.9);
+                lineAt(t, b.bell,
+                       s.introBell.empty() ? kIntroBell[inPart % 4]
+                                           : s.introBell[std::size_t(inPart) % s.introBell.size()],
+                       start, 12, 0.9);
                 drumBar(t, bar, Drum::Hat, "x.x.x.x.x.x.x.x.", 0.3, noise, 0.3);
                 if (inPart >= 2) {
                     drumBar(t, bar, Drum::Kick, "X...X...X...X...", 0.7, noise);
@@ -250,12 +252,12 @@ Track instrumental() {
 // Consonants alternate between a hiss ("s", "t") and a softer puff ("d", "b").
 void sing(Track& t, const SungNote& n, const assetgen::voice::VoiceTimbre& voice, Noise& noise) {
     assetgen::voice::sing(
-        t, {stepTime(n.step), heldSeconds(n.steps), n.pitch, n.vowel, (n.step / 2) % 3 != 1}, voice,
-        noise);
+        t,
+        {stepTime(n.step), heldSeconds(n.steps), double(n.pitch), n.vowel, (n.step / 2) % 3 != 1},
+        voice, noise);
 }
 
-Track voices() {
-    const Score& s = score();
+Track voices(const Score& s) {
     const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
     Track t(frames);
     Noise noise(0xB0CA1);
@@ -317,11 +319,14 @@ float peakOf(Track& t, std::size_t frames) {
     return top;
 }
 
+namespace assetgen::lastbell {
+
 // The game plays the two tracks together, so they are levelled as a pair: their sum peaks
 // just under full scale, and the voices keep their balance against the band.
-ASSETGEN_GENERATOR(l4st_b3ll_song) {
-    const std::size_t frames = std::size_t(std::llround(score().seconds() * kRate));
-    Track band = instrumental(), sung = voices();
+void addSongAudio(AssetTree& tree, const Score& s, const std::string& song,
+                  const std::string& origin) {
+    const std::size_t frames = std::size_t(std::llround(s.seconds() * kRate));
+    Track band = instrumental(s), sung = voices(s);
     constexpr float kVoicesToBand = 0.9f;  // the voices' peak against the band's
     const float bandPeak = peakOf(band, frames), sungPeak = peakOf(sung, frames);
     float sum = 0;
@@ -332,9 +337,32 @@ ASSETGEN_GENERATOR(l4st_b3ll_song) {
             sum = std::max(sum, std::abs(b + v));
         }
     const double scale = 0.92 / sum;
-    tree.add("assets/songs/l4st-b3ll/Inst.ogg", ogg(finish(band, frames, scale)), "l4st_b3ll_song");
-    tree.add("assets/songs/l4st-b3ll/Voices.ogg", ogg(finish(sung, frames, scale * kVoicesToBand)),
-             "l4st_b3ll_song");
+    tree.add("assets/songs/" + song + "/Inst.ogg", ogg(finish(band, frames, scale)), origin);
+    tree.add("assets/songs/" + song + "/Voices.ogg",
+             ogg(finish(sung, frames, scale * kVoicesToBand)), origin);
+}
+
+std::vector<float> speak(const std::vector<Syllable>& syllables, double deep, uint32_t seed,
+                         double peak) {
+    Track t;
+    Noise noise(seed);
+    const assetgen::voice::VoiceTimbre voice{1.0 / deep, 4.0, 12, 0, 0.5};
+    bool hiss = true;
+    double end = 0;
+    for (const Syllable& syl : syllables) {
+        assetgen::voice::sing(
+            t, {syl.startSeconds, syl.seconds, syl.pitch, syl.vowel, hiss, syl.endPitch}, voice,
+            noise);
+        hiss = !hiss;
+        end = std::max(end, syl.startSeconds + syl.seconds + kReleaseSeconds);
+    }
+    return finish(t, std::size_t(end * kRate) + 2205, peak);
+}
+
+}  // namespace assetgen::lastbell
+
+ASSETGEN_GENERATOR(l4st_b3ll_song) {
+    addSongAudio(tree, score(), "l4st-b3ll", "l4st_b3ll_song");
 }
 
 ASSETGEN_GENERATOR(l4st_b3ll_game_over) {

@@ -8,21 +8,12 @@ namespace assetgen::lastbell {
 
 namespace {
 
-// One line per bar, 16 steps each, in the player's octave ("-" rests). The opponent sings
-// the same lines an octave down.
-struct PartScore {
-    Part part;
-    std::vector<const char*> chords;  // one a bar
-    std::vector<Singer> singers;      // one a bar
-    std::vector<const char*> lines;   // one a bar
-};
-
 constexpr Singer O = Singer::Opponent;
 constexpr Singer P = Singer::Player;
 constexpr Singer B = Singer::Both;
 
-const std::vector<const char*> kVerseChords = {"Am", "F", "C", "G", "Am", "F", "E", "E"};
-const std::vector<const char*> kChorusChords = {"F", "G", "C", "Am", "F", "G", "E", "Am"};
+const std::vector<std::string> kVerseChords = {"Am", "F", "C", "G", "Am", "F", "E", "E"};
+const std::vector<std::string> kChorusChords = {"F", "G", "C", "Am", "F", "G", "E", "Am"};
 const std::vector<Singer> kCallAndAnswer = {O, O, P, P, O, O, P, P};
 
 // The plain verse: eighths and longer.
@@ -121,11 +112,13 @@ const std::vector<const PartScore*> kForm = {&kIntro, &kVerseA, &kChorusA, &kVer
 constexpr Vowel kVowels[] = {Vowel::Ah, Vowel::Oh, Vowel::Eh, Vowel::Ah, Vowel::Oo,
                              Vowel::Ae, Vowel::Oh, Vowel::Eh, Vowel::Ah};
 
-Score build() {
+}  // namespace
+
+Score buildScore(const std::vector<const PartScore*>& form, const std::string& name) {
     Score s;
     std::vector<int> partCount(5, 0);
     int vowel = 0;
-    for (const PartScore* part : kForm) {
+    for (const PartScore* part : form) {
         const int index = partCount[int(part->part)]++;
         for (std::size_t b = 0; b < part->lines.size(); ++b) {
             const int barStep = int(s.bars.size()) * kStepsPerBar;
@@ -147,17 +140,15 @@ Score build() {
                 step += t.steps;
             }
             if (step != kStepsPerBar)
-                throw std::runtime_error("l4st-b3ll score: bar " + std::to_string(s.bars.size()) +
+                throw std::runtime_error(name + " score: bar " + std::to_string(s.bars.size()) +
                                          " is " + std::to_string(step) + " steps long");
         }
     }
     return s;
 }
 
-}  // namespace
-
 const Score& score() {
-    static const Score built = build();
+    static const Score built = buildScore(kForm, "l4st-b3ll");
     return built;
 }
 
@@ -177,7 +168,7 @@ ChordShape chordShape(const std::string& name) {
         return {38, {0, 3, 7}};
     if (name == "Em")
         return {40, {0, 3, 7}};
-    throw std::runtime_error("l4st-b3ll score: unknown chord " + name);
+    throw std::runtime_error("score: unknown chord " + name);
 }
 
 double heldSeconds(int steps) {

@@ -23,47 +23,45 @@ std::vector<Pose> swayLeftThenRight() {
     return poses;
 }
 
-// One crowd frame: three small blocky girls in a row, drawn without smoothing (pixel art).
+// One crowd frame: six small blocky girls in a row standing at the frame's foot (the yard in
+// front of the school), drawn without smoothing (pixel art) and shown six times their size.
 // t runs 0..1 over one move, side is -1 or +1; sulking girls droop and frown.
 assetgen::Pixmap crowdFrame(double t, int side, bool sulking) {
-    constexpr int kW = 96, kH = 48;
+    constexpr int kW = 200, kH = 56;
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.context();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    const uint32_t dresses[] = {0xFFE85A9A, 0xFF5AB4E8, 0xFFF2C23A};
-    const double bob = std::round(std::sin(t * kPi) * (sulking ? 1 : 3));
+    const uint32_t dresses[] = {0xFFE85A9A, 0xFF5AB4E8, 0xFFF2C23A,
+                                0xFF8AD86A, 0xFFB47AE8, 0xFFF2844A};
+    const uint32_t hairs[] = {0xFF3B2A20, 0xFFC89A4A, 0xFF1A1A22,
+                              0xFF8A3A20, 0xFF3B2A20, 0xFF1A1A22};
+    const double bob = std::round(std::sin(t * kPi) * (sulking ? 1 : 2));
     const double shift = std::round(std::sin(t * kPi) * 2) * side;
-    for (int i = 0; i < 3; ++i) {
-        const double cx = 16 + i * 32 + shift;
-        const double top = 10 + bob;
-        // Dress and head.
-        cairo_rectangle(cr, cx - 7, top + 14, 14, 20);
-        Canvas::setColor(cr, dresses[i]);
-        cairo_fill(cr);
-        cairo_rectangle(cr, cx - 6, top, 12, 12);
-        Canvas::setColor(cr, 0xFFF4C7A1);
-        cairo_fill(cr);
-        cairo_rectangle(cr, cx - 7, top - 2, 14, 4);
-        Canvas::setColor(cr, 0xFF3B2A20);
-        cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        const double cx = 22 + i * 31 + shift;
+        const double top = 32 + bob;
+        auto block = [&](double x, double y, double w, double h, uint32_t c) {
+            cairo_rectangle(cr, x, y, w, h);
+            Canvas::setColor(cr, c);
+            cairo_fill(cr);
+        };
+        // Hair behind, dress, head and fringe.
+        block(cx - 5, top - 1, 10, 9, hairs[i]);
+        block(cx - 4, top + 8, 8, 11, dresses[i]);
+        block(cx - 6, top + 16, 12, 3, dresses[i]);
+        block(cx - 4, top, 8, 7, 0xFFF4C7A1);
+        block(cx - 5, top - 2, 10, 3, hairs[i]);
         // Eyes and mouth.
-        Canvas::setColor(cr, 0xFF1E1A2E);
-        cairo_rectangle(cr, cx - 4, top + 4, 2, 2);
-        cairo_rectangle(cr, cx + 2, top + 4, 2, 2);
-        cairo_fill(cr);
-        cairo_rectangle(cr, cx - 2, top + (sulking ? 9 : 8), 4, 1);
-        cairo_fill(cr);
+        block(cx - 3, top + 3, 1, 2, 0xFF1E1A2E);
+        block(cx + 2, top + 3, 1, 2, 0xFF1E1A2E);
+        block(cx - 1, top + (sulking ? 6 : 5), 2, 1, sulking ? 0xFF1E1A2E : 0xFFC8343A);
         // Arms: up and waving when calm, hanging when sulking.
-        Canvas::setColor(cr, 0xFFF4C7A1);
-        const double armTop = sulking ? top + 16 : top + 6 - bob;
-        cairo_rectangle(cr, cx - 10, armTop, 3, sulking ? 12 : 10);
-        cairo_rectangle(cr, cx + 7, armTop, 3, sulking ? 12 : 10);
-        cairo_fill(cr);
+        const double armTop = sulking ? top + 9 : top + 2 - bob;
+        block(cx - 6, armTop, 2, sulking ? 7 : 6, 0xFFF4C7A1);
+        block(cx + 4, armTop, 2, sulking ? 7 : 6, 0xFFF4C7A1);
         // Legs.
-        Canvas::setColor(cr, 0xFF2B2F45);
-        cairo_rectangle(cr, cx - 5, top + 34, 3, 4);
-        cairo_rectangle(cr, cx + 2, top + 34, 3, 4);
-        cairo_fill(cr);
+        block(cx - 3, top + 19, 2, 3, 0xFFF4C7A1);
+        block(cx + 1, top + 19, 2, 3, 0xFFF4C7A1);
     }
     return canvas.toPixmap();
 }

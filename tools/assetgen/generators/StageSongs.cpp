@@ -119,7 +119,7 @@ Track voices(const SongPlan& plan) {
         const double held =
             std::max(0.06, n.steps * loop.stepSeconds() - assetgen::voice::kReleaseSeconds - 0.02);
         assetgen::voice::sing(t,
-                              {n.step * loop.stepSeconds(), held, n.pitch,
+                              {n.step * loop.stepSeconds(), held, double(n.pitch),
                                kVowels[k++ % std::size(kVowels)], (n.step / 2) % 3 != 1},
                               n.byPlayer ? player : opponent, noise);
     }
