@@ -13,6 +13,7 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxObject.h>
+#include <flixel/math/FlxRandom.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
@@ -110,7 +111,24 @@ void GameOverSubstate::update(double elapsed) {
 }
 
 void GameOverSubstate::startDeathLoop() {
-    coolStartDeath();
+    if (PlaySession::SONG.stage().value_or("") == "fort") {
+        // The fort's commander has a word over the quiet loop, and the loop comes up after it.
+        playingDeathSound = true;
+        coolStartDeath(0.2);
+        const int n = FlxG::random.int_(1, kFortLineCount);
+        const std::string key =
+            std::string(kFortLines) + "/" + kFortLines + "-" + std::to_string(n);
+        FlxG::sound.play(Paths::sound(key), 1, false, [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.expired() || isEnding)
+                return;
+            if (auto& music = FlxG::sound.music) {
+                music->cancelFade();
+                music->fadeIn(4, 0.2, 1);
+            }
+        });
+    } else {
+        coolStartDeath();
+    }
     // The character switches itself to its death loop on its next update.
     hero->startedDeath = true;
 }

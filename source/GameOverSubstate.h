@@ -76,6 +76,12 @@ private:
     void startDeathLoop();
     void leave();
 
+    // The fort's game-over lines: "<folder>/<folder>-1" to "-25" among the sounds.
+    static constexpr const char* kFortLines = "fortLines";
+    static constexpr int kFortLineCount = 25;
+
     // The retry's timer ends with the screen.
     flixel::util::FlxCallbackOwner callbacks_;
+    // Held while the screen lives: the fort's spoken line may end after the screen has gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -406,14 +406,12 @@ public:
                           const std::string& value2);
     // What the events do, one helper each where there is more than a line to it.
     void prepareSpotlight();
-    void prepareHarborGlow();
     // The player (0), the opponent (1) or the partner (2), when there is one.
     Character* eventCharacter(int type) const;
     void heyEvent(const std::string& who, const std::string& seconds);
     void changeCharacterEvent(const std::string& who, const std::string& name);
     void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
     void spotlightEvent(const std::string& value);
-    void harborGlowEvent(const std::string& value);
 
     // ---------------------------------------------------------------- small members
     // Null (with a warning) while shaders are on: run-time shaders are not offered.
@@ -547,7 +545,7 @@ private:
     // Takes a note out of the visible group and ends it.
     void removeNote(const std::shared_ptr<Note>& note);
     void removeNote(Note& note);
-    // The stage's dancers on a beat (the set-pieces a beat may start are not here).
+    // The stage's beat: its dancers, and the set-pieces a beat may start.
     void stageBeat();
     // The stage's dancers on a countdown tick.
     void stageCountdownTick();

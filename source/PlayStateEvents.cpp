@@ -123,36 +123,6 @@ void shakeFrom(const std::string& value, flixel::FlxCamera* camera) {
         camera->shake(intensity, duration);
 }
 
-// ---------------------------------------------------------------- colours of the glow event
-
-uint8_t channel(uint32_t colour, int shift) {
-    return uint8_t(colour >> shift & 0xFF);
-}
-
-uint32_t withChannels(uint32_t colour, double r, double g, double b) {
-    auto byte = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
-    return (colour & 0xFF000000) | byte(r) << 16 | byte(g) << 8 | byte(b);
-}
-
-// The colour with its saturation (HSB) scaled: every channel's distance below the brightest
-// one scales with it, so hue and brightness stay.
-uint32_t scaleSaturation(uint32_t colour, double factor) {
-    const double r = channel(colour, 16), g = channel(colour, 8), b = channel(colour, 0);
-    const double top = std::max({r, g, b});
-    return withChannels(colour, top - (top - r) * factor, top - (top - g) * factor,
-                        top - (top - b) * factor);
-}
-
-// The colour with its brightness (HSB) scaled: every channel scales with it.
-uint32_t scaleBrightness(uint32_t colour, double factor) {
-    return withChannels(colour, channel(colour, 16) * factor, channel(colour, 8) * factor,
-                        channel(colour, 0) * factor);
-}
-
-uint32_t rgb(uint32_t colour) {
-    return colour & 0xFFFFFF;
-}
-
 // Swaps the current character for the one preloaded under `name`, keeping how see-through
 // the current one was.
 template <class C>
@@ -181,7 +151,7 @@ void PlayState::eventPushed(const PlayEvent& event) {
     else if (event.event == "Duelbeat Spotlight")
         prepareSpotlight();
     else if (event.event == "Harbor Glow")
-        prepareHarborGlow();
+        harborGlowPrepare();
     eventPushedMap.try_emplace(event.event, true);
 }
 
@@ -218,36 +188,6 @@ void PlayState::prepareSpotlight() {
     }
 }
 
-void PlayState::prepareHarborGlow() {
-    // The glow dresses the harbor's street and window; without them there is nothing to light.
-    if (!harborStreet || !harborWindow || indexOf(harborStreet) < 0)
-        return;
-    blastedLightsBlack =
-        std::make_shared<flixel::FlxSprite>(-0.5 * FlxG::width, -0.5 * FlxG::height);
-    blastedLightsBlack->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
-    blastedLightsBlack->visible = false;
-    insert(indexOf(harborStreet), blastedLightsBlack);
-
-    harborWindowEvent =
-        std::make_shared<BGSprite>("harbor/window", harborWindow->x, harborWindow->y, 0.3, 0.3);
-    harborWindowEvent->setGraphicSize(std::floor(harborWindowEvent->width * 0.85));
-    harborWindowEvent->updateHitbox();
-    harborWindowEvent->visible = false;
-    insert(indexOf(blastedLightsBlack) + 1, harborWindowEvent);
-
-    harborGlowGradient = std::make_shared<HarborGlowGradient>(-400, 225);
-    harborGlowGradient->visible = false;
-    insert(indexOf(blastedLightsBlack) + 1, harborGlowGradient);
-    if (!ClientPrefs::flashing)
-        harborGlowGradient->intendedAlpha = 0.7;
-
-    precacheList["harbor/particle"] = "image";
-    harborGlowParticles =
-        std::make_shared<flixel::group::FlxTypedSpriteGroup<HarborGlowParticle>>();
-    harborGlowParticles->setVisible(false);
-    insert(indexOf(harborGlowGradient) + 1, harborGlowParticles);
-}
-
 void PlayState::checkEventNote() {
     while (!eventNotes.empty()) {
         if (Conductor::songPosition < eventNotes.front().strumTime)
@@ -282,9 +222,9 @@ void PlayState::triggerEventNote(const std::string& eventName, const std::string
     } else if (eventName == "Duelbeat Spotlight") {
         spotlightEvent(value1);
     } else if (eventName == "Harbor Glow") {
-        harborGlowEvent(value1);
+        harborGlow(eventInt(value1).value_or(0));
     } else if (eventName == "Kill Minions") {
-        // The minions and their car belong to the coach stage, which this game does not build.
+        killMinions();
     } else if (eventName == "Add Camera Zoom") {
         if (ClientPrefs::camZooms && camGame && camGame->zoom < 1.35) {
             camGame->zoom += floatOr(value1, 0.015);
@@ -292,10 +232,7 @@ void PlayState::triggerEventNote(const std::string& eventName, const std::string
                 camHUD->zoom += floatOr(value2, 0.03);
         }
     } else if (eventName == "Trigger BG Ghouls") {
-        if (curStage == "academyEvil" && !ClientPrefs::lowQuality && bgGhouls) {
-            bgGhouls->dance(true);
-            bgGhouls->visible = true;
-        }
+        triggerBgGhouls();
     } else if (eventName == "Play Animation") {
         if (Character* character = eventCharacter(animationTarget(value2))) {
             character->playAnim(value1, true);
@@ -324,8 +261,7 @@ void PlayState::triggerEventNote(const std::string& eventName, const std::string
     } else if (eventName == "Change Character") {
         changeCharacterEvent(value1, value2);
     } else if (eventName == "BG Freaks Expression") {
-        if (bgGirls)
-            bgGirls->swapDanceType();
+        bgFreaksExpression();
     } else if (eventName == "Change Scroll Speed") {
         scrollSpeedEvent(value1, value2);
     }
@@ -347,10 +283,8 @@ void PlayState::heyEvent(const std::string& who, const std::string& seconds) {
             pose(*rival, "cheer");
         else if (partner)
             pose(*partner, "cheer");
-        if (curStage == "plaza" && bottomBoppers) {
-            bottomBoppers->animation.play("hey", true);
-            heyTimer = time;
-        }
+        if (curStage == "plaza")
+            bottomBoppersHey(time);
     }
     if (target != HeyTarget::Partner && hero)
         pose(*hero, "hey");
@@ -441,82 +375,5 @@ void PlayState::spotlightEvent(const std::string& value) {
                                 if (auto gone = smokes.lock())
                                     gone->setVisible(false);
                             }}));
-    }
-}
-
-void PlayState::harborGlowEvent(const std::string& value) {
-    // Prepared only on a stage with the harbor's pieces; anywhere else the event is skipped.
-    if (!harborGlowGradient || !blastedLightsBlack || !harborWindowEvent || !harborGlowParticles ||
-        !harborStreet || harborLightsColors.empty())
-        return;
-    const int mode = eventInt(value).value_or(0);
-    std::vector<Character*> lit;
-    for (Character* character : {static_cast<Character*>(hero.get()), partner.get(), rival.get()})
-        if (character)
-            lit.push_back(character);
-    auto flashOn = [this] {
-        if (camGame)
-            camGame->flash(ClientPrefs::flashing ? 0xFFFFFFFF : 0x80FFFFFF, 0.15, {}, true);
-        if (ClientPrefs::camZooms) {
-            if (camGame)
-                camGame->zoom += 0.5;
-            if (camHUD)
-                camHUD->zoom += 0.1;
-        }
-    };
-
-    if (mode == 0) {
-        if (!harborGlowGradient->visible)
-            return;
-        flashOn();
-        blastedLightsBlack->visible = false;
-        harborWindowEvent->visible = false;
-        harborGlowGradient->visible = false;
-        harborGlowParticles->setVisible(false);
-        curLightEvent = -1;
-        for (Character* character : lit)
-            character->color = 0xFFFFFF;
-        harborStreet->color = 0xFFFFFF;
-    } else if (mode == 1) {
-        curLightEvent = FlxG::random.int_(0, int(harborLightsColors.size()) - 1, {curLightEvent});
-        const uint32_t colour = harborLightsColors[std::size_t(curLightEvent)];
-        if (!harborGlowGradient->visible) {
-            flashOn();
-            blastedLightsBlack->visible = true;
-            blastedLightsBlack->alpha = 1;
-            harborWindowEvent->visible = true;
-            harborGlowGradient->visible = true;
-            harborGlowParticles->setVisible(true);
-        } else if (ClientPrefs::flashing && camGame) {
-            camGame->flash(0x40000000 | rgb(colour), 0.5, {}, true);
-        }
-        const uint32_t characterColour =
-            rgb(scaleSaturation(colour, ClientPrefs::flashing ? 0.75 : 0.5));
-        for (Character* character : lit)
-            character->color = characterColour;
-        for (const auto& particle : harborGlowParticles->members())
-            if (particle && particle->alive)
-                particle->color = rgb(colour);
-        harborGlowGradient->color = rgb(colour);
-        harborWindowEvent->color = rgb(colour);
-        harborStreet->color = rgb(scaleBrightness(colour, 0.5));
-    } else if (mode == 2) {
-        if (!ClientPrefs::lowQuality) {
-            const int count = FlxG::random.int_(8, 12);
-            const double spacing = 2000.0 / count;
-            const bool lightOn =
-                curLightEvent >= 0 && std::size_t(curLightEvent) < harborLightsColors.size();
-            const uint32_t colour = rgb(harborLightsColors[lightOn ? curLightEvent : 0]);
-            for (int row = 0; row < 3; ++row) {
-                for (int i = 0; i < count; ++i) {
-                    const double x =
-                        -400 + spacing * i + FlxG::random.float_(-spacing / 5, spacing / 5);
-                    const double y = harborGlowGradient->originalY + 200 +
-                                     FlxG::random.float_(0, 125) + row * 40;
-                    harborGlowParticles->add(std::make_shared<HarborGlowParticle>(x, y, colour));
-                }
-            }
-        }
-        harborGlowGradient->bop();
     }
 }

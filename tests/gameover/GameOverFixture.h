@@ -26,9 +26,10 @@ protected:
         PlaySetUpTest::TearDown();
     }
 
-    // The game starts on a play of `song` on the default stage, without the opening door.
-    void startPlay(const std::string& song) {
-        PlayState::SONG = chart(song, "stage");
+    // The game starts on a play of `song` on a stage (the default one unless named), without
+    // the opening door.
+    void startPlay(const std::string& song, const std::string& stage = "stage") {
+        PlayState::SONG = chart(song, stage);
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         game_ = std::make_unique<HeadlessGame>([] { return std::make_shared<PlayState>(); });
         game_->frames(2);

@@ -216,3 +216,37 @@ TEST_F(GameOverTest, InPracticeModeNoHealthOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the fort a spoken line plays over the loop, which starts quiet and comes up once the line
+// has ended; a retry begun during the line keeps the loop from coming back.
+TEST_F(GameOverTest, OnTheFortASpokenLinePlaysOverTheQuietLoop) {
+    for (const bool retryDuringLine : {false, true}) {
+        SCOPED_TRACE(retryDuringLine ? "retry during the line" : "the line runs out");
+        startPlay("grumble", "fort");
+        GameOverSubstate& screen = die();
+        ASSERT_TRUE(untilDeathLoop());
+        EXPECT_TRUE(screen.playingDeathSound);
+        ASSERT_TRUE(FlxG::sound.music);
+        EXPECT_NEAR(FlxG::sound.music->volume(), 0.2, 1e-9);
+        int lines = 0;
+        for (int n = 1; n <= 25; ++n)
+            lines += playing(Paths::sound("fortLines/fortLines-" + std::to_string(n)));
+        EXPECT_EQ(lines, 1);
+        if (retryDuringLine) {
+            tap(FlxKey::ENTER);
+            game_->frames(60 * 3);
+            EXPECT_FALSE(FlxG::sound.music && FlxG::sound.music->playing() &&
+                         FlxG::sound.music->sound() == Paths::musicSound("gameOver"));
+        } else {
+            // The longest line is 4 s; the loop then takes 4 s to come up.
+            game_->frames(60 * 9);
+            EXPECT_NEAR(FlxG::sound.music->volume(), 1, 1e-6);
+        }
+        screen_.reset();
+        game_.reset();
+    }
+}
+
+}  // namespace
