@@ -2,6 +2,7 @@
 
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
+#include "CreditsState.h"
 #include "DiscordClient.h"
 #include "LoadingState.h"
 #include "Paths.h"
@@ -221,7 +222,7 @@ void MainMenuState::choose() {
 void MainMenuState::openChosen() {
     const std::string& chosen = optionShit[std::size_t(curSelected)];
     if (chosen == "credits") {
-        MusicBeatState::switchState(std::make_shared<StandInState>("credits"));
+        MusicBeatState::switchState(std::make_shared<CreditsState>());
     } else if (chosen == "options") {
         LoadingState::loadAndSwitchState(std::make_shared<StandInState>("options"));
     } else if (chosen == "story_mode") {

@@ -6,10 +6,10 @@
 #include "CoolUtil.h"
 #include "Highscore.h"
 #include "Log.h"
+#include "MainMenuState.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "WeekData.h"
 
 #include <flixel/FlxCamera.h>
@@ -377,8 +377,8 @@ void PauseSubState::exitToMenu() {
     PlayState::seenCutscene = false;
     WeekData::loadTheFirstEnabledMod();
     requestedScreen = Screen::MainMenu;
-    TRACE("Left the song for the main menu (the first screen stands in for it)");
-    MusicBeatState::switchState(std::make_shared<StandInState>());
+    TRACE("Left the song for the main menu");
+    MusicBeatState::switchState(std::make_shared<MainMenuState>());
     PlayState::cancelMusicFadeTween();
     if (auto music = Paths::returnSound("music", "menumusic"))
         FlxG::sound.playMusic(music);

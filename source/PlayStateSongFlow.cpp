@@ -9,6 +9,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "CoolUtil.h"
+#include "CreditsState.h"
 #include "DiscordClient.h"
 #include "GameOverSubstate.h"
 #include "HealthIcon.h"
@@ -17,11 +18,11 @@
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "Log.h"
+#include "MainMenuState.h"
 #include "Note.h"
 #include "Paths.h"
 #include "PauseSubState.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "StrumNote.h"
 #include "WeekData.h"
 
@@ -518,11 +519,12 @@ void PlayState::leaveSong(SongExit exit) {
             break;
         }
         case SongExit::Credits:
+            TRACE("Song over, to the credits");
+            MusicBeatState::switchState(std::make_shared<CreditsState>());
+            break;
         case SongExit::MainMenu:
-            // Neither menu screen is in this build yet: the first screen stands in for both.
-            TRACE(std::string("Song over, to the ") +
-                  (exit == SongExit::Credits ? "credits" : "main menu"));
-            MusicBeatState::switchState(std::make_shared<StandInState>());
+            TRACE("Song over, to the main menu");
+            MusicBeatState::switchState(std::make_shared<MainMenuState>());
             break;
         case SongExit::ChartEditor:
         case SongExit::None:

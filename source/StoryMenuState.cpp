@@ -6,17 +6,16 @@
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "Log.h"
+#include "MainMenuState.h"
 #include "MenuCharacter.h"
 #include "MenuItem.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "ResetScoreSubState.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "WeekData.h"
 
 #include <StringTools.h>
-#include <process/ProcessReset.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/FlxGraphic.h>
@@ -30,6 +29,7 @@
 #include <flixel/tweens/FlxTween.h>
 #include <flixel/util/FlxAxes.h>
 #include <flixel/util/FlxTimer.h>
+#include <process/ProcessReset.h>
 
 #include <algorithm>
 #include <cmath>
@@ -387,9 +387,7 @@ void StoryMenuState::update(double elapsed) {
     if (keys._back.check() && !movedBack && !selectedWeek) {
         playSound("cancelMenu");
         movedBack = true;
-        // The main menu stands in here until it exists.
-        TRACE("Back from the story menu to the main menu");
-        MusicBeatState::switchState(std::make_shared<StandInState>());
+        MusicBeatState::switchState(std::make_shared<MainMenuState>());
     }
 
     MusicBeatState::update(elapsed);

@@ -9,6 +9,7 @@
 #include "PlayState.h"
 #include "Song.h"
 #include "StandInState.h"
+#include "CreditsState.h"
 #include "TitleState.h"
 #include "WeekData.h"
 
@@ -127,8 +128,7 @@ TEST_F(MainMenu, AcceptOnCreditsOpensItOneAndAHalfSecondsLaterAndLaterKeysDoNoth
     EXPECT_EQ(MainMenuState::curSelected, 1);
     const int door = framesToDoor(120);
     EXPECT_NEAR(door + 35, 90, 2) << "the credits open 1.5 s after accept";
-    ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 60));
-    EXPECT_EQ(current<StandInState>()->screen(), "credits");
+    EXPECT_TRUE(game->runUntil([] { return current<CreditsState>() != nullptr; }, 60));
 }
 
 TEST_F(MainMenu, TheDebugKeyOpensTheEditorsMenuAtOnce) {

@@ -11,6 +11,7 @@
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "StandInState.h"
+#include "MainMenuState.h"
 #include "WeekData.h"
 
 #include "support/FakeAssets.h"
@@ -213,7 +214,7 @@ TEST_F(StoryMenuTest, WithNoWeekOnlyBackWorks) {
     tap(FlxKey::ESCAPE);
     EXPECT_TRUE(menu.movedBack);
     EXPECT_TRUE(
-        game->runUntil([] { return dynamic_cast<StandInState*>(FlxG::state) != nullptr; }, 120));
+        game->runUntil([] { return dynamic_cast<MainMenuState*>(FlxG::state) != nullptr; }, 120));
 }
 
 TEST_F(StoryMenuTest, AChosenTitleFlashesWhiteThenCyanEachTenthOfASecond) {

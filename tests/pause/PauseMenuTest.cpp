@@ -7,6 +7,7 @@
 #include "Conductor.h"
 #include "Note.h"
 #include "StandInState.h"
+#include "MainMenuState.h"
 
 #include <Log.h>
 
@@ -106,7 +107,7 @@ TEST_F(PauseTest, ExitToMenuAsksForTheMainMenuWithItsMusic) {
     EXPECT_TRUE(FlxG::sound.music->playing());
     EXPECT_EQ(PlayState::deathCounter, 0);
     EXPECT_TRUE(game_->runUntil(
-        [] { return dynamic_cast<StandInState*>(flixel::FlxG::state) != nullptr; }, 240));
+        [] { return dynamic_cast<MainMenuState*>(flixel::FlxG::state) != nullptr; }, 240));
 }
 
 TEST_F(PauseTest, RestartSongMakesTheSameSongAgain) {

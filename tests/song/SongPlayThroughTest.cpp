@@ -10,6 +10,7 @@
 #include "Rating.h"
 #include "Song.h"
 #include "StandInState.h"
+#include "CreditsState.h"
 #include "WeekData.h"
 
 #include <flixel/FlxG.h>
@@ -82,7 +83,7 @@ TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCre
     EXPECT_EQ(tally.goods + tally.bads + tally.shits, 0);
     EXPECT_EQ(tally.misses, 0);
     EXPECT_EQ(tally.exit, PlayState::SongExit::Credits);
-    EXPECT_NE(dynamic_cast<StandInState*>(flixel::FlxG::state), nullptr);
+    EXPECT_NE(dynamic_cast<CreditsState*>(flixel::FlxG::state), nullptr);
     ASSERT_TRUE(flixel::FlxG::sound.music);
     EXPECT_TRUE(flixel::FlxG::sound.music->playing());
     EXPECT_EQ(flixel::FlxG::sound.music->sound(), Paths::musicSound("menumusic"));

@@ -1,0 +1,149 @@
+// The credits over the generated assets: the table's layout, moving over headers and spacers
+// (one row, three with SHIFT, and held), the picture of its one row, a person's page, and
+// leaving.
+
+#include "CreditsState.h"
+
+#include "Alphabet.h"
+#include "ClientPrefs.h"
+#include "CoolUtil.h"
+#include "KeyboardScheme.h"
+#include "MainMenuState.h"
+#include "PlayerSettings.h"
+
+#include "support/BuiltAssetsTest.h"
+#include "support/HeadlessGame.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/FlxSprite.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/text/FlxText.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using flixel::FlxG;
+using flixel::input::keyboard::FlxKey;
+
+class CreditsTest : public testing_support::BuiltAssetsTest {
+protected:
+    void SetUp() override {
+        BuiltAssetsTest::SetUp();
+        PlayerSettings::init();
+        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
+        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        CoolUtil::processLauncher = [this](const std::vector<std::string>& argv) {
+            launched.push_back(argv);
+            return true;
+        };
+        game = std::make_unique<HeadlessGame>([] { return std::make_shared<CreditsState>(); });
+        // Keys reach the screen once its opening door has gone.
+        game->frames(40);
+        credits = dynamic_cast<CreditsState*>(FlxG::state);
+        ASSERT_NE(credits, nullptr);
+    }
+    void TearDown() override {
+        game.reset();
+        BuiltAssetsTest::TearDown();
+    }
+    void tap(int key) {
+        game->press(key);
+        game->frames(1);
+        game->release(key);
+        game->frames(1);
+    }
+
+    std::unique_ptr<HeadlessGame> game;
+    CreditsState* credits = nullptr;
+    std::vector<std::vector<std::string>> launched;
+};
+
+TEST_F(CreditsTest, TheTableHasItsSectionsAndEveryPersonAnIcon) {
+    const auto& rows = credits->creditsStuff;
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0], (CreditsState::Row{"Versus Pelmo"}));
+    EXPECT_EQ(rows[12], (CreditsState::Row{"Vorne Engine"}));
+    for (int i : {0, 10, 11, 12, 18, 19, 20})
+        EXPECT_TRUE(credits->unselectableCheck(i)) << i;
+    int people = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].size() < 2)
+            continue;
+        ++people;
+        ASSERT_EQ(rows[i].size(), 5u) << i;
+        EXPECT_EQ(rows[i][4].empty(), i > 9) << "only the edition's team has a long description";
+        EXPECT_TRUE(Paths::assetExists("images/credits/" + rows[i][1] + ".png",
+                                       openfl::utils::AssetType::IMAGE))
+            << rows[i][1];
+    }
+    EXPECT_EQ(people, 18);
+    EXPECT_EQ(int(credits->iconArray.size()), 18);
+    EXPECT_EQ(credits->curSelected, 1);
+}
+
+TEST_F(CreditsTest, MovesSkipHeadersAndSpacersAndWrap) {
+    struct Move {
+        int key;
+        bool shift;
+        int lands;
+    };
+    // From row 1: up wraps past the header to the last person, down comes back; from 9 the
+    // spacers and the header are skipped both ways; SHIFT moves three rows, and three more
+    // when it lands on a header.
+    const Move moves[] = {{FlxKey::UP, false, 24},   {FlxKey::DOWN, false, 1},
+                          {FlxKey::DOWN, true, 4},   {FlxKey::DOWN, true, 7},
+                          {FlxKey::DOWN, false, 8},  {FlxKey::DOWN, false, 9},
+                          {FlxKey::DOWN, false, 13}, {FlxKey::UP, false, 9},
+                          {FlxKey::DOWN, true, 15},  {FlxKey::UP, true, 9}};
+    for (const Move& m : moves) {
+        if (m.shift)
+            game->press(FlxKey::SHIFT);
+        tap(m.key);
+        if (m.shift)
+            game->release(FlxKey::SHIFT);
+        EXPECT_EQ(credits->curSelected, m.lands);
+        // The picture shows only on its own row.
+        EXPECT_EQ(credits->why->alpha, m.lands == CreditsState::kWhyRow ? 1 : 0);
+    }
+}
+
+TEST_F(CreditsTest, TheDescriptionSlidesDownToItsPlace) {
+    tap(FlxKey::DOWN);
+    const auto& row = credits->creditsStuff[2];
+    EXPECT_EQ(credits->descText->text(), row[2] + "\n\n" + row[4]);
+    EXPECT_LT(credits->descText->y, 90);
+    game->frames(30);
+    EXPECT_NEAR(credits->descText->y, 125, 1e-6);
+}
+
+TEST_F(CreditsTest, HoldingMovesOnceThenEveryTenthOfASecond) {
+    game->press(FlxKey::DOWN);
+    game->frames(24);  // 0.4 s: only the press moved it
+    EXPECT_EQ(credits->curSelected, 2);
+    game->frames(36);  // to 1 s: five more steps
+    game->release(FlxKey::DOWN);
+    game->frames(1);
+    EXPECT_NEAR(credits->curSelected, 7, 1);
+}
+
+TEST_F(CreditsTest, AcceptOpensThePersonsPageAndBackLeavesOnce) {
+    tap(FlxKey::ENTER);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0].back(), credits->creditsStuff[1][3]);
+
+    tap(FlxKey::ESCAPE);
+    EXPECT_TRUE(credits->quitting);
+    tap(FlxKey::DOWN);
+    tap(FlxKey::ENTER);
+    EXPECT_EQ(credits->curSelected, 1) << "input is ignored once leaving";
+    EXPECT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(
+        game->runUntil([] { return dynamic_cast<MainMenuState*>(FlxG::state) != nullptr; }, 120));
+}
+
+}  // namespace
