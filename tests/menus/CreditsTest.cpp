@@ -131,6 +131,27 @@ TEST_F(CreditsTest, HoldingMovesOnceThenEveryTenthOfASecond) {
     EXPECT_NEAR(credits->curSelected, 7, 1);
 }
 
+TEST_F(CreditsTest, APageWithoutASchemeGetsOneAndAShortLinkOpensNothing) {
+    struct Case {
+        const char* link;
+        const char* opened;  // null: nothing
+    };
+    for (const Case c :
+         {Case{"briskovspelmo.example/x", "https://briskovspelmo.example/x"},
+          Case{"http://a.example", "http://a.example"}, Case{"abcd", nullptr}, Case{"", nullptr}}) {
+        SCOPED_TRACE(c.link);
+        launched.clear();
+        credits->creditsStuff[1][3] = c.link;
+        tap(FlxKey::ENTER);
+        if (c.opened) {
+            ASSERT_EQ(launched.size(), 1u);
+            EXPECT_EQ(launched[0].back(), c.opened);
+        } else {
+            EXPECT_TRUE(launched.empty());
+        }
+    }
+}
+
 TEST_F(CreditsTest, AcceptOpensThePersonsPageAndBackLeavesOnce) {
     tap(FlxKey::ENTER);
     ASSERT_EQ(launched.size(), 1u);

@@ -7,11 +7,12 @@
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
 #include "KeyboardScheme.h"
+#include "MainMenuState.h"
+#include "MenuCharacter.h"
 #include "MenuItem.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
 #include "StandInState.h"
-#include "MainMenuState.h"
 #include "WeekData.h"
 
 #include "support/FakeAssets.h"
@@ -184,6 +185,9 @@ TEST_F(StoryMenuWeeksTest, AcceptStartsTheRunAfterASecondOnTheChosenChart) {
     tap(FlxKey::ENTER);
     EXPECT_TRUE(menu.selectedWeek);
     EXPECT_TRUE(menu.grpWeekText->members[0]->isFlashing);
+    // The fixture's figures have no sheets, so none has a confirm pose to play.
+    for (const auto& figure : menu.grpWeekCharacters->members)
+        EXPECT_FALSE(figure->hasConfirmAnimation && figure->animation.name() != "confirm");
     EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"alpha"}));
     EXPECT_EQ(PlayState::storyDifficulty, 1);
     EXPECT_EQ(PlayState::SONG.song(), "alpha");
@@ -203,6 +207,51 @@ TEST_F(StoryMenuWeeksTest, AWeekWhoseChartIsMissingRefusesAndStaysUsable) {
     EXPECT_FALSE(menu.selectedWeek);
     tap(FlxKey::UP);
     EXPECT_EQ(StoryMenuState::curWeek, 1);
+}
+
+TEST_F(StoryMenuTest, TheWeeksDifficultyTextGivesItsList) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> list;
+        const char* last;
+        int starts;
+    };
+    const Case cases[] = {
+        {"Easy, ,Hard", {"Easy", "Hard"}, "Easy", 0},
+        {",Easy,Hard", {"Easy", "Normal", "Hard"}, "Normal", 1},
+        // The first entry is not trimmed.
+        {"Easy ,Hard", {"Easy ", "Hard"}, "Hard", 1},
+        {"Normal,Hard", {"Normal", "Hard"}, "Easy", 1},
+        {"Normal,Hard", {"Normal", "Hard"}, "Normal", 0},
+        {"Normal", {"Normal"}, "Easy", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " after " << c.last);
+        const std::string fields =
+            std::string(R"("startUnlocked": true, "difficulties": ")") + c.text + R"(")";
+        week("w", fields, "song");
+        list("w\n");
+        StoryMenuState::curWeek = 0;
+        StoryMenuState::lastDifficultyName = c.last;
+        StoryMenuState& menu = start();
+        EXPECT_EQ(CoolUtil::difficulties, c.list);
+        EXPECT_EQ(menu.curDifficulty, c.starts);
+        game.reset();
+    }
+}
+
+TEST_F(StoryMenuTest, ACompletedWeekUnlocksTheOnesAfterIt) {
+    week("a", R"("startUnlocked": true)", "alpha");
+    week("b", R"("startUnlocked": false, "weekBefore": "a")", "beta");
+    week("c", R"("startUnlocked": false, "weekBefore": "a", "hiddenUntilUnlocked": true)", "gamma");
+    list("a\nb\nc\n");
+    StoryMenuState::weekCompleted["a"] = true;
+    StoryMenuState& menu = start();
+    ASSERT_EQ(menu.loadedWeeks.size(), 3u);
+    EXPECT_EQ(menu.grpLocks->length(), 0);
+    tap(FlxKey::DOWN);
+    EXPECT_DOUBLE_EQ(menu.grpWeekText->members[1]->alpha, 1);
+    EXPECT_TRUE(menu.difficultySelectors->visible);
 }
 
 TEST_F(StoryMenuTest, WithNoWeekOnlyBackWorks) {
