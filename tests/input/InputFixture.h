@@ -6,6 +6,7 @@
 #include <backend/Backend.h>
 #include <flixel/input/InputDevices.h>
 #include "support/GameTest.h"
+#include "support/KeyboardPlayer.h"
 
 #include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
@@ -85,10 +86,7 @@ inline void padAxis(int backendId, SDL_GameControllerAxis axis, float value) {
 inline void soloPlayerOne() {
     devices().reset();
     frame();
-    PlayerSettings::resetForTesting();
-    PlayerSettings::init();
-    ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-    PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+    testing_support::soloKeyboardPlayer();
 }
 
 // No player and no key down, as before soloPlayerOne.

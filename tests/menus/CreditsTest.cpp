@@ -13,6 +13,7 @@
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/KeyboardPlayer.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -34,9 +35,7 @@ class CreditsTest : public testing_support::BuiltAssetsTest {
 protected:
     void SetUp() override {
         BuiltAssetsTest::SetUp();
-        PlayerSettings::init();
-        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        testing_support::soloKeyboardPlayer();
         CoolUtil::processLauncher = [this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;

@@ -16,6 +16,7 @@
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/KeyboardPlayer.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
@@ -34,9 +35,7 @@ class ResetScoreTest : public testing_support::BuiltAssetsTest {
 protected:
     void SetUp() override {
         BuiltAssetsTest::SetUp();
-        PlayerSettings::init();
-        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        testing_support::soloKeyboardPlayer();
         CoolUtil::difficulties = CoolUtil::defaultDifficulties;
         game = std::make_unique<HeadlessGame>([] { return std::make_shared<MusicBeatState>(); });
         game->frames(2);

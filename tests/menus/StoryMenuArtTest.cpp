@@ -9,6 +9,7 @@
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/KeyboardPlayer.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
@@ -22,9 +23,7 @@ using flixel::input::keyboard::FlxKey;
 using StoryMenuArtTest = testing_support::BuiltAssetsTest;
 
 TEST_F(StoryMenuArtTest, TheEditionsWeekShowsItsTitleDifficultiesAndBackground) {
-    PlayerSettings::init();
-    ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-    PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+    testing_support::soloKeyboardPlayer();
     HeadlessGame game([] { return std::make_shared<StoryMenuState>(); });
     game.frames(40);
     auto* menu = dynamic_cast<StoryMenuState*>(FlxG::state);

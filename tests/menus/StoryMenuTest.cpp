@@ -18,6 +18,7 @@
 #include "support/FakeAssets.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
+#include "support/KeyboardPlayer.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -46,9 +47,7 @@ protected:
     void SetUp() override {
         previousDir_ = std::filesystem::current_path();
         std::filesystem::current_path(files_.root());
-        PlayerSettings::init();
-        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        testing_support::soloKeyboardPlayer();
     }
     void TearDown() override {
         game.reset();

@@ -2,6 +2,7 @@
 // the opponent hitting theirs, the camera zoom on section starts and the voice resync.
 
 #include "PlayFixture.h"
+#include "support/KeyboardPlayer.h"
 
 #include "BGSprite.h"
 #include "ClientPrefs.h"
@@ -266,10 +267,7 @@ TEST_F(FrameTest, TheResetKeyEmptiesTheHealthOnceTheCountdownRuns) {
     for (const Case c : {Case{false, true, false, true}, Case{true, true, false, false},
                          Case{false, false, false, false}, Case{false, true, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.noReset << c.countdown << c.ending);
-        PlayerSettings::resetForTesting();
-        PlayerSettings::init();
-        ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
-        PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
+        testing_support::soloKeyboardPlayer();
         ClientPrefs::noReset = c.noReset;
         PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
         PlayState play;
