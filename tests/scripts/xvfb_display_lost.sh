@@ -9,6 +9,9 @@ set -u
 
 exe=${1:?usage: xvfb_display_lost.sh <game exe> <asset root>}
 root=${2:?usage: xvfb_display_lost.sh <game exe> <asset root>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=lib/virtual_display.sh
+source "$here/lib/virtual_display.sh"
 
 skip() {
     echo "xvfb_display_lost: SKIP: $*"
@@ -34,17 +37,10 @@ fail() {
 [[ -x "$exe" ]] || fail "no game executable at $exe"
 exe=$(realpath "$exe")
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
+start_virtual_display 1280x720
 
 # The song in play: its music, voices and notes all running when the display goes.
-(cd "$root" && exec env -u BVP_HEADLESS SDL_AUDIODRIVER=dummy DISPLAY=":$(head -n1 "$work/display")" \
+(cd "$root" && exec env -u BVP_HEADLESS SDL_AUDIODRIVER=dummy DISPLAY="$display" \
     XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work" BVP_PLAY_SONG=l4st-b3ll "$exe") \
     >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -14,6 +14,8 @@ exe=${1:?usage: xvfb_judge.sh <game exe> <asset root>}
 root=${2:?usage: xvfb_judge.sh <game exe> <asset root>}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 keys_tool="$here/xvfb_keys.py"
+# shellcheck source=lib/virtual_display.sh
+source "$here/lib/virtual_display.sh"
 song=l4st-b3ll
 presses=8
 framerate=${BVP_JUDGE_FRAMERATE:-60}
@@ -57,15 +59,8 @@ chart="$root/assets/data/$song/$song.json"
 [[ -f "$chart" ]] || fail "no chart at $chart"
 
 # ---------------------------------------------------------------- the virtual display
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display 1280x720
+export DISPLAY="$display"
 
 # ---------------------------------------------------------------- the game
 # Saves of its own: the default settings (ghost tapping on), at the frame rate asked for.

@@ -14,6 +14,8 @@ exe=${1:?usage: xvfb_smoke.sh <game exe> <asset root>}
 root=${2:?usage: xvfb_smoke.sh <game exe> <asset root>}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 screen_tool="$here/xvfb_screen.py"
+# shellcheck source=lib/virtual_display.sh
+source "$here/lib/virtual_display.sh"
 
 title="Brisko' Vs Pelmo"
 screen_w=1280 screen_h=720
@@ -67,18 +69,7 @@ command -v python3 >/dev/null || fail "python3 is needed to read the screen"
 [[ -d "$root" ]] || fail "no asset root at $root"
 
 # ---------------------------------------------------------------- the virtual display
-# Xvfb picks a free display and writes its number to descriptor 3; no window manager runs,
-# so the window gets exactly the size it asks for.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -fbdir "$work" -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
-display=":$(head -n1 "$work/display")"
+start_virtual_display "${screen_w}x${screen_h}" -fbdir "$work"
 fb="$work/Xvfb_screen0"
 
 # ---------------------------------------------------------------- the game
