@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -49,12 +51,17 @@ TEST_F(VideoScreenshotTest, TheOpeningVideoShowsInTheWindow) {
     flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
 
-    // The shot is taken about a third into the clip (24 pictures a second; a busy machine
-    // shows fewer than are decoded, so the picture may be a later one).
-    auto intoTheClip = [] {
+    // The shot is taken about a third into the clip. The clip plays on the wall clock, and a
+    // busy machine draws fewer of its pictures, so the time since its first picture counts.
+    std::optional<std::chrono::steady_clock::time_point> firstPicture;
+    auto intoTheClip = [&firstPicture] {
         const PlayState* play = PlayState::current();
-        return play && play->videoPlayer &&
-               play->videoPlayer->framesShown() > int(24 * video_test::kClipSeconds * 0.3);
+        if (!play || !play->videoPlayer || play->videoPlayer->framesShown() == 0)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (!firstPicture)
+            firstPicture = now;
+        return now - *firstPicture > std::chrono::duration<double>(video_test::kClipSeconds * 0.3);
     };
     testing_support::Screen screen;
     const std::string noPicture = testing_support::shootOnRealWindow(
