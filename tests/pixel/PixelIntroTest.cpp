@@ -102,3 +102,32 @@ TEST_F(PixelIntroTest, ALaterStoryRunOrAFreePlaySkipsTheIntro) {
     EXPECT_TRUE(countingDown());
     EXPECT_FALSE(memberOf<CutsceneHandler>());
 }
+
+TEST_F(PixelIntroTest, StrainHidesThePairUntilTheRescueAndEndsInTheCountdownAt35Seconds) {
+    startStory("strain", "fort");
+    auto cutscene = memberOf<CutsceneHandler>();
+    ASSERT_TRUE(cutscene);
+    EXPECT_DOUBLE_EQ(cutscene->endTime, 35.5);
+    ASSERT_EQ(cutscene->objects.size(), 6u);
+    EXPECT_LT(play_->partnerGroup->alpha, 0.001);
+    EXPECT_LT(play_->heroGroup->alpha, 0.001);
+    const auto rescuer = cutscene->objects[4];
+    const auto anim = rescuer->animation.getByName("anim");
+    ASSERT_TRUE(anim) << "the rescuer's texture atlas was read";
+    EXPECT_GT(anim->frames.size(), 1u);
+    for (std::size_t i : {1u, 3u, 5u})
+        EXPECT_GT(cutscene->objects[i]->frameWidth, 0) << "sheet " << i << " was found";
+
+    runFor(15.1);
+    EXPECT_LT(play_->heroGroup->alpha, 0.001) << "still hidden before the turn";
+    const double rescued = secondsUntil([&] { return play_->heroGroup->alpha == 1; }, 5);
+    ASSERT_GT(rescued, 0) << "the hero is back once the partner has turned";
+    const double back = secondsUntil([&] { return play_->partnerGroup->alpha == 1; }, 3);
+    ASSERT_GE(back, 0) << "and the partner once her rescuer is done";
+
+    const double end = secondsUntil([&] { return countingDown(); }, 25);
+    ASSERT_GT(end, 0);
+    EXPECT_NEAR(15.1 + rescued + back + end, 35.5, 0.1) << "the scene runs to its end time";
+    EXPECT_DOUBLE_EQ(play_->rivalGroup->alpha, 1);
+    EXPECT_TRUE(play_->camHUD->visible);
+}
