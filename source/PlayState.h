@@ -43,6 +43,7 @@ class BackgroundDancer;
 class BackgroundGirls;
 class BGSprite;
 class Character;
+class DialogueBox;
 class DialogueBoxVorne;
 class DialogueScript;
 class HarborGlowGradient;
@@ -473,6 +474,14 @@ public:
                        std::optional<std::string> song = std::nullopt);
     // The video kit's player of the video cutscene playing; null when none is.
     std::shared_ptr<video::VideoPlayer> videoPlayer;
+    // The academy songs' intro: a fade from black (the elder's fit on "briars"), then the
+    // pixel dialogue box, or straight to the countdown without one.
+    void academyIntro(std::shared_ptr<DialogueBox> dialogueBox);
+    // The fort songs' scripted intro, then the countdown; any other song goes straight on.
+    void fortIntro();
+    // Which intro a first story run of the song opens with.
+    static bool hasAcademyIntro(const std::string& songPath);
+    static bool hasFortIntro(const std::string& songPath);
 
     // ---------------------------------------------------------------- stage "plaza"
     // The shopping plaza: the crowd on two floors bobbing on the beat, the tree, Jolly.

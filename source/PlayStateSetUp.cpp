@@ -249,10 +249,15 @@ void PlayState::create() {
     noteTypeMap.clear();
     eventPushedMap.clear();
     if (isStoryMode && !seenCutscene) {
-        if (Paths::toSongPath(curSong) == kEditionSong) {
+        const std::string opening = Paths::toSongPath(curSong);
+        if (opening == kEditionSong) {
             camHUD->fade(0xFF000000, 0);
             startTimer = std::make_shared<flixel::util::FlxTimer>();
             startTimer->start(1, [this](flixel::util::FlxTimer&) { startVideo("cutscenething"); });
+        } else if (hasAcademyIntro(opening)) {
+            academyIntro(doof);
+        } else if (hasFortIntro(opening)) {
+            fortIntro();
         } else {
             startCountdown();
         }
