@@ -32,6 +32,23 @@ void addSings(SparrowWriter& sheet, const std::string& who, const Look& look, bo
     }
 }
 
+// Arms out and the body rocked back, as when someone lands in them, then settling.
+std::vector<Pose> catchPoses(int n) {
+    std::vector<Pose> poses;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / (n - 1);
+        Pose p;
+        p.armL = p.armR = 1.35 - 0.25 * t;
+        p.elbowL = p.elbowR = 0.9;
+        p.lean = -0.12 * (1 - t);
+        p.bob = 10 * (1 - t);
+        p.eyes = t < 0.5 ? Eyes::Wide : Eyes::Happy;
+        p.mouth = t < 0.5 ? Mouth::Open : Mouth::Grin;
+        poses.push_back(p);
+    }
+    return poses;
+}
+
 void addDeath(SparrowWriter& sheet, const std::string& who, const Look& look) {
     addAnimation(sheet, who + " dies0", look, firstDeathPoses(18));
     addAnimation(sheet, who + " dead loop0", look, deathLoopPoses(10));
@@ -164,6 +181,7 @@ ASSETGEN_GENERATOR(cast_hero) {
     addAnimation(sheet, "Hero idle dance", look, idlePoses(14));
     addSings(sheet, "Hero", look, true);
     addAnimation(sheet, "Hero hey0", look, heyPoses(6));
+    addAnimation(sheet, "Hero catch0", look, catchPoses(8));
     addAnimation(sheet, "Hero scared0", look, scaredPoses(8));
     addDeath(sheet, "Hero", look);
     sheet.writeTo(tree, kSheets + "hero", "cast");
