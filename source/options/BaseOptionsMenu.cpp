@@ -34,6 +34,16 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// The plain sprite-font letters are black, which the menu's dark backdrop would swallow: the
+// page draws its labels and values in white.
+void lighten(Alphabet& text) {
+    for (auto& letter : text.letters) {
+        letter->colorTransform.redOffset = 255;
+        letter->colorTransform.greenOffset = 255;
+        letter->colorTransform.blueOffset = 255;
+    }
+}
+
 }  // namespace
 
 std::string BaseOptionsMenu::valueText(const Dynamic& value) {
@@ -100,12 +110,15 @@ void BaseOptionsMenu::create() {
         auto label = std::make_shared<Alphabet>(290, 260, option.name, false);
         label->isMenuItem = true;
         label->targetY = int(i);
+        lighten(*label);
         grpOptions->add(label);
 
         if (option.type() == "bool") {
             auto box = std::make_shared<CheckboxThingie>(label->x - 105, label->y,
                                                          option.getValue().asBool());
             box->sprTracker = label;
+            // A little further left than the box's own place, so its tick clears the label.
+            box->offsetX = -20;
             box->ID = int(i);
             checkboxGroup->add(box);
         } else {
@@ -166,6 +179,8 @@ void BaseOptionsMenu::updateTextFrom(Option& option) {
     std::string text = replaceAll(option.displayFormat, "%v", valueText(value));
     text = replaceAll(text, "%d", valueText(option.defaultValue));
     option.setText(text);
+    if (option.child)
+        lighten(*option.child);
 }
 
 void BaseOptionsMenu::reloadCheckboxes() {
