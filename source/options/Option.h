@@ -52,7 +52,6 @@ public:
      * "float", anything else "bool". The result is stored back.
      */
     const std::string& type();
-    void setType(std::string type) { type_ = std::move(type); }
 
     Dynamic getValue() const;
     void setValue(const Dynamic& value);

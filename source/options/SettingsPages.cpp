@@ -124,8 +124,6 @@ VisualsUISubState::VisualsUISubState() {
                   "comboStacking", "bool", true));
 }
 
-VisualsUISubState::~VisualsUISubState() = default;
-
 void VisualsUISubState::onChangeFPSCounter() {
     if (Main::fpsVar)
         Main::fpsVar->visible = ClientPrefs::showFPS;

@@ -18,7 +18,6 @@ public:
 class VisualsUISubState : public BaseOptionsMenu {
 public:
     VisualsUISubState();
-    ~VisualsUISubState() override;
 
     /** The page has started a preview of the pause song. */
     bool changedMusic = false;
