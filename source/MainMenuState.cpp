@@ -11,6 +11,7 @@
 #include "StandInState.h"
 #include "TitleState.h"
 #include "WeekData.h"
+#include "options/OptionsState.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -224,7 +225,7 @@ void MainMenuState::openChosen() {
     if (chosen == "credits") {
         MusicBeatState::switchState(std::make_shared<CreditsState>());
     } else if (chosen == "options") {
-        LoadingState::loadAndSwitchState(std::make_shared<StandInState>("options"));
+        LoadingState::loadAndSwitchState(std::make_shared<OptionsState>());
     } else if (chosen == "story_mode") {
         selectSong();
     }

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The options menu in the real program under a virtual display, with real key presses: from the
+# title through the main menu to the options' "Gameplay" page, where accept checks "Downscroll";
+# back, back, quit. The save must then hold downScroll = true, and a second run must load it:
+# there an accept within the page's first five frames must not check "Controller Mode", and
+# accept on "Downscroll" must uncheck it, so the save holds false only when the second run
+# started with the box checked.
+#
+#   bash xvfb_options.sh <game executable> <asset root>
+#
+# Skips (status 77) when Xvfb, xdotool or python3 is missing. With BVP_OPTIONS_SHOTS=<folder>
+# the screen is kept as PNGs at each step (needs imagemagick's import).
+set -u
+
+exe=${1:?usage: xvfb_options.sh <game exe> <asset root>}
+root=${2:?usage: xvfb_options.sh <game exe> <asset root>}
+shots=${BVP_OPTIONS_SHOTS:-}
+
+skip() {
+    echo "xvfb_options: SKIP: $*"
+    exit 77
+}
+for tool in Xvfb xdotool python3; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-options.XXXXXX")
+xvfb_pid="" game_pid=""
+
+cleanup() {
+    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "xvfb_options: FAIL: $*" >&2
+    for log in "$work"/game*.log; do
+        [[ -f "$log" ]] || continue
+        echo "---- $(basename "$log") (last 30 lines)" >&2
+        tail -n 30 "$log" >&2
+    done
+    exit 1
+}
+
+[[ -x "$exe" ]] || fail "no game executable at $exe"
+exe=$(realpath "$exe")
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A save of its own that has seen the first-run warning, so the game opens on the title.
+save_dir="$work/data/Pelmo/BriskoVsPelmo"
+save="$save_dir/save.json"
+mkdir -p "$save_dir"
+echo '{"flashing": true}' >"$save"
+
+shot() {
+    [[ -n "$shots" ]] && command -v import >/dev/null || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/$1.png" 2>/dev/null
+}
+
+# Lines of the log that say the settings were written.
+saves_in() { grep -c 'Settings saved!' "$1" 2>/dev/null; }
+
+# Waits (up to 20 s) until the log tells of at least $2 saves.
+await_saves() {
+    local log=$1 want=$2
+    for _ in $(seq 200); do
+        (($(saves_in "$log") >= want)) && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+        sleep 0.1
+    done
+    fail "the log shows $(saves_in "$log") saves, not $want"
+}
+
+# The value of a field of the save file ("absent" when it has none).
+saved() {
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(str(d.get(sys.argv[2], "absent")).lower())' \
+        "$save" "$1"
+}
+
+key() { xdotool key "$@" || fail "xdotool cannot press $*"; }
+
+# Starts the game and goes from the title to the options menu.
+start_to_options() {
+    local log=$1
+    (cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS XDG_DATA_HOME="$work/data" \
+        XDG_RUNTIME_DIR="$work" "$exe") >"$log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 100); do
+        xdotool search --name "Brisko' Vs Pelmo" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    # No window manager: the keys go to the window under the pointer, which covers the screen.
+    xdotool mousemove 640 360 || fail "xdotool cannot reach the display"
+    sleep 2
+    key Return # past the intro
+    sleep 1.5
+    shot "$2-title"
+    key Return # the title's confirm: the main menu follows
+    sleep 4
+    shot "$2-main-menu"
+    key Up     # "options"
+    sleep 0.5
+    key Return
+    await_saves "$log" 1
+    sleep 1.5 # the door opens
+    shot "$2-options"
+}
+
+stop_game() {
+    kill -TERM "$game_pid"
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    [[ "$status" == 0 ]] || fail "the game stopped with status $status"
+}
+
+# ---------------------------------------------------------------- first run: check the box
+log1="$work/game1.log"
+start_to_options "$log1" first
+key Up # "Gameplay"
+sleep 0.3
+key Return
+sleep 1
+key Down # "Downscroll"
+sleep 0.3 # well past the page's first five frames
+key Return
+sleep 0.5
+shot first-gameplay-page
+key Escape
+await_saves "$log1" 2
+sleep 0.5
+key Escape
+sleep 2
+shot first-back-in-main-menu
+stop_game
+[[ "$(saved downScroll)" == true ]] || fail "the save holds downScroll = $(saved downScroll)"
+echo "xvfb_options: the first run saved downScroll = true"
+
+# ---------------------------------------------------------------- second run: load and uncheck
+log2="$work/game2.log"
+start_to_options "$log2" second
+# The menu reopens on the first page in a new process; "Gameplay" is one up from it.
+key Up
+sleep 0.3
+# Open the page and accept again at once: the second accept falls in the page's first frames,
+# on "Controller Mode", and must leave it unchecked.
+key --delay 30 Return Return
+sleep 1
+key Down # "Downscroll", which must show checked
+sleep 0.5
+shot second-gameplay-page
+key Return # checked -> unchecked
+sleep 0.5
+key Escape
+await_saves "$log2" 2
+stop_game
+[[ "$(saved controllerMode)" == false ]] ||
+    fail "an accept in the page's first frames checked \"Controller Mode\""
+[[ "$(saved downScroll)" == false ]] ||
+    fail "after the second run the save holds downScroll = $(saved downScroll): the box was not loaded checked"
+echo "xvfb_options: ok"
