@@ -3,6 +3,7 @@
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
 #include "DiscordClient.h"
+#include "FreeplayState.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -246,6 +247,7 @@ void MainMenuState::selectSong() {
         PlayState::campaignMisses = 0;
         std::make_shared<FlxTimer>()->start(1, [](FlxTimer&) {
             LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+            FreeplayState::destroyFreeplayVocals();
         });
     } catch (const std::exception& error) {
         TRACE(std::string("ERROR! ") + error.what());
