@@ -69,6 +69,9 @@ std::optional<uint32_t> rowColor(const Dynamic& rgb) {
     return color;
 }
 
+// The bundled mono font runs wider than the bar was laid out for: at 14 the help line fits.
+constexpr int kHelpSize = 14;
+
 void playSound(const std::string& key, double volume = 1) {
     FlxG::sound.play(Paths::sound(key), volume);
 }
@@ -189,8 +192,8 @@ void FreeplayState::create() {
                                           "Press SPACE to listen to the Song / Press CTRL to open "
                                           "the Gameplay Changers Menu / Press RESET to Reset your "
                                           "Score and Accuracy.",
-                                          16);
-    help->setFormat("VCR OSD Mono", 16, 0xFFFFFF, "right");
+                                          kHelpSize);
+    help->setFormat("VCR OSD Mono", kHelpSize, 0xFFFFFF, "right");
     help->scrollFactor.set(0, 0);
     add(help);
 

@@ -22,6 +22,13 @@ void playSound(const std::string& key) {
     FlxG::sound.play(Paths::sound(key));
 }
 
+// Where the selected row's label sits; the others follow it down and up the menu-item slope.
+constexpr double kRowX = 120, kRowY = 300;
+// A value text starts this far right of its label, on the same line.
+constexpr double kValueGap = 40;
+// Check boxes sit left of their label, centred on its letters.
+constexpr double kBoxOffsetX = -52, kBoxOffsetY = -82;
+
 double roundTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::floor(value * scale + 0.5) / scale;
@@ -54,7 +61,7 @@ GameplayChangersSubstate::GameplayChangersSubstate() {
 
     for (std::size_t i = 0; i < optionsArray.size(); ++i) {
         GameplayOption& option = *optionsArray[i];
-        auto label = std::make_shared<Alphabet>(0, 0, option.name, true);
+        auto label = std::make_shared<Alphabet>(kRowX, kRowY, option.name, true);
         label->isMenuItem = true;
         label->set_scaleX(0.8);
         label->set_scaleY(0.8);
@@ -68,14 +75,14 @@ GameplayChangersSubstate::GameplayChangersSubstate() {
             auto box = std::make_shared<CheckboxThingie>(label->x - 105, label->y,
                                                          option.getValue().asBool());
             box->sprTracker = label;
-            box->offsetX -= 32;
-            box->offsetY = -120;
+            box->offsetX += kBoxOffsetX;
+            box->offsetY = kBoxOffsetY;
             box->ID = int(i);
             checkboxGroup->add(box);
         } else {
             label->snapToPosition();
-            auto value = std::make_shared<AttachedText>(option.getValue().toString(), label->width,
-                                                        -72, true, 0.8);
+            auto value = std::make_shared<AttachedText>(option.getValue().toString(),
+                                                        label->width + kValueGap, 0, true, 0.8);
             value->sprTracker = label;
             value->copyAlpha = true;
             value->ID = int(i);
