@@ -220,6 +220,24 @@ TEST_F(FreeplayRowsTest, TheModifiersOpenWithControlAndClosingRefreshesTheSelect
     EXPECT_EQ(menu.intendedScore, 500);
 }
 
+TEST_F(FreeplayTest, AWeekOfNormalAloneStartsOnItsOnlyDifficulty) {
+    // "Normal"'s place in the default list lies past this week's one-entry list.
+    week("one", R"("difficulties": "Normal")", R"(["alpha", "hero", [1, 2, 3]])");
+    list("one\n");
+    chart("alpha");
+    FreeplayState& menu = start();
+    EXPECT_EQ(menu.curDifficulty, 0);
+    EXPECT_EQ(menu.diffText->text(), "< NORMAL >");
+    // A selection refresh on its own (as after a sub-state closes) with a name shown last on
+    // another week keeps the position inside the list.
+    FreeplayState::lastDifficultyName = "Hard";
+    menu.changeSelection(0, false);
+    EXPECT_EQ(menu.curDifficulty, 0);
+    tap(FlxKey::ENTER);
+    EXPECT_EQ(PlayState::SONG.song(), "alpha");
+    EXPECT_EQ(PlayState::storyDifficulty, 0);
+}
+
 TEST_F(FreeplayTest, WithNoSongOnlyBackWorks) {
     list("");
     FreeplayState& menu = start();
