@@ -1,11 +1,11 @@
 #include "GameOverSubstate.h"
 
 #include "Conductor.h"
+#include "FreeplayState.h"
 #include "Hero.h"
 #include "MusicBeatState.h"
 #include "Paths.h"
 #include "PlaySession.h"
-#include "StandInState.h"
 #include "StoryMenuState.h"
 #include "WeekData.h"
 
@@ -174,8 +174,7 @@ void GameOverSubstate::leave() {
     if (*exit == Exit::StoryMenu) {
         MusicBeatState::switchState(std::make_shared<StoryMenuState>());
     } else {
-        // Free play is not in this build yet: the first screen stands in for it.
-        MusicBeatState::switchState(std::make_shared<StandInState>());
+        MusicBeatState::switchState(std::make_shared<FreeplayState>());
     }
 
     if (auto music = Paths::musicSound("menumusic"))

@@ -4,6 +4,7 @@
 #include "CoolUtil.h"
 #include "CreditsState.h"
 #include "DiscordClient.h"
+#include "FreeplayState.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -248,6 +249,7 @@ void MainMenuState::selectSong() {
         PlayState::campaignMisses = 0;
         std::make_shared<FlxTimer>()->start(1, [](FlxTimer&) {
             LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+            FreeplayState::destroyFreeplayVocals();
         });
     } catch (const std::exception& error) {
         TRACE(std::string("ERROR! ") + error.what());

@@ -3,6 +3,7 @@
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
 #include "DiscordClient.h"
+#include "FreeplayState.h"
 #include "Highscore.h"
 #include "LoadingState.h"
 #include "Log.h"
@@ -14,6 +15,7 @@
 #include "ResetScoreSubState.h"
 #include "Song.h"
 #include "WeekData.h"
+#include "options/GameplayChangersSubstate.h"
 
 #include <StringTools.h>
 #include <flixel/FlxG.h>
@@ -278,21 +280,23 @@ void StoryMenuState::changeWeek(int change) {
 
     rebuildDifficulties();
     difficultySelectors->visible = unlocked;
+    curDifficulty = startingDifficulty(lastDifficultyName);
+    updateText();
+}
 
+int StoryMenuState::startingDifficulty(const std::string& lastName) {
     const auto& list = CoolUtil::difficulties;
     const auto& defaults = CoolUtil::defaultDifficulties;
+    int position = 0;
     if (std::find(list.begin(), list.end(), "Normal") != list.end()) {
         const auto normal = std::find(defaults.begin(), defaults.end(), "Normal");
-        curDifficulty = normal == defaults.end() ? 0 : int(normal - defaults.begin());
-    } else {
-        curDifficulty = 0;
+        position = normal == defaults.end() ? 0 : int(normal - defaults.begin());
     }
-    const auto last = std::find(list.begin(), list.end(), lastDifficultyName);
+    const auto last = std::find(list.begin(), list.end(), lastName);
     if (last != list.end())
-        curDifficulty = int(last - list.begin());
+        position = int(last - list.begin());
     // "Normal"'s place in the default list can lie past a shorter week list.
-    curDifficulty = std::clamp(curDifficulty, 0, std::max(0, int(list.size()) - 1));
-    updateText();
+    return std::clamp(position, 0, std::max(0, int(list.size()) - 1));
 }
 
 void StoryMenuState::changeDifficulty(int change) {
@@ -374,7 +378,8 @@ void StoryMenuState::update(double elapsed) {
             changeDifficulty();
 
         if (FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::CONTROL)) {
-            FlxG::log.warn("The gameplay modifiers are not in this build");
+            persistentUpdate = false;
+            openSubState(std::make_shared<GameplayChangersSubstate>());
         } else if (keys._reset.check()) {
             persistentUpdate = false;
             openSubState(
@@ -441,6 +446,7 @@ void StoryMenuState::selectWeek() {
     PlayState::campaignMisses = 0;
     callbacks_.start(1, [](flixel::util::FlxTimer&) {
         LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+        FreeplayState::destroyFreeplayVocals();
     });
 }
 

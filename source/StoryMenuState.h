@@ -38,6 +38,11 @@ public:
 
     // Locked: not unlocked from the start, with a week before it that is not completed.
     static bool weekIsLocked(const std::string& name);
+    // CoolUtil::difficulties from the current week's list (the default list when it gives none).
+    static void rebuildDifficulties();
+    // The position to show in CoolUtil::difficulties: "Normal"'s place in the default list when
+    // the list has "Normal" (else 0), or that of `lastName` when listed; always inside the list.
+    static int startingDifficulty(const std::string& lastName);
 
     void create() override;
     void update(double elapsed) override;
@@ -71,8 +76,6 @@ public:
 private:
     // The selected week's position in the full week list (the story week of the run).
     int selectedWeekIndex() const;
-    // The difficulty list the selected week offers.
-    void rebuildDifficulties();
     // The title each lock belongs to.
     std::vector<std::size_t> lockOwners_;
     // The graphic the difficulty image shows, to start its tween only on a change.

@@ -4,6 +4,7 @@
 #include "GameOverFixture.h"
 
 #include "CustomFadeTransition.h"
+#include "FreeplayState.h"
 #include "Hero.h"
 #include "Paths.h"
 #include "StandInState.h"
@@ -169,11 +170,10 @@ TEST_P(GameOverBackTest, BackLeavesForTheRunsMenuAndForgetsTheDeaths) {
     EXPECT_FALSE(PlayState::chartingMode);
     ASSERT_TRUE(FlxG::sound.music);
     EXPECT_EQ(FlxG::sound.music->sound(), Paths::musicSound("menumusic"));
-    // Free play is not in this build: the first screen stands in for it.
     EXPECT_TRUE(game_->runUntil(
         [&] {
             return c.story ? dynamic_cast<StoryMenuState*>(FlxG::state) != nullptr
-                           : dynamic_cast<StandInState*>(FlxG::state) != nullptr;
+                           : dynamic_cast<FreeplayState*>(FlxG::state) != nullptr;
         },
         120));
 }
