@@ -2,6 +2,7 @@
 
 #include "Alphabet.h"
 #include "ClientPrefs.h"
+#include "options/RowRules.h"
 
 #include <StringTools.h>
 
@@ -17,45 +18,17 @@ GameplayOption::GameplayOption(std::string name, std::string variable, std::stri
       options(std::move(options)),
       name(std::move(name)),
       type_(type) {
-    if (this->defaultValue.isString() && this->defaultValue.asString() == NO_DEFAULT) {
-        if (type == "bool")
-            this->defaultValue = false;
-        else if (type == "float" || type == "int")
-            this->defaultValue = 0;
-        else if (type == "percent")
-            this->defaultValue = 1;
-        else if (type == "string")
-            this->defaultValue = this->options.empty() ? "" : this->options.front();
-    }
+    if (this->defaultValue.isString() && this->defaultValue.asString() == NO_DEFAULT)
+        if (auto value = defaultForType(type, this->options))
+            this->defaultValue = *value;
     if (getValue().isNull())
         setValue(this->defaultValue);
 
-    if (type == "percent") {
-        displayFormat = "%v%";
-        changeValue = 0.01;
-        minValue = 0;
-        maxValue = 1;
-        scrollSpeed = 0.5;
-        decimals = 2;
-    } else if (type == "string") {
-        const std::string current = getValue().toString();
-        const auto found = std::find(this->options.begin(), this->options.end(), current);
-        if (found != this->options.end())
-            curOption = int(found - this->options.begin());
-    }
+    setUpForType(*this, type);
 }
 
 const std::string& GameplayOption::type() {
-    std::string read = strings::lowerCase(strings::trim(type_));
-    if (read == "integer")
-        read = "int";
-    else if (read == "str")
-        read = "string";
-    else if (read == "fl")
-        read = "float";
-    else if (read != "int" && read != "float" && read != "percent" && read != "string")
-        read = "bool";
-    type_ = read;
+    type_ = typeRule(type_);
     return type_;
 }
 

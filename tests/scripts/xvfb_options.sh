@@ -14,6 +14,9 @@ set -u
 
 exe=${1:?usage: xvfb_options.sh <game exe> <asset root>}
 root=${2:?usage: xvfb_options.sh <game exe> <asset root>}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=lib/virtual_display.sh
+source "$here/lib/virtual_display.sh"
 shots=${BVP_OPTIONS_SHOTS:-}
 
 skip() {
@@ -53,15 +56,8 @@ fail() {
 [[ -x "$exe" ]] || fail "no game executable at $exe"
 exe=$(realpath "$exe")
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped at once: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display 1280x720
+export DISPLAY="$display"
 
 # A save of its own that has seen the first-run warning, so the game opens on the title.
 save_dir="$work/data/Pelmo/BriskoVsPelmo"
