@@ -90,6 +90,14 @@ NotesSubState::NotesSubState() {
     hsbText = std::make_shared<Alphabet>(posX + 560, 0, "Hue    Saturation  Brightness", false);
     hsbText->set_scaleX(0.6);
     hsbText->set_scaleY(0.6);
+    // Our letters are wider than the ones this layout was made for: the heading is narrowed
+    // until it ends inside the screen.
+    const double room = FlxG::width - 10 - hsbText->x;
+    if (hsbText->width > room && hsbText->width > 0) {
+        const double scale = 0.6 * room / hsbText->width;
+        hsbText->set_scaleX(scale);
+        hsbText->set_scaleY(scale);
+    }
     add(hsbText);
 
     changeSelection();
