@@ -8,6 +8,7 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "StandInState.h"
+#include "options/ControlsSubState.h"
 #include "options/SettingsPages.h"
 
 #include <flixel/FlxG.h>
@@ -133,9 +134,11 @@ void OptionsState::update(double elapsed) {
 }
 
 void OptionsState::openSelectedSubstate(const std::string& label) {
-    if (label == "Note Colors" || label == "Controls") {
+    if (label == "Note Colors") {
         TRACE("options: the page \"" + label + "\" is not in this build");
         setRowsVisible(true);
+    } else if (label == "Controls") {
+        openSubState(std::make_shared<options::ControlsSubState>());
     } else if (label == "Adjust Delay and Combo") {
         LoadingState::loadAndSwitchState(std::make_shared<StandInState>("delay and combo"));
     } else if (label == "Graphics") {
@@ -150,7 +153,8 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
 void OptionsState::closeSubState() {
     // Only a page saves as it closes: the doors in and out are sub-states too, and leaving
     // must not save again.
-    const bool page = dynamic_cast<BaseOptionsMenu*>(subState.get()) != nullptr;
+    const bool page = dynamic_cast<BaseOptionsMenu*>(subState.get()) != nullptr ||
+                      dynamic_cast<options::ControlsSubState*>(subState.get()) != nullptr;
     MusicBeatState::closeSubState();
     if (!page)
         return;

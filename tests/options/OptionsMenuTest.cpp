@@ -54,7 +54,7 @@ TEST_F(OptionsMenu, AcceptOpensTheSelectedPageOverTheHiddenRows) {
 }
 
 TEST_F(OptionsMenu, PagesNotBuiltYetAreLoggedOrStoodInFor) {
-    for (int index : {0, 1}) {
+    for (int index : {0}) {
         openMenu(index);
         haxe::Log::Capture log;
         tap(FlxKey::ENTER);
