@@ -8,6 +8,7 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "StandInState.h"
+#include "options/ControlsSubState.h"
 #include "options/NotesSubState.h"
 #include "options/SettingsPages.h"
 
@@ -137,8 +138,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
     if (label == "Note Colors") {
         openSubState(std::make_shared<NotesSubState>());
     } else if (label == "Controls") {
-        TRACE("options: the page \"" + label + "\" is not in this build");
-        setRowsVisible(true);
+        openSubState(std::make_shared<options::ControlsSubState>());
     } else if (label == "Adjust Delay and Combo") {
         LoadingState::loadAndSwitchState(std::make_shared<StandInState>("delay and combo"));
     } else if (label == "Graphics") {
@@ -154,7 +154,8 @@ void OptionsState::closeSubState() {
     // Only a page saves as it closes: the doors in and out are sub-states too, and leaving
     // must not save again.
     const bool page = dynamic_cast<BaseOptionsMenu*>(subState.get()) != nullptr ||
-                      dynamic_cast<NotesSubState*>(subState.get()) != nullptr;
+                      dynamic_cast<NotesSubState*>(subState.get()) != nullptr ||
+                      dynamic_cast<options::ControlsSubState*>(subState.get()) != nullptr;
     MusicBeatState::closeSubState();
     if (!page)
         return;

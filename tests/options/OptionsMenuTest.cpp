@@ -4,6 +4,8 @@
 #include "ClientPrefs.h"
 #include "MainMenuState.h"
 #include "StandInState.h"
+#include "options/ControlsSubState.h"
+#include "options/NotesSubState.h"
 #include "options/SettingsPages.h"
 
 #include "OptionsFixture.h"
@@ -53,17 +55,17 @@ TEST_F(OptionsMenu, AcceptOpensTheSelectedPageOverTheHiddenRows) {
     }
 }
 
-TEST_F(OptionsMenu, PagesNotBuiltYetAreLoggedOrStoodInFor) {
-    for (int index : {1}) {
-        openMenu(index);
-        haxe::Log::Capture log;
-        tap(FlxKey::ENTER);
-        game->frames(2);
-        EXPECT_TRUE(log.contains("\"" + menu->options[index] + "\" is not in this build"));
-        EXPECT_EQ(page(), nullptr);
-        EXPECT_TRUE(menu->grpOptions->visible) << "the menu stays as it was";
-        game.reset();
-    }
+TEST_F(OptionsMenu, TheNoteColourAndControlsEntriesOpenTheirPages) {
+    openMenu(0);
+    tap(FlxKey::ENTER);
+    game->frames(2);
+    EXPECT_NE(dynamic_cast<NotesSubState*>(menu->subState.get()), nullptr);
+    game.reset();
+    openMenu(1);
+    tap(FlxKey::ENTER);
+    game->frames(2);
+    EXPECT_NE(dynamic_cast<options::ControlsSubState*>(menu->subState.get()), nullptr);
+    game.reset();
     openMenu(2);
     tap(FlxKey::ENTER);
     ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 120));
