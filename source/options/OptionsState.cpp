@@ -8,6 +8,7 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "StandInState.h"
+#include "options/NoteOffsetState.h"
 #include "options/SettingsPages.h"
 
 #include <flixel/FlxG.h>
@@ -137,7 +138,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
         TRACE("options: the page \"" + label + "\" is not in this build");
         setRowsVisible(true);
     } else if (label == "Adjust Delay and Combo") {
-        LoadingState::loadAndSwitchState(std::make_shared<StandInState>("delay and combo"));
+        LoadingState::loadAndSwitchState(std::make_shared<NoteOffsetState>());
     } else if (label == "Graphics") {
         openSubState(std::make_shared<GraphicsSettingsSubState>());
     } else if (label == "Visuals and UI") {

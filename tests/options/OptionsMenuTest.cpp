@@ -4,6 +4,7 @@
 #include "ClientPrefs.h"
 #include "MainMenuState.h"
 #include "StandInState.h"
+#include "options/NoteOffsetState.h"
 #include "options/SettingsPages.h"
 
 #include "OptionsFixture.h"
@@ -66,8 +67,7 @@ TEST_F(OptionsMenu, PagesNotBuiltYetAreLoggedOrStoodInFor) {
     }
     openMenu(2);
     tap(FlxKey::ENTER);
-    ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 120));
-    EXPECT_EQ(current<StandInState>()->screen(), "delay and combo");
+    ASSERT_TRUE(game->runUntil([] { return current<NoteOffsetState>() != nullptr; }, 120));
 }
 
 TEST_F(OptionsMenu, ClosingAPageSavesEvenWithNothingChangedButBackDoesNot) {
