@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "StandInState.h"
 #include "options/ControlsSubState.h"
+#include "options/NoteOffsetState.h"
 #include "options/NotesSubState.h"
 #include "options/SettingsPages.h"
 
@@ -140,7 +141,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
     } else if (label == "Controls") {
         openSubState(std::make_shared<options::ControlsSubState>());
     } else if (label == "Adjust Delay and Combo") {
-        LoadingState::loadAndSwitchState(std::make_shared<StandInState>("delay and combo"));
+        LoadingState::loadAndSwitchState(std::make_shared<NoteOffsetState>());
     } else if (label == "Graphics") {
         openSubState(std::make_shared<GraphicsSettingsSubState>());
     } else if (label == "Visuals and UI") {

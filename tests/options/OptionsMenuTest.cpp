@@ -5,6 +5,7 @@
 #include "MainMenuState.h"
 #include "StandInState.h"
 #include "options/ControlsSubState.h"
+#include "options/NoteOffsetState.h"
 #include "options/NotesSubState.h"
 #include "options/SettingsPages.h"
 
@@ -55,7 +56,7 @@ TEST_F(OptionsMenu, AcceptOpensTheSelectedPageOverTheHiddenRows) {
     }
 }
 
-TEST_F(OptionsMenu, TheNoteColourAndControlsEntriesOpenTheirPages) {
+TEST_F(OptionsMenu, TheColourControlsAndCalibrationEntriesOpenTheirScreens) {
     openMenu(0);
     tap(FlxKey::ENTER);
     game->frames(2);
@@ -68,8 +69,7 @@ TEST_F(OptionsMenu, TheNoteColourAndControlsEntriesOpenTheirPages) {
     game.reset();
     openMenu(2);
     tap(FlxKey::ENTER);
-    ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 120));
-    EXPECT_EQ(current<StandInState>()->screen(), "delay and combo");
+    ASSERT_TRUE(game->runUntil([] { return current<NoteOffsetState>() != nullptr; }, 120));
 }
 
 TEST_F(OptionsMenu, ClosingAPageSavesEvenWithNothingChangedButBackDoesNot) {
