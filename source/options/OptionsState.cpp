@@ -7,7 +7,6 @@
 #include "Log.h"
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "StandInState.h"
 #include "options/ControlsSubState.h"
 #include "options/NoteOffsetState.h"
 #include "options/NotesSubState.h"

@@ -3,9 +3,6 @@
 // opens the chosen page as a sub-state over the menu (the delay and combo page is a state of
 // its own); back returns to the main menu. The settings are saved when the menu opens and
 // every time a page closes, so leaving needs no save of its own.
-//
-// "Note Colors", "Controls" and "Adjust Delay and Combo" are not built yet: the first two log
-// that they were asked for and leave the menu as it is, the third switches to the stand-in.
 
 #include "MusicBeatState.h"
 

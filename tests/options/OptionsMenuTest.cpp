@@ -3,7 +3,6 @@
 
 #include "ClientPrefs.h"
 #include "MainMenuState.h"
-#include "StandInState.h"
 #include "options/ControlsSubState.h"
 #include "options/NoteOffsetState.h"
 #include "options/NotesSubState.h"
