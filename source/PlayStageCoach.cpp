@@ -7,6 +7,7 @@
 #include "BackgroundDancer.h"
 #include "ClientPrefs.h"
 #include "Paths.h"
+#include "PlayStagePieces.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
@@ -31,12 +32,6 @@ constexpr double kCarDriveSeconds = 2;
 constexpr double kShortestFrame = 1e-3;
 constexpr double kPartsScroll = 0.4;
 
-std::shared_ptr<BGSprite> piece(const std::string& image, double x, double y, double scroll,
-                                const std::optional<std::vector<std::string>>& anims = {},
-                                bool loop = false) {
-    return std::make_shared<BGSprite>(image, x, y, scroll, scroll, anims, loop);
-}
-
 double dancerX(int i) {
     return 370.0 * i + 170;
 }
@@ -44,18 +39,19 @@ double dancerX(int i) {
 }  // namespace
 
 void PlayState::buildCoach() {
-    add(piece("coach/coachSunset", -120, -50, 0.1));
+    add(stage_pieces::still("coach/coachSunset", -120, -50, 0.1));
     if (!ClientPrefs::lowQuality) {
-        coachMetalPole = piece("gore/metalPole", -500, 220, kPartsScroll);
+        coachMetalPole = stage_pieces::still("gore/metalPole", -500, 220, kPartsScroll);
         add(coachMetalPole);
-        bgCoach = piece("coach/bgCoach", -150, 480, kPartsScroll,
-                        std::vector<std::string>{"background coach pink"}, true);
+        bgCoach = stage_pieces::still("coach/bgCoach", -150, 480, kPartsScroll,
+                                      std::vector<std::string>{"background coach pink"}, true);
         add(bgCoach);
-        coachCorpse = piece("gore/noooooo", -500, coachMetalPole->y - 130, kPartsScroll,
-                            std::vector<std::string>{"Minions on rail"}, true);
+        coachCorpse =
+            stage_pieces::still("gore/noooooo", -500, coachMetalPole->y - 130, kPartsScroll,
+                                std::vector<std::string>{"Minions on rail"}, true);
         add(coachCorpse);
-        coachCorpseTwo = piece("gore/noooooo", -500, coachMetalPole->y, kPartsScroll,
-                               std::vector<std::string>{"minions death"}, true);
+        coachCorpseTwo = stage_pieces::still("gore/noooooo", -500, coachMetalPole->y, kPartsScroll,
+                                             std::vector<std::string>{"minions death"}, true);
         add(coachCorpseTwo);
 
         grpCoachDancers = std::make_shared<flixel::group::FlxTypedGroup<BackgroundDancer>>();
@@ -66,22 +62,23 @@ void PlayState::buildCoach() {
             grpCoachDancers->add(dancer);
         }
 
-        coachLight = piece("gore/coldHeartKiller", coachMetalPole->x - 180, coachMetalPole->y - 80,
-                           kPartsScroll);
+        coachLight = stage_pieces::still("gore/coldHeartKiller", coachMetalPole->x - 180,
+                                         coachMetalPole->y - 80, kPartsScroll);
         add(coachLight);
 
         grpCoachParticles = std::make_shared<flixel::group::FlxTypedGroup<BGSprite>>();
         add(grpCoachParticles);
-        auto blood = piece("gore/stupidBlood", -400, -400, kPartsScroll,
-                           std::vector<std::string>{"blood"}, false);
+        auto blood = stage_pieces::still("gore/stupidBlood", -400, -400, kPartsScroll,
+                                         std::vector<std::string>{"blood"}, false);
         blood->alpha = 0.01;
         grpCoachParticles->add(blood);
 
         resetCoachKill();
         precacheList["dancerdeath"] = "sound";
     }
-    coach = piece("coach/coachDrive", -120, 550, 1, std::vector<std::string>{"Coach stage"}, true);
-    fastCar = piece("coach/fastCarLol", -300, 160, 1);
+    coach = stage_pieces::still("coach/coachDrive", -120, 550, 1,
+                                std::vector<std::string>{"Coach stage"}, true);
+    fastCar = stage_pieces::still("coach/fastCarLol", -300, 160, 1);
     fastCar->active = true;
     coachKillingState = 0;
 }
@@ -128,8 +125,8 @@ void PlayState::coachKillStep(double elapsed) {
                         const double x = dancer->x, y = dancer->y;
                         auto spin = [&](const std::string& image, const std::string& anim,
                                         double px, double py) {
-                            auto part = piece(image, px, py, kPartsScroll,
-                                              std::vector<std::string>{anim}, false);
+                            auto part = stage_pieces::still(image, px, py, kPartsScroll,
+                                                            std::vector<std::string>{anim}, false);
                             grpCoachParticles->add(part);
                             return part;
                         };

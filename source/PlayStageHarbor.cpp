@@ -11,6 +11,7 @@
 #include "HarborGlowParticle.h"
 #include "Hero.h"
 #include "Paths.h"
+#include "PlayStagePieces.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -32,16 +33,6 @@ constexpr double kTrainStepPixels = 400;
 // The passing sound's rumble starts here; the train comes into view with it.
 constexpr double kTrainRumbleMs = 4700;
 constexpr int kTrainWagons = 8;
-
-std::shared_ptr<BGSprite> piece(const std::string& image, double x, double y, double scroll) {
-    return std::make_shared<BGSprite>(image, x, y, scroll, scroll);
-}
-
-// "fit w x k": the integer part of the current width times k, hitbox updated.
-void fitWidth(flixel::FlxSprite& sprite, double factor) {
-    sprite.setGraphicSize(std::floor(sprite.width * factor));
-    sprite.updateHitbox();
-}
 
 uint32_t rgb(uint32_t argb) {
     return argb & 0xFFFFFF;
@@ -101,22 +92,22 @@ uint32_t scaleHsb(uint32_t argb, double saturationFactor, double brightnessFacto
 
 void PlayState::buildHarbor() {
     if (!ClientPrefs::lowQuality)
-        add(piece("harbor/sky", -100, 0, 0.1));
-    auto city = piece("harbor/city", -10, 0, 0.3);
-    fitWidth(*city, 0.85);
+        add(stage_pieces::still("harbor/sky", -100, 0, 0.1));
+    auto city = stage_pieces::still("harbor/city", -10, 0, 0.3);
+    stage_pieces::fitWidth(*city, 0.85);
     add(city);
 
     harborLightsColors = {0xFF31A2FD, 0xFF31FD8C, 0xFFFB33F5, 0xFFFD4531, 0xFFFBA633};
-    harborWindow = piece("harbor/window", city->x, city->y, 0.3);
-    fitWidth(*harborWindow, 0.85);
+    harborWindow = stage_pieces::still("harbor/window", city->x, city->y, 0.3);
+    stage_pieces::fitWidth(*harborWindow, 0.85);
     harborWindow->alpha = 0;
     add(harborWindow);
 
     if (!ClientPrefs::lowQuality)
-        add(piece("harbor/behindTrain", -40, 50, 1));
-    harborTrain = piece("harbor/train", 2000, 360, 1);
+        add(stage_pieces::still("harbor/behindTrain", -40, 50, 1));
+    harborTrain = stage_pieces::still("harbor/train", 2000, 360, 1);
     add(harborTrain);
-    harborStreet = piece("harbor/street", -40, 50, 1);
+    harborStreet = stage_pieces::still("harbor/street", -40, 50, 1);
     add(harborStreet);
 
     trainSound = FlxG::sound.load(Paths::sound("train_passes"));
@@ -213,8 +204,8 @@ void PlayState::harborGlowPrepare() {
     blastedLightsBlack->visible = false;
     insert(indexOf(harborStreet), blastedLightsBlack);
 
-    harborWindowEvent = piece("harbor/window", harborWindow->x, harborWindow->y, 0.3);
-    fitWidth(*harborWindowEvent, 0.85);
+    harborWindowEvent = stage_pieces::still("harbor/window", harborWindow->x, harborWindow->y, 0.3);
+    stage_pieces::fitWidth(*harborWindowEvent, 0.85);
     harborWindowEvent->visible = false;
     insert(indexOf(blastedLightsBlack) + 1, harborWindowEvent);
 

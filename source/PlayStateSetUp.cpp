@@ -21,6 +21,7 @@
 #include "NoteSplash.h"
 #include "Paths.h"
 #include "PauseSubState.h"
+#include "PlayStagePieces.h"
 #include "Song.h"
 #include "StageData.h"
 #include "StrumNote.h"
@@ -58,16 +59,6 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 uint32_t opaque(const std::array<int, 3>& rgb) {
     auto channel = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
     return 0xFF000000 | channel(rgb[0]) << 16 | channel(rgb[1]) << 8 | channel(rgb[2]);
-}
-
-std::shared_ptr<BGSprite> piece(const std::string& image, double x, double y, double scroll) {
-    return std::make_shared<BGSprite>(image, x, y, scroll, scroll);
-}
-
-// "fit w x k": the integer part of the current width times k, hitbox updated.
-void fitWidth(FlxSprite& sprite, double factor) {
-    sprite.setGraphicSize(std::floor(sprite.width * factor));
-    sprite.updateHitbox();
 }
 
 std::shared_ptr<FlxText> hudText(double x, double y, double fieldWidth, const std::string& text,
@@ -473,22 +464,7 @@ void PlayState::buildStage() {
 }
 
 void PlayState::buildDefaultStage() {
-    add(piece("stageback", -600, -200, 0.9));
-    auto front = piece("stagefront", -650, 600, 0.9);
-    fitWidth(*front, 1.1);
-    add(front);
-    if (!ClientPrefs::lowQuality) {
-        auto leftLight = piece("stage_light", -125, -100, 0.9);
-        fitWidth(*leftLight, 1.1);
-        add(leftLight);
-        auto rightLight = piece("stage_light", 1225, -100, 0.9);
-        fitWidth(*rightLight, 1.1);
-        rightLight->flipX = true;
-        add(rightLight);
-        auto curtains = piece("stagecurtains", -500, -300, 1.3);
-        fitWidth(*curtains, 0.9);
-        add(curtains);
-    }
+    stage_pieces::addDefaultStage(*this);
     duelbeatSmokes = std::make_shared<flixel::group::FlxSpriteGroup>();
 }
 

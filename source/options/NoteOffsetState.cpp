@@ -6,6 +6,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Paths.h"
+#include "PlayStagePieces.h"
 #include "options/OptionsState.h"
 
 #include <flixel/FlxCamera.h>
@@ -38,16 +39,6 @@ using flixel::tweens::FlxEase;
 using flixel::tweens::FlxTween;
 
 namespace {
-
-// "fit w x k": the integer part of the current width times k, hitbox updated.
-void fitWidth(FlxSprite& sprite, double factor) {
-    sprite.setGraphicSize(std::floor(sprite.width * factor));
-    sprite.updateHitbox();
-}
-
-std::shared_ptr<BGSprite> piece(const std::string& image, double x, double y, double scroll) {
-    return std::make_shared<BGSprite>(image, x, y, scroll, scroll);
-}
 
 // Rounds to the nearest integer, halves up.
 int roundHalfUp(double value) {
@@ -99,7 +90,7 @@ void NoteOffsetState::create() {
     rating = std::make_shared<FlxSprite>();
     rating->loadGraphic(Paths::returnGraphic("sick"));
     rating->cameras = {camHUD};
-    fitWidth(*rating, 0.7);
+    stage_pieces::fitWidth(*rating, 0.7);
     rating->antialiasing = ClientPrefs::globalAntialiasing;
     add(rating);
 
@@ -110,7 +101,7 @@ void NoteOffsetState::create() {
         auto digit = std::make_shared<FlxSprite>(43 * k);
         digit->loadGraphic(Paths::returnGraphic("num" + std::to_string(FlxG::random.int_(0, 9))));
         digit->cameras = {camHUD};
-        fitWidth(*digit, 0.5);
+        stage_pieces::fitWidth(*digit, 0.5);
         digit->antialiasing = ClientPrefs::globalAntialiasing;
         comboNums->add(digit);
     }
@@ -142,7 +133,7 @@ void NoteOffsetState::create() {
 
     timeBarBG = std::make_shared<FlxSprite>(0, timeTxt->y + 8);
     timeBarBG->loadGraphic(Paths::returnGraphic("timeBar"));
-    fitWidth(*timeBarBG, 1.2);
+    stage_pieces::fitWidth(*timeBarBG, 1.2);
     timeBarBG->cameras = {camHUD};
     timeBarBG->screenCenter(flixel::util::FlxAxes::X);
     timeBarBG->visible = false;
@@ -184,22 +175,7 @@ void NoteOffsetState::create() {
 }
 
 void NoteOffsetState::buildStage() {
-    add(piece("stageback", -600, -200, 0.9));
-    auto front = piece("stagefront", -650, 600, 0.9);
-    fitWidth(*front, 1.1);
-    add(front);
-    if (!ClientPrefs::lowQuality) {
-        auto leftLight = piece("stage_light", -125, -100, 0.9);
-        fitWidth(*leftLight, 1.1);
-        add(leftLight);
-        auto rightLight = piece("stage_light", 1225, -100, 0.9);
-        fitWidth(*rightLight, 1.1);
-        rightLight->flipX = true;
-        add(rightLight);
-        auto curtains = piece("stagecurtains", -500, -300, 1.3);
-        fitWidth(*curtains, 0.9);
-        add(curtains);
-    }
+    stage_pieces::addDefaultStage(*this);
 
     partner = std::make_shared<Character>(400, 130, "partner");
     if (partner->positionArray) {
