@@ -21,12 +21,7 @@ command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps 
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-lost.XXXXXX")
 xvfb_pid="" game_pid=""
-cleanup() {
-    [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill -KILL "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_run EXIT
 
 fail() {
     echo "xvfb_display_lost: FAIL: $*" >&2

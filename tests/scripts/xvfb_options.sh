@@ -30,18 +30,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-options.XXXXXX")
 xvfb_pid="" game_pid=""
 
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-    fi
-    if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_run EXIT
 
 fail() {
     echo "xvfb_options: FAIL: $*" >&2

@@ -37,18 +37,7 @@ patience=${BVP_SMOKE_PATIENCE:-20}
 work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-smoke.XXXXXX")
 xvfb_pid="" game_pid=""
 
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-    fi
-    if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_run EXIT
 
 fail() {
     echo "xvfb_smoke: FAIL: $*" >&2

@@ -1,4 +1,5 @@
-# The private virtual display of the real-window tests, sourced by them.
+# The private virtual display of the real-window tests, sourced by them, and the clean-up
+# they all run on exit.
 #
 #   start_virtual_display 1280x720 [more Xvfb arguments]
 #
@@ -19,4 +20,18 @@ start_virtual_display() {
     done
     [[ -s "$work/display" ]] || fail "Xvfb gave no display number"
     display=":$(head -n1 "$work/display")"
+}
+
+# Ends the game (`game_pid`) and the display (`xvfb_pid`) when they still run, and removes the
+# run's folder `work`. The scripts install it with `trap stop_run EXIT`.
+stop_run() {
+    if [[ -n "${game_pid:-}" ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    if [[ -n "${xvfb_pid:-}" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
 }
