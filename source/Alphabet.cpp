@@ -198,6 +198,14 @@ double Alphabet::set_scaleY(double value) {
     return value;
 }
 
+void Alphabet::lighten() {
+    for (auto& letter : letters) {
+        letter->colorTransform.redOffset = 255;
+        letter->colorTransform.greenOffset = 255;
+        letter->colorTransform.blueOffset = 255;
+    }
+}
+
 void Alphabet::snapToPosition() {
     if (!isMenuItem)
         return;

@@ -59,6 +59,10 @@ public:
     double set_scaleX(double value);
     double set_scaleY(double value);
 
+    // Draws the letters laid out now in white. The normal style's letters are black, which the
+    // menus' dark backdrops would swallow; a new text is black again.
+    void lighten();
+
     // A menu item goes to its slot at once.
     void snapToPosition();
     // The slot of a menu item.

@@ -34,16 +34,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// The plain sprite-font letters are black, which the menu's dark backdrop would swallow: the
-// page draws its labels and values in white.
-void lighten(Alphabet& text) {
-    for (auto& letter : text.letters) {
-        letter->colorTransform.redOffset = 255;
-        letter->colorTransform.greenOffset = 255;
-        letter->colorTransform.blueOffset = 255;
-    }
-}
-
 }  // namespace
 
 std::string BaseOptionsMenu::valueText(const Dynamic& value) {
@@ -110,7 +100,7 @@ void BaseOptionsMenu::create() {
         auto label = std::make_shared<Alphabet>(290, 260, option.name, false);
         label->isMenuItem = true;
         label->targetY = int(i);
-        lighten(*label);
+        label->lighten();
         grpOptions->add(label);
 
         if (option.type() == "bool") {
@@ -180,7 +170,7 @@ void BaseOptionsMenu::updateTextFrom(Option& option) {
     text = replaceAll(text, "%d", valueText(option.defaultValue));
     option.setText(text);
     if (option.child)
-        lighten(*option.child);
+        option.child->lighten();
 }
 
 void BaseOptionsMenu::reloadCheckboxes() {

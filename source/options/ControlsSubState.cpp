@@ -58,6 +58,7 @@ std::shared_ptr<AttachedText> keyText(const std::shared_ptr<Alphabet>& label, in
     auto text =
         std::make_shared<AttachedText>(InputFormatter::getKeyName(key), offsetX, kKeyY, false, 1);
     text->setPosition(label->x + offsetX, label->y + kKeyY);
+    text->lighten();
     text->sprTracker = label;
     return text;
 }
@@ -107,6 +108,8 @@ ControlsSubState::ControlsSubState() {
         auto optionText = std::make_shared<Alphabet>(200, 300, optionShit[std::size_t(i)][0],
                                                      !isCentered || isDefaultKey);
         optionText->isMenuItem = true;
+        if (!optionText->bold)
+            optionText->lighten();
         if (isCentered) {
             optionText->x = (FlxG::width - optionText->width) / 2;
             optionText->y -= 55;

@@ -88,6 +88,7 @@ NotesSubState::NotesSubState() {
     }
 
     hsbText = std::make_shared<Alphabet>(posX + 560, 0, "Hue    Saturation  Brightness", false);
+    hsbText->lighten();
     hsbText->set_scaleX(0.6);
     hsbText->set_scaleY(0.6);
     // Our letters are wider than the ones this layout was made for: the heading is narrowed

@@ -16,6 +16,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 keys_tool="$here/xvfb_keys.py"
 # shellcheck source=lib/virtual_display.sh
 source "$here/lib/virtual_display.sh"
+# shellcheck source=lib/menu_walk.sh
+source "$here/lib/menu_walk.sh"
 song=l4st-b3ll
 presses=8
 framerate=${BVP_JUDGE_FRAMERATE:-60}
@@ -55,32 +57,14 @@ export DISPLAY="$display"
 # Saves of its own: the default settings (ghost tapping on), at the frame rate asked for.
 mkdir -p "$work/data/Pelmo/BriskoVsPelmo"
 echo "{\"framerate\": $framerate}" >"$work/data/Pelmo/BriskoVsPelmo/save.json"
-(cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work" BVP_PLAY_SONG="$song" "$exe") >"$work/game.log" 2>&1 &
-game_pid=$!
-
-# No window manager: the keys go to the window under the pointer, which covers the screen.
-xdotool mousemove 640 360 || fail "xdotool cannot reach the display"
+start_game "$work/game.log" BVP_PLAY_SONG="$song"
 python3 "$keys_tool" play "$work/game.log" "$chart" "$presses" "$game_pid" >"$work/sent.log" \
     || fail "the keys could not be played: $(cat "$work/sent.log")"
 sleep 0.2
 
-# SIGTERM reaches the game as a quit request; the play reports what it judged as it ends.
-kill -TERM "$game_pid"
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$game_pid"
-status=$?
-game_pid=""
-[[ "$status" == 0 ]] || fail "the game stopped with status $status"
+# The play reports what it judged as it ends.
+stop_game
 
 python3 "$keys_tool" report "$work/game.log" "$work/sent.log"
-judged=$(grep '^play: judged' "$work/game.log") || fail "the play reported nothing judged"
-read -r -a ratings <<<"${judged#play: judged}"
-((${#ratings[@]} >= presses)) || fail "only ${#ratings[@]} of $presses presses judged: $judged"
-for rating in "${ratings[@]:0:presses}"; do
-    [[ "$rating" == sick || "$rating" == good ]] || fail "a press was judged \"$rating\": $judged"
-done
-echo "xvfb_judge: ok at $framerate frames a second: ${ratings[*]:0:presses}"
+ratings=$(expect_hits "$work/game.log" "$presses") || exit 1
+echo "xvfb_judge: ok at $framerate frames a second: $ratings"

@@ -13,7 +13,9 @@ the real-window judgement test.
 
 DISPLAY is the display to press on. Keys are sent with xdotool; with BVP_JUDGE_KEYS=xtest they
 are sent straight through the XTest extension instead, which takes far less time to send, for
-measuring how late the game handles them. Only the standard library is used.
+measuring how late the game handles them. BVP_JUDGE_LANE_KEYS names the four lanes' keys
+(keysyms, comma-separated, "Left,Down,Up,Right" by default), for a game whose lane keys were
+rebound. Only the standard library is used.
 """
 
 import ctypes
@@ -25,6 +27,17 @@ import sys
 import time
 
 ARROWS = ["Left", "Down", "Up", "Right"]
+
+
+def lane_keys():
+    """The key pressed for each lane."""
+    named = os.environ.get("BVP_JUDGE_LANE_KEYS", "")
+    if not named:
+        return ARROWS
+    keys = named.split(",")
+    if len(keys) != 4 or not all(keys):
+        raise SystemExit("BVP_JUDGE_LANE_KEYS must name four keys: %r" % named)
+    return keys
 
 
 def player_notes(chart_path):
@@ -93,6 +106,7 @@ def play(log_path, chart_path, count, game_pid):
     if len(notes) < count:
         raise SystemExit("the chart has only %d player notes" % len(notes))
     keys = XTest() if os.environ.get("BVP_JUDGE_KEYS") == "xtest" else Xdotool()
+    lanes = lane_keys()
     # Each key goes down at its note and up after its sustain (a short tap without one).
     events = []
     for time_ms, lane, hold in notes:
@@ -105,7 +119,7 @@ def play(log_path, chart_path, count, game_pid):
         if delay > 0:
             time.sleep(delay)
         before = time.monotonic()
-        keys.send(ARROWS[lane], down)
+        keys.send(lanes[lane], down)
         after = time.monotonic()
         if down:
             print("sent %d %.3f %.6f %.6f" % (lane, time_ms, before, after), flush=True)

@@ -17,6 +17,8 @@ root=${2:?usage: xvfb_options.sh <game exe> <asset root>}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=lib/virtual_display.sh
 source "$here/lib/virtual_display.sh"
+# shellcheck source=lib/menu_walk.sh
+source "$here/lib/menu_walk.sh"
 shots=${BVP_OPTIONS_SHOTS:-}
 
 skip() {
@@ -54,71 +56,10 @@ save="$save_dir/save.json"
 mkdir -p "$save_dir"
 echo '{"flashing": true}' >"$save"
 
-shot() {
-    [[ -n "$shots" ]] && command -v import >/dev/null || return 0
-    mkdir -p "$shots"
-    import -window root "$shots/$1.png" 2>/dev/null
-}
-
-# Lines of the log that say the settings were written.
-saves_in() { grep -c 'Settings saved!' "$1" 2>/dev/null; }
-
-# Waits (up to 20 s) until the log tells of at least $2 saves.
-await_saves() {
-    local log=$1 want=$2
-    for _ in $(seq 200); do
-        (($(saves_in "$log") >= want)) && return 0
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
-        sleep 0.1
-    done
-    fail "the log shows $(saves_in "$log") saves, not $want"
-}
-
 # The value of a field of the save file ("absent" when it has none).
 saved() {
     python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(str(d.get(sys.argv[2], "absent")).lower())' \
         "$save" "$1"
-}
-
-key() { xdotool key "$@" || fail "xdotool cannot press $*"; }
-
-# Starts the game and goes from the title to the options menu.
-start_to_options() {
-    local log=$1
-    (cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS XDG_DATA_HOME="$work/data" \
-        XDG_RUNTIME_DIR="$work" "$exe") >"$log" 2>&1 &
-    game_pid=$!
-    for _ in $(seq 100); do
-        xdotool search --name "Brisko' Vs Pelmo" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    # No window manager: the keys go to the window under the pointer, which covers the screen.
-    xdotool mousemove 640 360 || fail "xdotool cannot reach the display"
-    sleep 2
-    key Return # past the intro
-    sleep 1.5
-    shot "$2-title"
-    key Return # the title's confirm: the main menu follows
-    sleep 4
-    shot "$2-main-menu"
-    key Up     # "options"
-    sleep 0.5
-    key Return
-    await_saves "$log" 1
-    sleep 1.5 # the door opens
-    shot "$2-options"
-}
-
-stop_game() {
-    kill -TERM "$game_pid"
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    wait "$game_pid"
-    local status=$?
-    game_pid=""
-    [[ "$status" == 0 ]] || fail "the game stopped with status $status"
 }
 
 # ---------------------------------------------------------------- first run: check the box
