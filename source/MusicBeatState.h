@@ -15,6 +15,7 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <flixel/ui/FlxUI.h>
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,8 @@ namespace flixel {
 class FlxCamera;
 }
 
-class MusicBeatState : public flixel::addons::transition::FlxTransitionableState {
+class MusicBeatState : public flixel::addons::transition::FlxTransitionableState,
+                       public flixel::ui::IEventGetter {
 public:
     MusicBeatState() = default;
 
@@ -54,6 +56,10 @@ public:
     virtual void stepHit();
     virtual void beatHit() {}
     virtual void sectionHit() {}
+
+    // The widgets' events (flixel::ui::FlxUI::event); the editors override it.
+    void getEvent(const std::string&, flixel::FlxBasic*, const Dynamic&,
+                  const std::vector<Dynamic>&) override {}
 
     // Beats of the current section of the loaded chart (4 when it does not say).
     double getBeatsOnSection() const;

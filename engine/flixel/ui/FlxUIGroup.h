@@ -1,0 +1,27 @@
+#pragma once
+// The widget set's sprite group: a FlxSpriteGroup whose position is the origin of its members,
+// with a name, a hook on its visibility (so a widget can react to being shown or hidden), and
+// the flag that says whether its widgets report their events to the state (broadcastToFlxUI).
+//
+// Widgets are sprite groups of their parts: a check box is its box, tick and label; a page of
+// a tab menu is a group of widgets at positions relative to the page.
+
+#include <flixel/group/FlxSpriteGroup.h>
+
+#include <string>
+
+namespace flixel::ui {
+
+class FlxUIGroup : public group::FlxSpriteGroup {
+public:
+    using group::FlxSpriteGroup::FlxSpriteGroup;
+
+    std::string name;
+    /** Whether this widget's events reach the state's getEvent (FlxUI::event). */
+    bool broadcastToFlxUI = true;
+
+    /** Shows or hides the group and every member; widgets override it to react. */
+    virtual void setVisible(bool value) { group::FlxSpriteGroup::setVisible(value); }
+};
+
+}  // namespace flixel::ui
