@@ -25,28 +25,7 @@ shots=${BVP_CONTROLS_SHOTS:-}
 song=l4st-b3ll
 presses=8
 
-skip() {
-    echo "xvfb_controls: SKIP: $*"
-    exit 77
-}
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-controls.XXXXXX")
-xvfb_pid="" game_pid=""
-
-trap stop_run EXIT
-
-fail() {
-    echo "xvfb_controls: FAIL: $*" >&2
-    for log in "$work"/game*.log; do
-        [[ -f "$log" ]] || continue
-        echo "---- $(basename "$log") (last 30 lines)" >&2
-        tail -n 30 "$log" >&2
-    done
-    exit 1
-}
+begin_run xvfb_controls Xvfb xdotool python3
 
 [[ -x "$exe" ]] || fail "no game executable at $exe"
 exe=$(realpath "$exe")

@@ -22,27 +22,7 @@ song=l4st-b3ll
 presses=8
 framerate=${BVP_JUDGE_FRAMERATE:-60}
 
-skip() {
-    echo "xvfb_judge: SKIP: $*"
-    exit 77
-}
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-judge.XXXXXX")
-xvfb_pid="" game_pid=""
-
-trap stop_run EXIT
-
-fail() {
-    echo "xvfb_judge: FAIL: $*" >&2
-    if [[ -f "$work/game.log" ]]; then
-        echo "---- game output (last 40 lines)" >&2
-        tail -n 40 "$work/game.log" >&2
-    fi
-    exit 1
-}
+begin_run xvfb_judge Xvfb xdotool python3
 
 [[ -x "$exe" ]] || fail "no game executable at $exe"
 exe=$(realpath "$exe")

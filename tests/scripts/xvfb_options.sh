@@ -21,28 +21,7 @@ source "$here/lib/virtual_display.sh"
 source "$here/lib/menu_walk.sh"
 shots=${BVP_OPTIONS_SHOTS:-}
 
-skip() {
-    echo "xvfb_options: SKIP: $*"
-    exit 77
-}
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-options.XXXXXX")
-xvfb_pid="" game_pid=""
-
-trap stop_run EXIT
-
-fail() {
-    echo "xvfb_options: FAIL: $*" >&2
-    for log in "$work"/game*.log; do
-        [[ -f "$log" ]] || continue
-        echo "---- $(basename "$log") (last 30 lines)" >&2
-        tail -n 30 "$log" >&2
-    done
-    exit 1
-}
+begin_run xvfb_options Xvfb xdotool python3
 
 [[ -x "$exe" ]] || fail "no game executable at $exe"
 exe=$(realpath "$exe")

@@ -1,5 +1,5 @@
-# The private virtual display of the real-window tests, sourced by them, and the clean-up
-# they all run on exit.
+# The private virtual display of the real-window tests, sourced by them: the start of a run, the
+# display, and the clean-up they all run on exit.
 #
 #   start_virtual_display 1280x720 [more Xvfb arguments]
 #
@@ -34,4 +34,34 @@ stop_run() {
         wait "$xvfb_pid" 2>/dev/null
     fi
     rm -rf "$work"
+}
+
+# Opens a real-window test named $1 (the prefix of its messages): skips it (status 77) when one
+# of the tools named after it is missing, makes the run's folder `work` and installs the
+# clean-up. The script may define its own `fail` afterwards.
+begin_run() {
+    run_name=$1
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
+    done
+    work=$(mktemp -d "${TMPDIR:-/tmp}/bvp-$run_name.XXXXXX")
+    xvfb_pid="" game_pid=""
+    trap stop_run EXIT
+}
+
+skip() {
+    echo "$run_name: SKIP: $*"
+    exit 77
+}
+
+# Ends the run as failed: the reason, then the end of each game log of the run.
+fail() {
+    echo "$run_name: FAIL: $*" >&2
+    for log in "$work"/game*.log; do
+        [[ -f "$log" ]] || continue
+        echo "---- $(basename "$log") (last 30 lines)" >&2
+        tail -n 30 "$log" >&2
+    done
+    exit 1
 }
