@@ -180,6 +180,23 @@ TEST_F(FlxUITabMenuTest, TheSelectedTabIsSetByIndexOrNameAndBadOnesChangeNothing
     EXPECT_FALSE(songBox->checked());
 }
 
+TEST_F(FlxUITabMenuTest, WhileAnotherWidgetHoldsTheMouseTabsAndPagesIgnoreIt) {
+    std::shared_ptr<FlxUIGroup> list;
+    startListening([&](flixel::FlxState& state) {
+        build(state);
+        list = std::make_shared<FlxUIGroup>();
+        state.add(list);
+    });
+    FlxUI::forceFocus(true, list.get());
+    clickTab(2);
+    clickPageBox();
+    EXPECT_EQ(menu->selected_tab(), 0);
+    EXPECT_FALSE(songBox->checked());
+    FlxUI::forceFocus(false, list.get());
+    clickTab(2);
+    EXPECT_EQ(menu->selected_tab(), 2);
+}
+
 TEST_F(FlxUITabMenuTest, WorksThroughItsOwnCameraWhenFixedOnScreen) {
     std::shared_ptr<FlxCamera> hud;
     startListening([&](flixel::FlxState& state) {

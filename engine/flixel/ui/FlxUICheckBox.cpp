@@ -88,7 +88,7 @@ void FlxUICheckBox::setChecked(bool value) {
 }
 
 bool FlxUICheckBox::mouseOverBoxOrLabel() const {
-    return FlxUI::mayTakeMouse(this) && (mouseOver(*box_) || mouseOver(*label_));
+    return mouseOver(*box_) || mouseOver(*label_);
 }
 
 void FlxUICheckBox::update(double elapsed) {

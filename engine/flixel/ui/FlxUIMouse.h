@@ -5,7 +5,8 @@
 // the default cameras when it names none (a tab menu lends its own to the widgets on its pages
 // while they update, as every group does while drawing), each camera seen through the
 // widget's scroll factor. Cameras that do not exist see nothing, and a disabled mouse is over
-// nothing.
+// nothing. While another widget holds the mouse alone (FlxUI::forceFocus: an open drop-down
+// list), the mouse is over nothing else, so a click on the list never presses what lies under.
 
 namespace flixel {
 class FlxObject;
@@ -13,7 +14,8 @@ class FlxObject;
 
 namespace flixel::ui {
 
-/** Whether the mouse is over `object` through any of its cameras (see above). */
+/** Whether the mouse is over `object` through any of its cameras and it may take the mouse
+ *  (see above). */
 bool mouseOver(const FlxObject& object);
 
 }  // namespace flixel::ui
