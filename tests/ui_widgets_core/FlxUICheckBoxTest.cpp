@@ -4,6 +4,8 @@
 
 #include "UiCoreFixture.h"
 
+#include <flixel/FlxCamera.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 #include <flixel/ui/FlxUICheckBox.h>
 
 using flixel::ui::FlxUI;
@@ -125,6 +127,19 @@ TEST_F(FlxUICheckBoxTest, AFaintBoxStillTakesClicksAndAQuietOneOnlyCalls) {
     // Hidden, it takes nothing.
     box->setVisible(false);
     clickBox();
+    EXPECT_TRUE(box->checked());
+}
+
+TEST_F(FlxUICheckBoxTest, WorksThroughACameraOfItsOwn) {
+    auto hud = std::make_shared<flixel::FlxCamera>(640, 0, 640, 720);
+    hud->scroll.set(500, 500);
+    hud->bgColor = 0;
+    flixel::FlxG::cameras.add(hud, false);
+    box->cameras = {hud};
+    box->scrollFactor.set(0, 0);
+    clickBox();
+    EXPECT_FALSE(box->checked());
+    clickAt(640 + 208, 108);
     EXPECT_TRUE(box->checked());
 }
 

@@ -93,6 +93,9 @@ bool FlxUICheckBox::mouseOverBoxOrLabel() const {
 
 void FlxUICheckBox::update(double elapsed) {
     FlxUIGroup::update(elapsed);
+    // The parts are seen through the box's cameras, as they are drawn on them.
+    for (const auto& part : members())
+        part->cameras = cameras;
 
     const bool over = visible && mouseOverBoxOrLabel();
     const auto& mouse = FlxG::mouse;
