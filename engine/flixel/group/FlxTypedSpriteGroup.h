@@ -221,7 +221,8 @@ public:
     double boundsMaxY() const {
         return bound([](const T& m) { return m.y + m.height; }, false, y);
     }
-    void updateBounds() {
+    // A group whose size is not its members' (a panel) says so here.
+    virtual void updateBounds() {
         width = boundsMaxX() - boundsMinX();
         height = boundsMaxY() - boundsMinY();
     }

@@ -1,8 +1,8 @@
 #include <flixel/ui/FlxButton.h>
 
-#include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/mouse/FlxMouse.h>
+#include <flixel/ui/FlxUIMouse.h>
 
 #include <Log.h>
 
@@ -44,16 +44,6 @@ void FlxButton::setText(const std::string& text) {
         label->setText(text);
 }
 
-bool FlxButton::mouseOver() const {
-    if (!FlxG::mouse.enabled)
-        return false;
-    for (const auto& cam : getCameras()) {
-        if (cam && cam->exists && FlxG::mouse.overlaps(*this, cam.get()))
-            return true;
-    }
-    return false;
-}
-
 void FlxButton::showStatusFrame() {
     if (frames && numFrames() > 0)
         setFrame(frames->getByIndex(std::min(status_, numFrames() - 1)));
@@ -75,7 +65,7 @@ void FlxButton::update(double elapsed) {
     FlxSprite::update(elapsed);
     justReleased_ = false;
 
-    const bool over = visible && mouseOver();
+    const bool over = visible && ui::mouseOver(*this);
     const auto& mouse = FlxG::mouse;
     if (over && mouse.justPressed())
         armed_ = true;

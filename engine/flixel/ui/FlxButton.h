@@ -7,9 +7,9 @@
 //   state->add(ok);
 //
 // A click is the left button released over the button after it was pressed over it. The mouse
-// is seen through the button's cameras (its own list, else the default ones) and its scroll
-// factor, which is (0, 0) from the start: a button is fixed to the screen unless told
-// otherwise, and works on a scrolled or screen-fixed camera alike.
+// is seen through the button's cameras and its scroll factor, and not while another widget
+// holds it (FlxUIMouse.h); the scroll factor is (0, 0) from the start: a button is fixed to the
+// screen unless told otherwise, and works on a scrolled or screen-fixed camera alike.
 //
 // The label is a FlxText as wide as the skin, placed at the button's position plus the offset
 // of the current state (labelOffsets), drawn over it with the state's alpha (labelAlphas);
@@ -79,7 +79,6 @@ public:
     void destroy() override;
 
 private:
-    bool mouseOver() const;
     void showStatusFrame();
     void placeLabel();
 

@@ -20,8 +20,14 @@ public:
     /** Whether this widget's events reach the state's getEvent (FlxUI::event). */
     bool broadcastToFlxUI = true;
 
-    /** Shows or hides the group and every member; widgets override it to react. */
-    virtual void setVisible(bool value) { group::FlxSpriteGroup::setVisible(value); }
+    /** Shows or hides the group and every member; widgets override it to react, and widgets
+     *  inside it hear it through their own setVisible (a hidden tab page closes an open list). */
+    virtual void setVisible(bool value) {
+        group::FlxSpriteGroup::setVisible(value);
+        for (const auto& member : members())
+            if (auto* widget = dynamic_cast<FlxUIGroup*>(member.get()))
+                widget->setVisible(value);
+    }
 };
 
 }  // namespace flixel::ui
