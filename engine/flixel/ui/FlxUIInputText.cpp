@@ -213,7 +213,8 @@ void FlxUIInputText::placeParts() {
     const double left = x + 1 - textField->x;
     const double top = y + 1 - textField->y;
     textField->clipRect = math::FlxRect(left, top, width - 2, height - 2);
-    caretSprite_->x = x + kInset + caretPixel(caret_) - scroll_;
+    // One pixel before the pen position: in the gap between two characters.
+    caretSprite_->x = x + kInset - 1 + caretPixel(caret_) - scroll_;
     caretSprite_->y = y + kInset;
     for (FlxSprite* part : {static_cast<FlxSprite*>(textField.get()), caretSprite_.get()}) {
         part->scrollFactor = scrollFactor;
