@@ -46,6 +46,14 @@ TEST_F(FlxUIInputTextTest, AClickFocusesTheFieldAndAClickElsewhereTakesTheFocusA
     EXPECT_FALSE(FlxUIInputText::anyFocused());
     EXPECT_FALSE(game->backend->textInputOn());
 
+    // Also a field that is not updated (its page was just hidden) lets go on a click elsewhere.
+    click(110, 205);
+    b->active = false;
+    b->visible = false;
+    click(110, 205);
+    EXPECT_FALSE(b->hasFocus());
+    b->active = b->visible = true;
+
     // While another widget holds the mouse, a click on the field does not focus it.
     FlxUI::forceFocus(true, b.get());
     click(110, 105);

@@ -1,10 +1,12 @@
 // The three widgets in a real window on a private Xvfb display, seen through a screenshot of
 // the X screen: the white field with its dark border, black text and caret, the stepper's
 // field and square buttons, and the slider's bar, handle and labels. The picture is also kept
-// as a PNG in the temporary folder for a look. Skipped where Xvfb is not available.
+// as a PNG in the temporary folder for a look. And typing through the X server (xdotool) into
+// a field the mouse clicked. Skipped where Xvfb or xdotool is not available.
 
 #include "TextWidgetFixture.h"
 
+#include "support/ChildProcess.h"
 #include "support/RealWindowShot.h"
 
 #include <flixel/ui/FlxUIInputText.h>
@@ -13,6 +15,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 using flixel::FlxG;
 using namespace flixel::ui;
@@ -64,6 +68,64 @@ TEST_F(TextWidgetsScreenshotTest, TheWidgetsOnARealWindowShowTheirFieldsButtonsA
     // The slider's white bar and black handle (at 1.75: half way along).
     EXPECT_EQ(at(130, 267), 0xFFFFFFFFu);
     EXPECT_EQ(at(195, 267), 0xFF000000u);
+}
+
+// The field on the real window, as the keys typed through the X server left it frame by frame.
+std::shared_ptr<FlxUIInputText> typedInto;
+
+struct TypingBoard : flixel::FlxState {
+    void create() override {
+        typedInto = std::make_shared<FlxUIInputText>(100, 100, 150, "", 8);
+        add(typedInto);
+    }
+    void destroy() override {
+        typedInto.reset();
+        flixel::FlxState::destroy();
+    }
+};
+
+TEST_F(TextWidgetsScreenshotTest, KeysTypedOnARealWindowGoInOnlyWhileTheFieldHasTheFocus) {
+    const std::string xdotool = "/usr/bin/xdotool";
+    if (!std::filesystem::exists(xdotool))
+        GTEST_SKIP() << "no xdotool";
+    auto run = [&](std::vector<std::string> args) {
+        testing_support::ChildOptions options;
+        options.args = std::move(args);
+        options.timeout = std::chrono::milliseconds(10000);
+        testing_support::runChild(xdotool, options);
+    };
+    int frame = 0;
+    std::string beforeClick, afterTyping;
+    bool focused = false;
+    auto step = [&] {
+        ++frame;
+        if (!typedInto)
+            return false;
+        if (frame == 5)
+            run({"mousemove", "110", "105", "type", "zz"});  // no focus yet: nothing goes in
+        if (frame == 15) {
+            beforeClick = typedInto->text();
+            run({"click", "1"});
+        }
+        if (frame == 25) {
+            focused = typedInto->hasFocus();
+            run({"type", "ab9"});
+            run({"key", "BackSpace", "Left", "x"});
+        }
+        if (frame == 40) {
+            afterTyping = typedInto->text();
+            return true;
+        }
+        return false;
+    };
+    testing_support::Screen screen;
+    const std::string noPicture = testing_support::shootOnRealWindow(
+        640, 480, "typing", flixel::FlxGame::factoryOf<TypingBoard>(), step, 60, screen);
+    if (!noPicture.empty())
+        GTEST_SKIP() << noPicture;
+    EXPECT_EQ(beforeClick, "");
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(afterTyping, "axb");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <flixel/input/keyboard/FlxKeyboard.h>
 #include <flixel/input/mouse/FlxMouse.h>
 #include <flixel/math/FlxRect.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/ui/FlxUI.h>
 #include <flixel/ui/MouseOverlap.h>
 #include <openfl/geom/Rectangle.h>
@@ -96,9 +97,16 @@ void FlxUIInputText::setHasFocus(bool focus) {
     if (focus) {
         textListener_ = FlxG::keys.addTextListener([this](const std::string& t) { typed(t); });
         keyListener_ = FlxG::keys.addKeyDownListener([this](int code) { keyDown(code); }, true);
+        // A click elsewhere takes the focus away also when this field is not updated (a page
+        // hidden by that very click), so it never keeps the keys by being out of sight.
+        clickAwayListener_ = FlxG::signals.preUpdate.add([this] {
+            if (FlxG::mouse.justPressed() && !clickedOn())
+                setHasFocus(false);
+        });
     } else {
         textListener_.cancel();
         keyListener_.cancel();
+        clickAwayListener_.cancel();
     }
     syncTextInput();
 }
@@ -224,18 +232,17 @@ void FlxUIInputText::placeParts() {
     }
 }
 
+bool FlxUIInputText::clickedOn() const {
+    return exists && visible && FlxUI::mayTakeMouse(this) && mouseOverlaps(*this, seen_.of(*this));
+}
+
 void FlxUIInputText::update(double elapsed) {
     FlxSprite::update(elapsed);
-    if (!FlxG::mouse.justPressed())
+    if (!FlxG::mouse.justPressed() || !clickedOn())
         return;
-    const CameraList& cams = seen_.of(*this);
-    if (visible && FlxUI::mayTakeMouse(this) && mouseOverlaps(*this, cams)) {
-        setHasFocus(true);
-        if (auto point = mouseWorldPoint(*this, cams))
-            setCaretIndex(indexAtPixel(point->x - (x + kInset) + scroll_));
-    } else {
-        setHasFocus(false);
-    }
+    setHasFocus(true);
+    if (auto point = mouseWorldPoint(*this, seen_.of(*this)))
+        setCaretIndex(indexAtPixel(point->x - (x + kInset) + scroll_));
 }
 
 void FlxUIInputText::draw() {

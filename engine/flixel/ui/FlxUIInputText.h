@@ -71,6 +71,7 @@ public:
 private:
     void typed(const std::string& utf8);
     void keyDown(int keyCode);
+    bool clickedOn() const;
     void userEdited();
     void textChanged();
     double caretPixel(int index) const;
@@ -85,7 +86,7 @@ private:
     double scroll_ = 0;  // pixels of text hidden off the field's left edge
     std::shared_ptr<FlxSprite> caretSprite_;
     SeenCameras seen_;
-    util::FlxSubscription textListener_, keyListener_;
+    util::FlxSubscription textListener_, keyListener_, clickAwayListener_;
 };
 
 }  // namespace flixel::ui
