@@ -115,6 +115,11 @@ public:
     virtual bool cursorShown() const { return cursorShown_; }
     virtual void showCursor(bool shown) { cursorShown_ = shown; }
 
+    // Typed text (TextInput events) is asked of the platform only while a text field has the
+    // keyboard focus, so that elsewhere keys stay plain keys (no input method pops up).
+    virtual bool textInputOn() const { return textInputOn_; }
+    virtual void setTextInput(bool on) { textInputOn_ = on; }
+
     // Audio output: the device pulls mixed samples. Without a device (no sound card, or
     // headless) the backend pulls them on its clock instead, so the mixer keeps time.
     // Returns the sample rate in use, 0 when audio is off.
@@ -126,6 +131,7 @@ public:
 
 private:
     bool cursorShown_ = true;
+    bool textInputOn_ = false;
 };
 
 // The process's backend. Headless when the environment has BVP_HEADLESS=1 or a test set one.

@@ -51,6 +51,13 @@ public:
     // ---- for tests
     // Queues an event for the next pollEvents.
     void inject(const Event& event) { queue_.push_back(event); }
+    // Queues typed text (UTF-8), as the platform reports it while text input is on.
+    void injectText(const std::string& utf8) {
+        Event typed;
+        typed.type = EventType::TextInput;
+        typed.text = utf8;
+        inject(typed);
+    }
     // Moves the virtual clock by `seconds`.
     void advance(double seconds) { waitUntil(clock_ + seconds); }
     HeadlessDrawing drawing() const { return drawing_; }

@@ -72,6 +72,7 @@ public:
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     void showCursor(bool shown) override;
+    void setTextInput(bool on) override;
 
     int openAudio(int sampleRate, AudioPull pull) override;
     void closeAudio() override;
@@ -202,6 +203,8 @@ bool SdlBackend::createWindow(const WindowAttributes& attributes) {
         }
     }
     SDL_GL_MakeCurrent(window_, context_);
+    // SDL starts with text input on; it is on only while a text field has the focus.
+    setTextInput(false);
     // Pacing is ours (sleeping to the draw rate); vsync only when asked.
     if (SDL_GL_SetSwapInterval(attributes.vsync ? 1 : 0) != 0 && attributes.vsync) {
         TRACE(std::string("No vsync: ") + SDL_GetError());
@@ -456,6 +459,16 @@ void SdlBackend::showCursor(bool shown) {
     Backend::showCursor(shown);
     if (video_)
         SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlBackend::setTextInput(bool on) {
+    Backend::setTextInput(on);
+    if (!video_)
+        return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlBackend::setClipboardText(const std::string& text) {

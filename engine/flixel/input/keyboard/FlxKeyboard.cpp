@@ -51,6 +51,11 @@ util::FlxSubscription FlxKeyboard::addKeyUpListener(Listener listener) {
     return keyUpListeners_.add(std::move(listener));
 }
 
+util::FlxSubscription FlxKeyboard::addTextListener(
+    std::function<void(const std::string& text)> listener) {
+    return textListeners_.add(std::move(listener));
+}
+
 void FlxKeyboard::onEvent(const backend::Event& event) {
     if (event.type == backend::EventType::WindowFocusLost) {
         reset();
@@ -58,6 +63,11 @@ void FlxKeyboard::onEvent(const backend::Event& event) {
     }
     if (!enabled)
         return;
+    if (event.type == backend::EventType::TextInput) {
+        if (!event.text.empty())
+            textListeners_.dispatch(event.text);
+        return;
+    }
     if (event.type != backend::EventType::KeyDown && event.type != backend::EventType::KeyUp)
         return;
     const int code = event.keyCode;

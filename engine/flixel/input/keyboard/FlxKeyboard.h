@@ -5,6 +5,9 @@
 // Protocol (see InputDevices.h): onEvent() for each backend event, update() after each update
 // step. An event changes the state at once, so a listener sees the key as just pressed (or
 // just released) when it is called.
+//
+// Typed text (UTF-8, as the platform composes it from the keys while text input is on) goes to
+// the text listeners, in order with the key events; the keys still count as keys.
 
 #include <flixel/input/FlxInputState.h>
 #include <flixel/input/keyboard/FlxKey.h>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,8 +67,10 @@ public:
      */
     util::FlxSubscription addKeyDownListener(Listener listener, bool includeRepeats = true);
     util::FlxSubscription addKeyUpListener(Listener listener);
+    /** Hears typed text (UTF-8), with the same token rules. */
+    util::FlxSubscription addTextListener(std::function<void(const std::string& text)> listener);
 
-    /** Takes KeyDown, KeyUp and WindowFocusLost (which lets go of every key). */
+    /** Takes KeyDown, KeyUp, TextInput and WindowFocusLost (which lets go of every key). */
     void onEvent(const backend::Event& event);
     /** Ends an update step: the "just" states it has seen are spent. */
     void update();
@@ -80,6 +86,7 @@ private:
     std::array<FlxInputRecord, FlxKey::LIMIT> keys_{};
     util::FlxSignal<int, bool> keyDownListeners_;  // (code, whether it is an auto-repeat)
     util::FlxSignal<int> keyUpListeners_;
+    util::FlxSignal<const std::string&> textListeners_;
 };
 
 }  // namespace flixel::input::keyboard

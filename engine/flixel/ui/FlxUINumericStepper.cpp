@@ -1,0 +1,150 @@
+#include <flixel/ui/FlxUINumericStepper.h>
+
+#include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+#include <flixel/ui/FlxUI.h>
+
+#include <Dynamic.h>
+#include <Log.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace flixel::ui {
+
+namespace {
+
+// The whole text as one finite number (spaces around it allowed), else nothing.
+std::optional<double> parseNumber(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return std::nullopt;
+    const std::size_t end = text.find_last_not_of(" \t") + 1;
+    if (text[begin] == '+')
+        ++begin;
+    double value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || stop != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A square button as tall as the field, its label centred on it.
+std::shared_ptr<FlxButton> squareButton(const std::string& sign, double side,
+                                        std::function<void()> onClick) {
+    auto button = std::make_shared<FlxButton>(0, 0, sign, std::move(onClick));
+    button->setGraphicSize(side, side);
+    button->updateHitbox();
+    // The stepper's group decides where it scrolls, like the field.
+    button->scrollFactor.set(1, 1);
+    const double left = std::floor((side - button->label->width) / 2);
+    const double top = std::floor((side - button->label->height) / 2);
+    button->labelOffsets = {math::FlxPoint(left, top), math::FlxPoint(left, top),
+                            math::FlxPoint(left, top + 1)};
+    return button;
+}
+
+}  // namespace
+
+FlxUINumericStepper::FlxUINumericStepper(double x, double y, double stepSize, double defaultValue,
+                                         double min, double max, int decimals)
+    : FlxUIGroup(x, y),
+      stepSize_(std::isfinite(stepSize) ? stepSize : 1),
+      min_(std::isfinite(min) ? min : -999),
+      max_(std::isfinite(max) ? max : 999),
+      decimals_(std::clamp(decimals, 0, 10)) {
+    if (min_ > max_) {
+        TRACE("FlxUINumericStepper: minimum " + std::to_string(min_) + " above maximum " +
+              std::to_string(max_) + "; using them the other way round");
+        std::swap(min_, max_);
+    }
+    text_field = std::make_shared<FlxUIInputText>(0, 0, FIELD_WIDTH, "", 8);
+    // Its edits are the stepper's business: only the committed value is reported.
+    text_field->broadcastToFlxUI = false;
+    const double side = text_field->height;
+    button_plus = squareButton("+", side, [this] { step(stepSize_); });
+    button_minus = squareButton("-", side, [this] { step(-stepSize_); });
+    button_plus->x = FIELD_WIDTH + 1;
+    button_minus->x = FIELD_WIDTH + 1 + side + 1;
+    add(text_field);
+    add(button_plus);
+    add(button_minus);
+    setValue(std::isfinite(defaultValue) ? defaultValue : min_);
+}
+
+void FlxUINumericStepper::setValue(double value) {
+    if (std::isnan(value)) {
+        TRACE("FlxUINumericStepper: not a number, the value stays " + formatted());
+        return;
+    }
+    value_ = std::clamp(value, min_, max_);
+    show();
+}
+
+std::string FlxUINumericStepper::formatted() const {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(decimals_);
+    out << value_;
+    std::string text = out.str();
+    // A value that rounds to zero shows no sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+void FlxUINumericStepper::show() {
+    shown_ = formatted();
+    if (text_field)
+        text_field->setText(shown_);
+}
+
+void FlxUINumericStepper::step(double by) {
+    changedByUser(value_ + by);
+}
+
+void FlxUINumericStepper::commitTyped() {
+    const std::string typed = text_field->text();
+    if (typed == shown_)
+        return;  // nothing typed since the value was shown
+    if (const auto number = parseNumber(typed))
+        changedByUser(*number);
+    else
+        show();
+}
+
+void FlxUINumericStepper::changedByUser(double value) {
+    const double before = value_;
+    setValue(value);
+    if (value_ != before && broadcastToFlxUI)
+        FlxUI::event("change_numeric_stepper", this, Dynamic(value_));
+}
+
+void FlxUINumericStepper::update(double elapsed) {
+    // The parts take the mouse on the cameras the stepper is seen on (a page lends its own).
+    if (seen_.drawn()) {
+        for (FlxSprite* part :
+             {static_cast<FlxSprite*>(text_field.get()), static_cast<FlxSprite*>(button_plus.get()),
+              static_cast<FlxSprite*>(button_minus.get())})
+            part->cameras = seen_.of(*this);
+    }
+    FlxUIGroup::update(elapsed);  // the field takes clicks and keys, the buttons clicks
+    const bool focused = text_field->hasFocus();
+    if ((focused && FlxG::keys.justPressed(input::keyboard::FlxKey::ENTER)) ||
+        (fieldFocused_ && !focused))
+        commitTyped();
+    fieldFocused_ = focused;
+}
+
+void FlxUINumericStepper::draw() {
+    seen_.drawnNow(*this);
+    FlxUIGroup::draw();
+}
+
+}  // namespace flixel::ui
