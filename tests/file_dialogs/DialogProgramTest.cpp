@@ -180,6 +180,50 @@ TEST_F(DialogProgramTest, KdialogGetsItsStartPlaceAndFilter) {
     EXPECT_EQ(readFile(work() + "/w.json"), "data");
 }
 
+// A dialog program that stays open until it is ended, and tells its pid.
+class OpenDialogProgramTest : public DialogProgramTest {
+protected:
+    OpenDialogProgramTest() {
+        folder.write("bin/zenity",
+                     "#!/bin/sh\necho $$ > \"$FAKE_DIALOG_ARGS.pid\"\nexec sleep 30\n");
+        std::filesystem::permissions(folder.path() / "bin/zenity",
+                                     std::filesystem::perms::owner_all);
+        FileReference::setDialogBackend(std::make_shared<openfl::net::ZenityDialogBackend>());
+    }
+    // The program's pid once it has written it.
+    pid_t programPid() const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::string text;
+        while ((text = readFile(folder.str() + "args.pid")).empty() &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return text.empty() ? -1 : pid_t(std::stoi(text));
+    }
+    static bool running(pid_t pid) { return pid > 0 && kill(pid, 0) == 0; }
+};
+
+TEST_F(OpenDialogProgramTest, AnOpenDialogNobodyWillHearIsEnded) {
+    auto file = std::make_unique<FileReference>();
+    file->browse();
+    const pid_t pid = programPid();
+    ASSERT_TRUE(running(pid));
+    file.reset();
+    EXPECT_FALSE(running(pid));
+}
+
+TEST_F(OpenDialogProgramTest, LeavingTheProgramEndsItsOpenDialogs) {
+    EXPECT_EXIT(
+        {
+            FileReference file;
+            file.save("{}", "week1.json");
+            if (programPid() > 0)
+                std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+    const pid_t pid = pid_t(std::stoi(readFile(folder.str() + "args.pid")));
+    EXPECT_FALSE(running(pid));
+}
+
 TEST_F(DialogProgramTest, EachDesktopGetsTheDialogItCanShow) {
     using openfl::net::FileDialogBackend;
     std::filesystem::create_directory(folder.path() / "none");

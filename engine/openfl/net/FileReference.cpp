@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -26,8 +27,13 @@ struct OpenDialog {
 namespace {
 
 std::vector<std::shared_ptr<OpenDialog>>& openDialogs() {
-    static std::vector<std::shared_ptr<OpenDialog>> dialogs;
-    return dialogs;
+    // Never destroyed, as a reference kept in another file's static may go after this file's
+    // statics; the dialogs still open when the program exits are closed (their programs killed).
+    static auto* dialogs = [] {
+        std::atexit([] { FileReference::closeAllDialogs(); });
+        return new std::vector<std::shared_ptr<OpenDialog>>();
+    }();
+    return *dialogs;
 }
 
 std::shared_ptr<FileDialogBackend>& chosenBackend() {
