@@ -17,6 +17,7 @@
 #include <lime/ui/Window.h>
 #include <openfl/display/Stage.h>
 #include <openfl/events/FullScreenEvent.h>
+#include <openfl/net/FileReference.h>
 
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,8 @@ void FlxGame::step(double elapsed) {
         switchState();
     if (!state_)
         return;
+    // A file dialog that ended since the last step reports now, before the state updates.
+    openfl::net::FileReference::deliverOutcomes();
     ++updates_;
     FlxG::elapsed = elapsed;
     FlxG::signals.preUpdate.dispatch();

@@ -18,6 +18,10 @@ public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* FULLSCREEN = "fullScreen";
+    // The outcomes of a file dialog (FileReference).
+    static constexpr const char* SELECT = "select";
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* CANCEL = "cancel";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type(std::move(type)), bubbles(bubbles), cancelable(cancelable) {}
