@@ -25,6 +25,7 @@
 #include "Song.h"
 #include "StrumNote.h"
 #include "WeekData.h"
+#include "editors/CharacterEditorState.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -575,5 +576,8 @@ void PlayState::openChartEditor() {
 }
 
 void PlayState::openCharacterEditor() {
-    FlxG::log.warn("The character editor is not in this build");
+    persistentUpdate = false;
+    paused = true;
+    cancelMusicFadeTween();
+    MusicBeatState::switchState(std::make_shared<editors::CharacterEditorState>(SONG.player2()));
 }
