@@ -43,8 +43,8 @@ constexpr int kEscape = 27;
 // At 150 bpm a beat is 400 ms and a section of four beats 1600 ms.
 constexpr double kSection = 1600;
 
-Dynamic note(double time, int lane, double hold = 0) {
-    return Dynamic::array({time, lane, hold, ""});
+Dynamic note(double time, int lane, double hold = 0, const std::string& type = "") {
+    return Dynamic::array({time, lane, hold, type});
 }
 
 Dynamic section(const Dynamic& notes, bool mustHit) {
@@ -236,6 +236,35 @@ TEST_F(EditorPlayTest, APassedNoteCountsAMissButKeepsTheCombo) {
     EXPECT_EQ(play.combo, 1);
     EXPECT_EQ(play.vocals->volume(), 0) << "a miss mutes the voices";
     EXPECT_EQ(play.scoreTxt->text(), "Hits: 1 | Misses: 1");
+}
+
+TEST_F(EditorPlayTest, TwinNotesPassingUnhitCountOneMiss) {
+    PlayState::SONG.section(1).sectionNotes().push(note(2005, 1));
+    EditorPlayState& play = start(kSection);
+    playBot(play, 2005 + 351, {2000, 2005});
+    EXPECT_EQ(play.songMisses, 1);
+}
+
+TEST_F(EditorPlayTest, AHitHurtNoteCostsTheComboAndTheVoicesButNoMiss) {
+    PlayState::SONG.section(1).sectionNotes().set(std::size_t(1), note(2000, 1, 0, "Hurt Note"));
+    EditorPlayState& play = start(kSection);
+    playBot(play, 2000 + 20);
+    EXPECT_EQ(play.songHits, 1) << "only the note at the start time";
+    EXPECT_EQ(play.songMisses, 0);
+    EXPECT_EQ(play.combo, 0);
+    EXPECT_EQ(play.vocals->volume(), 0);
+}
+
+TEST(EditorPlayJudgeTest, AHitIsRatedByItsShareOfTheHitWindow) {
+    const double window = 10.0 / 60 * 1000;  // the default ten safe frames
+    struct Case {
+        double diff;
+        const char* rating;
+    };
+    for (const Case c : {Case{0, "sick"}, Case{window * 0.25, "sick"}, Case{41.7, "good"},
+                         Case{window * 0.5, "good"}, Case{83.4, "bad"}, Case{window * 0.75, "bad"},
+                         Case{125.1, "shit"}, Case{400, "shit"}})
+        EXPECT_EQ(EditorPlayState::judge(c.diff, window), c.rating) << c.diff;
 }
 
 TEST_F(EditorPlayTest, EscapeInTheLeadInGoesBackWithoutEverStartingTheAudio) {
