@@ -267,6 +267,11 @@ void EditorPlayState::generateSong(const std::string& song) {
             noteTypeMap.try_emplace(type, true);
         }
     }
+    // A hold's pieces are stretched by the running play's scroll speed as they are made; with
+    // no play running they take the chart's here, so that the pieces of a hold still meet.
+    if (!PlaySession::instance)
+        for (const auto& n : allNotes)
+            n->resizeByRatio(chart.speed());
     std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(), [](const auto& a, const auto& b) {
         return PlayState::sortByShit(*a, *b) < 0;
     });

@@ -186,6 +186,23 @@ TEST_F(EditorPlayTest, OnlyNotesFromTheStartTimeOnAreBuiltOnTheirSides) {
     EXPECT_EQ(pieces, 4) << "a hold of three steps has four pieces";
 }
 
+TEST_F(EditorPlayTest, HoldPiecesStretchWithTheChartsScrollSpeed) {
+    double stretch[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        PlayState::SONG.data.set("speed", 1.0 + i);
+        EditorPlayState& play = start(kSection);
+        for (const auto& n : play.allNotes) {
+            if (n->isSustainNote && n->animation.name().ends_with("hold")) {
+                stretch[i] = n->scale.y;
+                break;
+            }
+        }
+        game_.reset();
+    }
+    ASSERT_GT(stretch[0], 0);
+    EXPECT_NEAR(stretch[1], 2 * stretch[0], 1e-9) << "at twice the speed a piece covers twice";
+}
+
 TEST_F(EditorPlayTest, TheLeadInFromALaterSectionIsSilentAndNeverPulledToTheTop) {
     EditorPlayState& play = start(kSection);
     double last = Conductor::songPosition;
