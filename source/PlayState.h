@@ -301,6 +301,8 @@ public:
     void generateStaticArrows(int player);
     static int sortByShit(const Note& a, const Note& b);
     static int sortByTime(const PlayEvent& a, const PlayEvent& b);
+    // Places a generated note on its side (the player's half, or the split middle-scroll row).
+    static void placeOnSide(Note& note);
     // The scroll speed; setting it once the notes exist stretches their hold pieces.
     void set_songSpeed(double value);
 
@@ -350,6 +352,8 @@ public:
     void onKeyRelease(int keyCode);
     // The lane bound to that key code, or -1.
     int getKeyFromEvent(int key) const;
+    // The lane whose key list (left, down, up, right) holds the key code first, or -1.
+    static int laneOfKey(const std::vector<std::vector<int>>& keysArray, int key);
     // Per lane, the note control with that suffix ("" held, "_P" just pressed, "_R" released).
     std::vector<bool> parseKeys(const std::string& suffix = "");
     // Held lanes each frame: sustains, the singer's pose, controller mode's synthetic presses.
@@ -546,8 +550,6 @@ private:
     void queueEvents(const Dynamic& groups);
     // The invisible line that marks the receptors' height, made on first use.
     void makeStrumLine();
-    // Places a generated note on its side (the player's half, or the split middle-scroll row).
-    void placeOnSide(Note& note) const;
     // One frame of a visible note: follows its receptor, is hit by the bot or the opponent,
     // clipped at the receptor, and missed and removed once far past.
     void moveNote(const std::shared_ptr<Note>& note, double fakeCrochet);

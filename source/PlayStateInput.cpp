@@ -76,6 +76,10 @@ bool PlayState::laneBlocked(int lane) const {
 }
 
 int PlayState::getKeyFromEvent(int key) const {
+    return laneOfKey(keysArray, key);
+}
+
+int PlayState::laneOfKey(const std::vector<std::vector<int>>& keysArray, int key) {
     if (key == -1)
         return -1;
     for (std::size_t lane = 0; lane < keysArray.size(); ++lane)

@@ -37,18 +37,6 @@ double roundDecimal(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-// The note type a chart entry names: a name as it stands, or (older charts) an index into the
-// type list; a missing value is the plain note, an index off the list no type.
-std::string noteTypeOf(const Dynamic& value) {
-    if (value.isString())
-        return value.asString();
-    const double index = value.isNull() ? 0 : value.asFloat(-1);
-    const auto& names = NoteTypes::names;
-    if (!(index >= 0 && index < double(names.size())))
-        return "";
-    return names[std::size_t(index)];
-}
-
 }  // namespace
 
 void PlayState::set_songSpeed(double value) {
@@ -68,7 +56,7 @@ void PlayState::set_songSpeed(double value) {
     noteKillOffset = 350 / std::max(value, 1e-3);
 }
 
-void PlayState::placeOnSide(Note& note) const {
+void PlayState::placeOnSide(Note& note) {
     if (note.mustPress) {
         note.x += FlxG::width / 2.0;
     } else if (ClientPrefs::middleScroll) {
@@ -133,7 +121,7 @@ void PlayState::generateSong(const std::string& /*dataPath*/) {
             head->partnerNote = partnerNote;
             head->set_noteType(optionalText(entry[3]).value_or(""));
             if (!entry[3].isString())
-                head->set_noteType(noteTypeOf(entry[3]));
+                head->set_noteType(NoteTypes::nameOf(entry[3]));
             head->scrollFactor.set(0, 0);
 
             double pieces = step > 0 ? std::floor(head->sustainLength / step) : 0;
