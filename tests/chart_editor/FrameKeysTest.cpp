@@ -4,11 +4,15 @@
 #include "chart_editor/ChartEditorFixture.h"
 
 #include "AttachedSprite.h"
+#include "Paths.h"
 #include "TitleState.h"
 
 #include <flixel/input/keyboard/FlxKey.h>
+#include <openfl/media/Sound.h>
+
 #include <flixel/sound/FlxSound.h>
 #include <flixel/util/FlxSave.h>
+#include <algorithm>
 
 using namespace chart_editor_test;
 using flixel::FlxG;
@@ -229,4 +233,55 @@ TEST_F(ChartEditorTest, VortexKeysToggleNotesAtTheStrumLineAndNeverMakeANegative
     game->frames(1);
     tap(FlxKey::THREE);
     EXPECT_EQ(notes.size(), 1u);
+}
+
+namespace {
+
+// Runs frames and collects the one-shot sounds of `key` started in them, as their pans (a
+// one-shot leaves the engine's list once it has played, so the list is read every frame).
+class SoundWatch {
+public:
+    explicit SoundWatch(const std::string& key) : wanted_(Paths::sound(key)) {}
+    void frames(HeadlessGame& game, int count) {
+        for (int i = 0; i < count; ++i) {
+            game.frames(1);
+            for (const auto& sound : flixel::FlxG::sound.list.members)
+                if (sound && wanted_ && sound->sound() == wanted_ &&
+                    std::find(seen_.begin(), seen_.end(), sound.get()) == seen_.end()) {
+                    seen_.push_back(sound.get());
+                    pans.push_back(sound->pan());
+                }
+        }
+    }
+    std::vector<double> pans;
+
+private:
+    std::shared_ptr<openfl::media::Sound> wanted_;
+    std::vector<const void*> seen_;
+};
+
+}  // namespace
+
+TEST_F(ChartEditorTest, PassingNotesSoundOnceForEachLaneNumberInAFrame) {
+    // Lanes 1 and 5 share their lane number, lane 2 does not; all three lie at 300 ms.
+    ChartingState& state = start(chart(Dynamic::array(
+        {section(Dynamic::array({note(300, 1), note(300, 5), note(300, 2)})), section()})));
+    state.tabs.playSoundHero = true;
+    state.tabs.playSoundRival = true;
+    SoundWatch hits("hitsound");
+    tap(FlxKey::SPACE);
+    hits.frames(*game, 30);
+    EXPECT_EQ(hits.pans, (std::vector<double>{-0.3, -0.3}));
+}
+
+TEST_F(ChartEditorTest, TheMetronomeTicksOnEveryBeatOfItsTempo) {
+    ChartingState& state = start(chart(Dynamic::array({section(), section()})));
+    state.tabs.metronome = true;
+    state.tabs.metronomeBpm = 120;
+    FlxG::sound.music->setTime(100);
+    game->frames(1);
+    SoundWatch ticks("Metronome_Tick");
+    tap(FlxKey::SPACE);
+    ticks.frames(*game, 58);  // about a second: past 500 and 1000 ms
+    EXPECT_EQ(ticks.pans.size(), 2u);
 }
