@@ -4,6 +4,7 @@
 #include "chart_editor/ChartEditorFixture.h"
 
 #include "CoolUtil.h"
+#include "HealthIcon.h"
 #include "StandInState.h"
 
 #include <Log.h>
@@ -162,4 +163,47 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
         EXPECT_EQ(PlayState::SONG.song(), song) << "difficulty " << difficulty;
     }
     std::filesystem::current_path(folder);
+}
+
+TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {
+    ChartingState& state = start(chart(Dynamic::array({section(Dynamic::array({note(0, 1)}))})));
+    PlayState::chartingMode = true;
+    tap(FlxKey::BACKSPACE);
+    EXPECT_FALSE(PlayState::chartingMode);
+    EXPECT_TRUE(FlxG::save.data["autosave"].isNull());
+    EXPECT_TRUE(game->runUntil([] { return StandInState::lastScreen() == "editors menu"; }, 120));
+
+    game.reset();
+    ChartingState& again = start(state._song);
+    tap(FlxKey::ENTER);
+    EXPECT_TRUE(FlxG::save.data["autosave"].isString());
+    EXPECT_TRUE(PlayState::SONG.data.sameAs(again._song.data));
+    EXPECT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 120));
+}
+
+TEST_F(ChartEditorTest, TheTabPagesChangesReachTheChart) {
+    ChartingState& state = start(chart(Dynamic::array({section(), section()})));
+    state.onStepperChanged("section_beats", 2);
+    EXPECT_DOUBLE_EQ(state.gridBG->height, 40 * 8);
+    EXPECT_EQ(state._song.section(0).data["sectionBeats"].asFloat(), 2);
+    state.onStepperChanged("song_speed", 2.5);
+    EXPECT_EQ(state._song.speed(), 2.5);
+    state.onStepperChanged("song_bpm", 120);
+    game->frames(1);
+    EXPECT_EQ(state._song.bpm(), 120);
+    EXPECT_DOUBLE_EQ(Conductor::stepCrochet, 125);
+
+    state.onCheckBoxClicked("Must hit section", false);
+    EXPECT_FALSE(state._song.section(0).mustHitSection());
+    EXPECT_EQ(state.leftIcon->getCharacter(), ChartingState::loadHealthIconFromCharacter("rival"));
+    state.onCheckBoxClicked("Change BPM", true);
+    EXPECT_TRUE(state._song.section(0).changeBPM());
+    state.onStepperChanged("section_bpm", 200);
+    EXPECT_DOUBLE_EQ(Conductor::stepCrochet, 75);
+
+    // A sustain length for a selected event changes nothing.
+    click(cellX(0), stepY(1));
+    ASSERT_FALSE(state.curSelectedNote.isNull());
+    state.onStepperChanged("note_susLength", 300);
+    EXPECT_EQ(state.curSelectedNote.size(), 2u);
 }
