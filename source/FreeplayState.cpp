@@ -13,9 +13,9 @@
 #include "PlayState.h"
 #include "ResetScoreSubState.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "StoryMenuState.h"
 #include "WeekData.h"
+#include "editors/ChartingState.h"
 #include "options/GameplayChangersSubstate.h"
 
 #include <StringTools.h>
@@ -407,8 +407,7 @@ void FreeplayState::startSong(bool inEditor) {
     TRACE("CURRENT WEEK: " + WeekData::getWeekFileName().value_or(""));
     cancelColorTween();
     if (inEditor) {
-        // The chart editor is not in this build yet: a stand-in takes its place.
-        LoadingState::loadAndSwitchState(std::make_shared<StandInState>("chart editor"));
+        LoadingState::loadAndSwitchState(std::make_shared<editors::ChartingState>());
     } else {
         LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
     }

@@ -26,6 +26,7 @@
 #include "StrumNote.h"
 #include "WeekData.h"
 #include "editors/CharacterEditorState.h"
+#include "editors/ChartingState.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -572,7 +573,12 @@ void PlayState::openPauseMenu() {
 }
 
 void PlayState::openChartEditor() {
-    FlxG::log.warn("The chart editor is not in this build; the song ends as a single song");
+    persistentUpdate = false;
+    paused = true;
+    cancelMusicFadeTween();
+    MusicBeatState::switchState(std::make_shared<editors::ChartingState>());
+    chartingMode = true;
+    DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
 }
 
 void PlayState::openCharacterEditor() {

@@ -1,19 +1,223 @@
 #pragma once
-// The chart editor. For now only its name for the note type list, which lives beside the
-// chart data.
+// The chart editor: the current section of PlayState::SONG as a grid of nine columns (events,
+// then lanes 0-3 and 4-7) under a strum line that follows the instrumental, the next section
+// dimmed below it, and the keys and mouse that move through the song and edit notes, sustains
+// and events in place.
+//
+//   ChartingState.cpp         statics, the scene built by create, the ways out
+//   ChartingStateGrid.cpp     time <-> position, section start times, the grid and its sprites
+//   ChartingStateFrame.cpp    the frame loop, section changes, the keys, widget events
+//   ChartingStateEditing.cpp  adding, selecting and deleting notes and events, sustains
+//   ChartingStateFiles.cpp    chart and events JSON, the autosave, loading a chart
+//   ChartingStateAudio.cpp    the instrumental and the voice track
+//
+// The tab pages bind to `tabs` (ChartTabFields.h); the editor keeps working without them.
 
+#include "MusicBeatState.h"
+#include "Note.h"
 #include "NoteTypes.h"
+#include "SongChart.h"
+#include "StrumNote.h"
+#include "editors/AttachedFlxText.h"
+#include "editors/ChartTabFields.h"
 
+#include <Dynamic.h>
+#include <flixel/FlxObject.h>
+#include <flixel/FlxSprite.h>
+#include <flixel/group/FlxTypedGroup.h>
+#include <flixel/sound/FlxSound.h>
+#include <flixel/text/FlxText.h>
+
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class AttachedSprite;
+class HealthIcon;
+
 namespace editors {
 
-class ChartingState {
+class ChartingState : public MusicBeatState {
 public:
+    // ------------------------------------------------------------------ statics
+    // The note types by number; the play state turns an older chart's numeric types into
+    // names through it.
     static constexpr std::vector<std::string>& noteTypeList = NoteTypes::names;
     // Side of one grid cell in pixels; notes made for the editor take this size.
     static constexpr int GRID_SIZE = 40;
+    // Kept from one visit to the next: the snap, the section, vortex mode, the last song.
+    static int quantization;
+    static int curQuant;
+    static int curSec;
+    static bool vortex;
+    static std::string lastSong;
+
+    ChartingState() = default;
+
+    void create() override;
+    void update(double elapsed) override;
+    void destroy() override;
+    void getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic& data,
+                  const std::vector<Dynamic>& params) override;
+
+    // ------------------------------------------------------------------ data
+    std::map<int, std::string> noteTypeIntMap;
+    std::map<std::string, int> noteTypeMap;
+    bool ignoreWarnings = false;
+    struct EventInfo {
+        std::string name;
+        std::string description;
+    };
+    static const std::vector<EventInfo> eventStuff;
+
+    SongChart _song;
+    // The selected note entry [time, lane, sustain, type] or event entry [time, rows]: the
+    // chart's own list, so edits of it are edits of the chart. Null when nothing is selected.
+    Dynamic curSelectedNote;
+    int curEventSelected = 0;
+    double tempBpm = 0;
+    double playbackSpeed = 1;
+    std::string currentSongName;
+    std::shared_ptr<flixel::sound::FlxSound> vocals;
+    int currentType = 0;
+    bool mouseQuant = false;
+    double lastConductorPos = 0;
+    double colorSine = 0;
+    double lastSecBeats = 0;
+    double lastSecBeatsNext = 0;
+
+    static const std::vector<double> zoomList;
+    int curZoom = 2;
+    static const std::vector<int> quantizations;
+    static constexpr int CAM_OFFSET = 360;
+    // The help text under the tab box.
+    static const std::string helpText;
+
+    ChartTabFields tabs;
+
+    // ------------------------------------------------------------------ scene
+    std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> gridLayer;
+    std::shared_ptr<flixel::FlxSprite> gridBG, nextGridBG;
+    std::shared_ptr<flixel::FlxSprite> waveformSprite;
+    std::shared_ptr<flixel::FlxSprite> strumLine;
+    std::shared_ptr<AttachedSprite> quant;
+    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> strumLineNotes;
+    std::shared_ptr<flixel::FlxObject> camPos;
+    std::shared_ptr<flixel::FlxSprite> dummyArrow;
+    std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> curRenderedSustains;
+    std::shared_ptr<flixel::group::FlxTypedGroup<Note>> curRenderedNotes;
+    std::shared_ptr<flixel::group::FlxTypedGroup<AttachedFlxText>> curRenderedNoteType;
+    std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> nextRenderedSustains;
+    std::shared_ptr<flixel::group::FlxTypedGroup<Note>> nextRenderedNotes;
+    std::shared_ptr<HealthIcon> leftIcon, rightIcon;
+    std::shared_ptr<flixel::text::FlxText> bpmTxt;
+    std::shared_ptr<flixel::text::FlxText> zoomTxt;
+
+    // ------------------------------------------------------------------ grid (Grid.cpp)
+    // Beats of a section; 4 for a missing section or one without a usable length.
+    double getSectionBeats(int section) const;
+    double getSectionBeats() const { return getSectionBeats(curSec); }
+    // Start of section curSec + offset in ms, across the tempo changes before it.
+    double sectionStartTime(int offset = 0) const;
+    double zoomFactor() const;
+    double getStrumTime(double y, bool doZoomCalc = true) const;
+    double getYfromStrum(double strumTime, bool doZoomCalc = true) const;
+    double getYfromStrumNotes(double strumTime, double beats) const;
+    void reloadGridLayer();
+    void updateGrid();
+    std::shared_ptr<Note> setupNoteData(Dynamic entry, bool isNextSection);
+    std::shared_ptr<flixel::FlxSprite> setupSusNote(const Note& note) const;
+    void updateHeads();
+    void updateZoom();
+    // The health icon of a character's file; the default character's for a name that has no
+    // usable file, "face" when that one has none either.
+    static std::string loadHealthIconFromCharacter(const std::string& name);
+    // The zoom text: "1 / 2", "4 / 1", ...
+    static std::string zoomText(double zoom);
+
+    // ------------------------------------------------------------------ frame (Frame.cpp)
+    void changeSection(int sec = 0, bool updateMusic = true);
+    void resetSection(bool songBeginning = false);
+    int recalculateSteps(double add = 0);
+    void strumLineUpdateY();
+    // Whether the keys are held back this frame (a text field or an open list).
+    bool keysBlocked() const { return tabs.textHasFocus || tabs.dropDownOpen; }
+    // The status text: position, section, beat, step and snap.
+    std::string statusText() const;
+    // The widgets' changes, by what they edit.
+    void onCheckBoxClicked(const std::string& label, bool checked);
+    void onStepperChanged(const std::string& name, double value);
+    enum class TextField { SplashSkin, EventValue1, EventValue2, StrumTime };
+    void onInputTextChanged(TextField field, const std::string& text);
+
+    // ------------------------------------------------------------------ editing (Editing.cpp)
+    void addNote(std::optional<double> strum = std::nullopt, std::optional<int> data = std::nullopt,
+                 std::optional<int> type = std::nullopt);
+    void deleteNote(const Note& note);
+    void selectNote(const Note& note);
+    void doANoteThing(double cs, int d, int style);
+    void changeNoteSustain(double value);
+    void changeEventSelected(int change = 0);
+    void addSection(double sectionBeats = 4);
+    void clearEvents();
+    void clearSong();
+    void updateNoteUI();
+    void updateSectionUI();
+    static std::string getEventName(const Dynamic& rows);
+    std::vector<Dynamic> getNotes() const;
+    // The current section's record.
+    ChartSection currentSection() const { return _song.section(size_t(std::max(0, curSec))); }
+    void fillNoteTypeMaps();
+
+    // ------------------------------------------------------------------ files (Files.cpp)
+    // {"song": the chart}, tab-indented and trimmed, with the events sorted by time first.
+    std::string getChartJson();
+    // {"song": {"events": the chart's events}}, likewise.
+    std::string getEventsJson();
+    void saveLevel();
+    void saveEvents();
+    void autosaveSong();
+    // Replaces the chart with the song's file at the current difficulty and starts again; a
+    // missing or broken file is logged and the chart stays.
+    void loadJson(const std::string& song);
+    // The chart of the last autosave, likewise.
+    void loadAutosave();
+    // The save dialog's outcomes; `dialog` tells which dialog reported, so an outcome of an
+    // older dialog never closes a newer one.
+    void onSaveComplete(int dialog);
+    void onSaveCancel(int dialog);
+    void onSaveError(int dialog);
+    // The open save dialog (0: none).
+    int _file = 0;
+
+    // ------------------------------------------------------------------ audio (Audio.cpp)
+    void loadSong();
+    void generateSong();
+    void updateWaveform();
+
+    // ------------------------------------------------------------------ ways out
+    void openTestPlay();
+    void openPlayState();
+    void openEditorsMenu();
+
+private:
+    // Offers `data` for saving as `fileName`; the dialog's ticket, 0 when none opened.
+    int openSaveDialog(const std::string& data, const std::string& fileName);
+    void buildScene();
+    void handleClick();
+    void handleKeys(double elapsed, bool& left);
+    void passNotes(double elapsed);
+    void tickMetronome();
+    void updatePlaybackRate();
+    // The music moved by one snap from the rounded beat, backwards or forwards.
+    double snappedTime(bool back) const;
+    // The rendered note's lane in the chart (0-7), or -1 for an event marker.
+    int chartLane(const Note& note) const;
+    // The mouse's place in the editor's world.
+    double mouseWorldX() const;
+    double mouseWorldY() const;
+    bool mouseOverGrid() const;
 };
 
 }  // namespace editors

@@ -11,9 +11,9 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "StandInState.h"
 #include "StoryMenuState.h"
 #include "WeekData.h"
+#include "editors/ChartingState.h"
 #include "options/GameplayChangersSubstate.h"
 
 #include <Log.h>
@@ -179,7 +179,8 @@ TEST_F(FreeplayRowsTest, AcceptEndsThePreviewAndStartsTheSongOutsideAStoryRun) {
 TEST_F(FreeplayRowsTest, ShiftAndAcceptOpenTheChartEditor) {
     start();
     tapWith(FlxKey::SHIFT, FlxKey::ENTER);
-    EXPECT_TRUE(game->runUntil([] { return StandInState::lastScreen() == "chart editor"; }, 30));
+    EXPECT_TRUE(game->runUntil(
+        [] { return dynamic_cast<editors::ChartingState*>(flixel::FlxG::state) != nullptr; }, 30));
     EXPECT_EQ(PlayState::SONG.song(), "alpha");
 }
 

@@ -1,0 +1,337 @@
+#include "editors/ChartingState.h"
+
+#include "AttachedSprite.h"
+#include "Conductor.h"
+#include "CoolUtil.h"
+#include "DiscordClient.h"
+#include "HealthIcon.h"
+#include "LoadingState.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "StageData.h"
+#include "StandInState.h"
+
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxG.h>
+#include <flixel/input/mouse/FlxMouse.h>
+#include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <flixel/util/FlxSave.h>
+#include <process/ProcessReset.h>
+
+#include <algorithm>
+
+using flixel::FlxG;
+using flixel::FlxSprite;
+
+namespace editors {
+
+int ChartingState::quantization = 16;
+int ChartingState::curQuant = 3;
+int ChartingState::curSec = 0;
+bool ChartingState::vortex = false;
+std::string ChartingState::lastSong;
+
+const std::vector<double> ChartingState::zoomList{0.25, 0.5, 1, 2, 3, 4, 6, 8, 12, 16, 24};
+const std::vector<int> ChartingState::quantizations{4, 8, 12, 16, 20, 24, 32, 48, 64, 96, 192};
+
+const std::vector<ChartingState::EventInfo> ChartingState::eventStuff{
+    {"", "Nothing. Yep, that's right."},
+    {"Duelbeat Spotlight",
+     "Used in Duel Beat,\nValue 1: 0/1 = ON/OFF,\n2 = Target Rival\n3 = Target Hero"},
+    {"Hey!",
+     "Plays the \"Hey!\" animation from Hopscotch,\nValue 1: Hero = Only Hero, Partner = Only "
+     "Partner,\nSomething else = Both.\nValue 2: Custom animation duration,\nleave it blank for "
+     "0.6s"},
+    {"Set Partner Speed",
+     "Sets Partner head bopping speed,\nValue 1: 1 = Normal speed,\n2 = 1/2 speed, 4 = 1/4 speed "
+     "etc.\nUsed on Crisp during the beatbox parts.\n\nWarning: Value must be integer!"},
+    {"Harbor Glow",
+     "Exclusive to Week 3\nValue 1: 0/1/2 = OFF/ON/Reset Gradient\n \nNo, i won't add it to other "
+     "weeks."},
+    {"Kill Minions", "For Diva's songs, don't use this please, i love them :("},
+    {"Add Camera Zoom",
+     "Used on MADAM on that one \"hard\" part\nValue 1: Camera zoom add (Default: 0.015)\nValue "
+     "2: UI zoom add (Default: 0.03)\nLeave the values blank if you want to use Default."},
+    {"BG Freaks Expression", "Should be used only in \"academy\" Stage!"},
+    {"Trigger BG Ghouls", "Should be used only in \"academyEvil\" Stage!"},
+    {"Play Animation",
+     "Plays an animation on a Character,\nonce the animation is completed,\nthe animation changes "
+     "to Idle\n\nValue 1: Animation to play.\nValue 2: Character (Rival, Hero, Partner)"},
+    {"Camera Follow Pos",
+     "Value 1: X\nValue 2: Y\n\nThe camera won't change the follow point\nafter using this, for "
+     "getting it back\nto normal, leave both values blank."},
+    {"Alt Idle Animation",
+     "Sets a specified suffix after the idle animation name.\nYou can use this to trigger "
+     "'idle-alt' if you set\nValue 2 to -alt\n\nValue 1: Character to set (Rival, Hero or "
+     "Partner)\nValue 2: New suffix (Leave it blank to disable)"},
+    {"Screen Shake",
+     "Value 1: Camera shake\nValue 2: HUD shake\n\nEvery value works as the following example: "
+     "\"1, 0.05\".\nThe first number (1) is the duration.\nThe second number (0.05) is the "
+     "intensity."},
+    {"Change Character",
+     "Value 1: Character to change (Rival, Hero, Partner)\nValue 2: New character's name"},
+    {"Change Scroll Speed",
+     "Value 1: Scroll Speed Multiplier (1 is default)\nValue 2: Time it takes to change fully in "
+     "seconds."},
+    {"Set Property", "Value 1: Variable name\nValue 2: New value"},
+};
+
+namespace {
+
+std::string joinHelpLines() {
+    const char* lines[] = {
+        "W/S or Mouse Wheel - Change Conductor's strum time",
+        "A/D - Go to the previous/next section",
+        "Left/Right - Change Snap",
+        "Up/Down - Change Conductor's Strum Time with Snapping",
+        "Left Bracket / Right Bracket - Change Song Playback Rate (SHIFT to go Faster)",
+        "ALT + Left Bracket / Right Bracket - Reset Song Playback Rate",
+        "Hold Shift to move 4x faster",
+        "Hold Control and click on an arrow to select it",
+        "Z/X - Zoom in/out",
+        "",
+        "Esc - Test your chart inside Chart Editor",
+        "Enter - Play your chart",
+        "Q/E - Decrease/Increase Note Sustain Length",
+        "Space - Stop/Resume song",
+    };
+    std::string text;
+    for (const char* line : lines) {
+        if (!text.empty())
+            text += "\r\n\t\t\n";
+        text += line;
+    }
+    return text;
+}
+
+// The chart the editor makes when none is loaded.
+SongChart defaultChart() {
+    return SongChart(Dynamic::object({{"song", "Test"},
+                                      {"notes", Dynamic::array()},
+                                      {"events", Dynamic::array()},
+                                      {"bpm", 150},
+                                      {"needsVoices", true},
+                                      {"arrowSkin", ""},
+                                      {"splashSkin", "noteSplashes"},
+                                      {"player1", "hero"},
+                                      {"player2", "rival"},
+                                      {"partnerVersion", "partner"},
+                                      {"speed", 1},
+                                      {"stage", "stage"},
+                                      {"validScore", false}}));
+}
+
+std::string dashesToSpaces(std::string text) {
+    std::replace(text.begin(), text.end(), '-', ' ');
+    return text;
+}
+
+}  // namespace
+
+const std::string ChartingState::helpText = joinHelpLines();
+
+void ChartingState::create() {
+    if (!PlayState::SONG.isNull()) {
+        _song = PlayState::SONG;
+    } else {
+        CoolUtil::difficulties = CoolUtil::defaultDifficulties;
+        _song = defaultChart();
+        addSection();
+        PlayState::SONG = _song;
+    }
+    if (!_song.notes().isArray())
+        _song.data.set("notes", Dynamic::array());
+    if (!_song.events().isArray())
+        _song.data.set("events", Dynamic::array());
+
+    DiscordClient::changePresence("Chart Editor", dashesToSpaces(_song.song()));
+
+    vortex = FlxG::save.data["chart_vortex"].asBool();
+    ignoreWarnings = FlxG::save.data["ignoreWarnings"].asBool();
+    // The Charting page shows these saved options; the frame loop reads them from here.
+    tabs.playSoundHero = FlxG::save.data["chart_playSoundHero"].asBool();
+    tabs.playSoundRival = FlxG::save.data["chart_playSoundRival"].asBool();
+    tabs.metronome = FlxG::save.data["chart_metronome"].asBool();
+    tabs.disableAutoScrolling = FlxG::save.data["chart_noAutoScroll"].asBool();
+    tabs.metronomeBpm = _song.bpm();
+    tabs.songTitle = _song.song();
+    fillNoteTypeMaps();
+
+    buildScene();
+    MusicBeatState::create();
+}
+
+void ChartingState::buildScene() {
+    auto bg = std::make_shared<FlxSprite>();
+    bg->loadGraphic(Paths::returnGraphic("menuDesat"));
+    bg->scrollFactor.set(0, 0);
+    bg->color = 0x222222;
+    add(bg);
+
+    gridLayer = std::make_shared<flixel::group::FlxTypedGroup<FlxSprite>>();
+    add(gridLayer);
+
+    waveformSprite = std::make_shared<FlxSprite>(GRID_SIZE, 0);
+    waveformSprite->makeGraphic(FlxG::width, FlxG::height, 0x00FFFFFF, true);
+    add(waveformSprite);
+
+    auto eventIcon = std::make_shared<FlxSprite>(-GRID_SIZE - 5, -90);
+    eventIcon->loadGraphic(Paths::returnGraphic("eventArrow"));
+    leftIcon = std::make_shared<HealthIcon>("hero");
+    rightIcon = std::make_shared<HealthIcon>("rival");
+    eventIcon->setGraphicSize(30, 30);
+    leftIcon->setGraphicSize(0, 45);
+    rightIcon->setGraphicSize(0, 45);
+    // The icons follow the grid, unlike the play screen's.
+    for (FlxSprite* icon : {eventIcon.get(), static_cast<FlxSprite*>(leftIcon.get()),
+                            static_cast<FlxSprite*>(rightIcon.get())})
+        icon->scrollFactor.set(1, 1);
+    add(eventIcon);
+    add(leftIcon);
+    add(rightIcon);
+    leftIcon->setPosition(GRID_SIZE + 10, -100);
+    rightIcon->setPosition(GRID_SIZE * 5.2, -100);
+
+    curRenderedSustains = std::make_shared<flixel::group::FlxTypedGroup<FlxSprite>>();
+    curRenderedNotes = std::make_shared<flixel::group::FlxTypedGroup<Note>>();
+    curRenderedNoteType = std::make_shared<flixel::group::FlxTypedGroup<AttachedFlxText>>();
+    nextRenderedSustains = std::make_shared<flixel::group::FlxTypedGroup<FlxSprite>>();
+    nextRenderedNotes = std::make_shared<flixel::group::FlxTypedGroup<Note>>();
+
+    if (curSec >= int(_song.sectionCount()))
+        curSec = int(_song.sectionCount()) - 1;
+
+    FlxG::mouse.setVisible(true);
+    tempBpm = _song.bpm();
+    addSection();
+    // A chart without sections left the index at -1; the section just added is there now.
+    curSec = std::clamp(curSec, 0, int(_song.sectionCount()) - 1);
+
+    currentSongName = Paths::toSongPath(_song.song());
+    loadSong();
+    reloadGridLayer();
+    Conductor::changeBPM(_song.bpm());
+    Conductor::mapBPMChanges(_song);
+
+    bpmTxt = std::make_shared<flixel::text::FlxText>(1000, 50, 0, "", 16);
+    bpmTxt->scrollFactor.set(0, 0);
+    add(bpmTxt);
+
+    strumLine = std::make_shared<FlxSprite>(0, 50);
+    strumLine->makeGraphic(GRID_SIZE * 9, 4);
+    add(strumLine);
+
+    quant = std::make_shared<AttachedSprite>("chart_quant", "chart_quant");
+    quant->animation.addByPrefix("q", "chart_quant", 0, false);
+    quant->animation.play("q", true, false, 0);
+    quant->sprTracker = strumLine;
+    quant->xAdd = -32;
+    quant->yAdd = 8;
+    add(quant);
+
+    strumLineNotes = std::make_shared<flixel::group::FlxTypedGroup<StrumNote>>();
+    for (int i = 0; i < 8; ++i) {
+        auto note = std::make_shared<StrumNote>(GRID_SIZE * (i + 1), strumLine->y, i % 4, 0);
+        note->setGraphicSize(GRID_SIZE, GRID_SIZE);
+        note->updateHitbox();
+        note->playAnim("static", true);
+        strumLineNotes->add(note);
+        note->scrollFactor.set(1, 1);
+    }
+    add(strumLineNotes);
+
+    camPos = std::make_shared<flixel::FlxObject>(0, 0, 1, 1);
+    camPos->setPosition(strumLine->x + CAM_OFFSET, strumLine->y);
+    // The Song page makes the camera follow camPos as it is built; until it is, the editor
+    // does so itself, so the strum line stays put on screen.
+    if (FlxG::camera)
+        FlxG::camera->follow(camPos);
+
+    dummyArrow = std::make_shared<FlxSprite>();
+    dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);
+    add(dummyArrow);
+
+    // Help text, one piece per line feed, under where the tab box stands.
+    const double boxX = 640 + GRID_SIZE / 2.0, boxY = 25, boxHeight = 400;
+    size_t start = 0;
+    for (int i = 0;; ++i) {
+        const size_t end = helpText.find('\n', start);
+        const std::string piece =
+            helpText.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        auto line = std::make_shared<flixel::text::FlxText>(boxX, boxY + boxHeight + 8 + 12 * i, 0,
+                                                            piece, 14);
+        line->setFormat(Paths::fontPath("vcr.ttf"), 14, 0xFFFFFF, "left");
+        line->scrollFactor.set(0, 0);
+        add(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    updateHeads();
+    updateWaveform();
+
+    add(curRenderedSustains);
+    add(curRenderedNotes);
+    add(curRenderedNoteType);
+    add(nextRenderedSustains);
+    add(nextRenderedNotes);
+
+    if (lastSong != currentSongName)
+        changeSection();
+    lastSong = currentSongName;
+
+    zoomTxt = std::make_shared<flixel::text::FlxText>(10, 10, 0, "Zoom: 1 / 1", 16);
+    zoomTxt->scrollFactor.set(0, 0);
+    add(zoomTxt);
+    updateGrid();
+}
+
+void ChartingState::fillNoteTypeMaps() {
+    for (size_t k = 0; k < noteTypeList.size(); ++k) {
+        noteTypeMap[noteTypeList[k]] = int(k);
+        noteTypeIntMap[int(k)] = noteTypeList[k];
+    }
+}
+
+void ChartingState::destroy() {
+    // The music outlives the editor; its end must no longer reach it.
+    if (FlxG::sound.music)
+        FlxG::sound.music->onComplete = nullptr;
+    MusicBeatState::destroy();
+}
+
+// ---------------------------------------------------------------------- ways out
+
+void ChartingState::openTestPlay() {
+    // The test play starts at the current section; it stands in until it is built.
+    FlxG::log.notice("Test play from " + Dynamic::formatFloat(sectionStartTime()) + " ms");
+    LoadingState::loadAndSwitchState(std::make_shared<StandInState>("chart test-play"));
+}
+
+void ChartingState::openPlayState() {
+    FlxG::mouse.setVisible(false);
+    PlayState::SONG = _song;
+    if (FlxG::sound.music)
+        FlxG::sound.music->stop();
+    if (vocals)
+        vocals->stop();
+    StageData::loadDirectory(_song);
+    LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+}
+
+void ChartingState::openEditorsMenu() {
+    PlayState::chartingMode = false;
+    MusicBeatState::switchState(std::make_shared<StandInState>("editors menu"));
+    FlxG::sound.playMusic(Paths::musicSound("menumusic"));
+    FlxG::mouse.setVisible(false);
+}
+
+BVP_PROCESS_RESET(ChartingState, [] {
+    ChartingState::quantization = 16;
+    ChartingState::curQuant = 3;
+    ChartingState::curSec = 0;
+    ChartingState::vortex = false;
+    ChartingState::lastSong.clear();
+});
+
+}  // namespace editors

@@ -1,0 +1,256 @@
+// Editing the chart in place: notes and event entries added, selected and deleted, sustains
+// lengthened, event rows stepped through, sections appended, and the pages' fields refreshed
+// from the selection.
+
+#include "editors/ChartingState.h"
+
+#include "Conductor.h"
+
+#include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
+
+#include <algorithm>
+#include <cmath>
+
+using flixel::FlxG;
+using flixel::input::keyboard::FlxKey;
+
+namespace editors {
+
+int ChartingState::chartLane(const Note& note) const {
+    int lane = note.noteData;
+    if (lane > -1 && note.mustPress != currentSection().mustHitSection())
+        lane += 4;
+    return lane;
+}
+
+void ChartingState::addNote(std::optional<double> strum, std::optional<int> data,
+                            std::optional<int> type) {
+    const double noteStrum =
+        strum ? *strum
+              : getStrumTime(dummyArrow->y * (getSectionBeats() / 4), false) + sectionStartTime();
+    const int noteData = data ? *data : int(std::floor((mouseWorldX() - GRID_SIZE) / GRID_SIZE));
+    const int noteType = type ? *type : currentType;
+    const std::string typeName = noteTypeIntMap.count(noteType) ? noteTypeIntMap[noteType] : "";
+
+    if (noteData > -1) {
+        Dynamic notes = currentSection().sectionNotes();
+        if (!notes.isArray()) {
+            notes = Dynamic::array();
+            currentSection().data.set("sectionNotes", notes);
+        }
+        notes.push(Dynamic::array({noteStrum, noteData, 0, typeName}));
+        curSelectedNote = notes[notes.size() - 1];
+    } else {
+        const size_t index = size_t(std::max(0, tabs.eventIndex));
+        const std::string name = index < eventStuff.size() ? eventStuff[index].name : "";
+        Dynamic events = _song.events();
+        events.push(Dynamic::array({noteStrum, Dynamic::array({Dynamic::array(
+                                                   {name, tabs.eventValue1, tabs.eventValue2})})}));
+        curSelectedNote = events[events.size() - 1];
+        curEventSelected = 0;
+    }
+    changeEventSelected();
+
+    if (FlxG::keys.pressed(FlxKey::CONTROL) && noteData > -1)
+        currentSection().sectionNotes().push(
+            Dynamic::array({noteStrum, (noteData + 4) % 8, 0, typeName}));
+
+    tabs.strumTimeText = curSelectedNote[0].toString();
+    updateGrid();
+    updateNoteUI();
+}
+
+void ChartingState::deleteNote(const Note& note) {
+    const int lane = chartLane(note);
+    if (note.noteData > -1) {
+        Dynamic notes = currentSection().sectionNotes();
+        for (const Dynamic& entry : notes.items()) {
+            if (entry[0].asFloat() == note.strumTime && entry[1].asInt() == lane) {
+                if (entry.sameAs(curSelectedNote))
+                    curSelectedNote = Dynamic();
+                notes.removeItem(Dynamic(entry));
+                break;
+            }
+        }
+    } else {
+        Dynamic events = _song.events();
+        for (const Dynamic& entry : events.items()) {
+            if (entry[0].asFloat() == note.strumTime) {
+                if (entry.sameAs(curSelectedNote)) {
+                    curSelectedNote = Dynamic();
+                    changeEventSelected();
+                }
+                events.removeItem(Dynamic(entry));
+                break;
+            }
+        }
+    }
+    updateGrid();
+}
+
+void ChartingState::selectNote(const Note& note) {
+    if (note.noteData > -1) {
+        const int lane = chartLane(note);
+        for (const Dynamic& entry : currentSection().sectionNotes().items()) {
+            if (entry.sameAs(curSelectedNote))
+                continue;
+            if (entry.size() > 2 && entry[0].asFloat() == note.strumTime &&
+                entry[1].asInt() == lane) {
+                curSelectedNote = entry;
+                break;
+            }
+        }
+    } else {
+        for (const Dynamic& entry : _song.events().items()) {
+            if (entry.sameAs(curSelectedNote))
+                continue;
+            if (entry[0].asFloat() == note.strumTime) {
+                curSelectedNote = entry;
+                curEventSelected = int(entry[1].size()) - 1;
+                break;
+            }
+        }
+    }
+    changeEventSelected();
+    updateGrid();
+    updateNoteUI();
+}
+
+void ChartingState::doANoteThing(double cs, int d, int style) {
+    bool found = false;
+    const auto receptor = strumLineNotes->members[size_t(d)];
+    bool overlapsAny = false;
+    for (const auto& note : curRenderedNotes->members)
+        if (note && note->exists && receptor && note->x < receptor->x + receptor->width &&
+            note->x + note->width > receptor->x && note->y < receptor->y + receptor->height &&
+            note->y + note->height > receptor->y)
+            overlapsAny = true;
+    if (overlapsAny) {
+        const double px = receptor->x + 1, py = strumLine->y + 1;
+        const auto notes = curRenderedNotes->members;
+        for (const auto& note : notes) {
+            if (!note || !note->alive)
+                continue;
+            const bool contains = px >= note->x && px <= note->x + note->width && py >= note->y &&
+                                  py <= note->y + note->height;
+            if (contains && note->noteData == d % 4) {
+                if (!found)
+                    deleteNote(*note);
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        addNote(cs, d, style);
+}
+
+void ChartingState::changeNoteSustain(double value) {
+    if (!curSelectedNote.isNull() && !curSelectedNote[2].isNull()) {
+        const double sustain = curSelectedNote[2].asFloat() + value;
+        curSelectedNote.set(2, std::max(sustain, 0.0));
+    }
+    updateNoteUI();
+    updateGrid();
+}
+
+void ChartingState::changeEventSelected(int change) {
+    if (!curSelectedNote.isNull() && curSelectedNote[2].isNull()) {
+        const int rows = int(curSelectedNote[1].size());
+        curEventSelected += change;
+        if (curEventSelected < 0)
+            curEventSelected = rows - 1;
+        else if (curEventSelected >= rows)
+            curEventSelected = 0;
+        tabs.selectedEventText = "Selected Event: " + std::to_string(curEventSelected + 1) + " / " +
+                                 std::to_string(rows);
+    } else {
+        curEventSelected = 0;
+        tabs.selectedEventText = "Selected Event: None";
+    }
+    updateNoteUI();
+}
+
+void ChartingState::addSection(double sectionBeats) {
+    Dynamic notes = _song.notes();
+    if (!notes.isArray()) {
+        notes = Dynamic::array();
+        _song.data.set("notes", notes);
+    }
+    notes.push(Dynamic::object({{"sectionBeats", sectionBeats},
+                                {"bpm", _song.data["bpm"]},
+                                {"changeBPM", false},
+                                {"mustHitSection", true},
+                                {"partnerSection", false},
+                                {"sectionNotes", Dynamic::array()},
+                                {"typeOfSection", 0},
+                                {"altAnim", false}}));
+}
+
+void ChartingState::clearEvents() {
+    _song.data.set("events", Dynamic::array());
+    updateGrid();
+}
+
+void ChartingState::clearSong() {
+    for (const Dynamic& section : _song.notes().items())
+        Dynamic(section).set("sectionNotes", Dynamic::array());
+    updateGrid();
+}
+
+void ChartingState::updateNoteUI() {
+    if (curSelectedNote.isNull())
+        return;
+    if (!curSelectedNote[2].isNull()) {
+        tabs.susLength = curSelectedNote[2].asFloat();
+        if (!curSelectedNote[3].isNull()) {
+            const auto found = noteTypeMap.find(curSelectedNote[3].toString());
+            currentType = found == noteTypeMap.end() ? 0 : found->second;
+            tabs.noteTypeLabel =
+                currentType > 0 ? std::to_string(currentType) + ". " + curSelectedNote[3].toString()
+                                : "";
+        }
+    } else {
+        const Dynamic row = curSelectedNote[1][curEventSelected];
+        // A marker without rows has nothing to show.
+        if (row.isArray()) {
+            const std::string name = row[0].toString();
+            tabs.eventIndex = 0;
+            for (size_t i = 0; i < eventStuff.size(); ++i)
+                if (eventStuff[i].name == name)
+                    tabs.eventIndex = int(i);
+            if (tabs.eventIndex > 0 && size_t(tabs.eventIndex) < eventStuff.size())
+                tabs.eventDescription = eventStuff[size_t(tabs.eventIndex)].description;
+            tabs.eventValue1 = row[1].toString();
+            tabs.eventValue2 = row[2].toString();
+        }
+    }
+    tabs.strumTimeText = curSelectedNote[0].toString();
+}
+
+void ChartingState::updateSectionUI() {
+    // The Section page's controls show the current section from its record.
+    updateHeads();
+}
+
+std::string ChartingState::getEventName(const Dynamic& rows) {
+    std::string names;
+    bool first = true;
+    for (const Dynamic& row : rows.items()) {
+        if (!first)
+            names += ", ";
+        names += row[0].toString();
+        first = false;
+    }
+    return names;
+}
+
+std::vector<Dynamic> ChartingState::getNotes() const {
+    std::vector<Dynamic> notes;
+    for (const Dynamic& section : _song.notes().items())
+        notes.push_back(section["sectionNotes"]);
+    return notes;
+}
+
+}  // namespace editors
