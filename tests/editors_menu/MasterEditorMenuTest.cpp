@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,16 @@ struct Entry {
     bool throughLoading;
 };
 
+// Test names and messages show the entry by its screen.
+std::string shortName(const Entry& entry) {
+    std::string name = entry.screen;
+    std::erase(name, ' ');
+    return name;
+}
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << shortName(entry);
+}
+
 class EditorsMenuAccept : public EditorsMenu, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(EditorsMenuAccept, OpensItsEditorAndSilencesTheMusicWithoutStoppingIt) {
@@ -154,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
     EveryEntry, EditorsMenuAccept,
     ::testing::Values(Entry{0, "Week Editor", false}, Entry{1, "Menu Character Editor", false},
                       Entry{2, "Dialogue Editor", true}, Entry{3, "Dialogue Portrait Editor", true},
-                      Entry{4, "Character Editor", true}, Entry{5, "Chart Editor", true}));
+                      Entry{4, "Character Editor", true}, Entry{5, "Chart Editor", true}),
+    [](const ::testing::TestParamInfo<Entry>& info) {
+        std::string name = info.param.screen;
+        std::erase(name, ' ');
+        return name;
+    });
 
 // From the main menu: the debug key opens the editors menu only while no entry is chosen.
 class FromTheMainMenu : public testing_support::BuiltAssetsTest {
