@@ -9,9 +9,9 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "TitleState.h"
 #include "WeekData.h"
+#include "editors/MasterEditorMenu.h"
 #include "options/OptionsState.h"
 
 #include <flixel/FlxCamera.h>
@@ -192,7 +192,7 @@ void MainMenuState::update(double elapsed) {
             choose();
         if (!selectedSomethin && FlxG::keys.anyJustPressed(debugKeys)) {
             selectedSomethin = true;
-            MusicBeatState::switchState(std::make_shared<StandInState>("editors menu"));
+            MusicBeatState::switchState(std::make_shared<editors::MasterEditorMenu>());
         }
     }
 

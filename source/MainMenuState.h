@@ -4,9 +4,7 @@
 // accept plays the chosen entry's click while the others fade and opens it 1.5 s later, back
 // returns to the title at once, and the first debug key opens the editors menu at once.
 //
-// The story entry starts the edition's song as a one-song story run on the hard chart. The
-// credits, options and editors screens are not built yet: their entries open the stand-in
-// screen under that screen's name.
+// The story entry starts the edition's song as a one-song story run on the hard chart.
 
 #include "MusicBeatState.h"
 

@@ -2,16 +2,16 @@
 // and its timing, back and the debug key, and the story entry's one-song run.
 
 #include "CoolUtil.h"
+#include "CreditsState.h"
 #include "CustomFadeTransition.h"
 #include "FlashingState.h"
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "StandInState.h"
-#include "CreditsState.h"
 #include "TitleState.h"
 #include "WeekData.h"
+#include "editors/MasterEditorMenu.h"
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
@@ -135,8 +135,7 @@ TEST_F(MainMenu, TheDebugKeyOpensTheEditorsMenuAtOnce) {
     tap(FlxKey::SEVEN);
     EXPECT_TRUE(menu->selectedSomethin);
     EXPECT_EQ(framesToDoor(2), 0);
-    ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 60));
-    EXPECT_EQ(current<StandInState>()->screen(), "editors menu");
+    EXPECT_TRUE(game->runUntil([] { return current<editors::MasterEditorMenu>() != nullptr; }, 60));
 }
 
 TEST_F(MainMenu, BackShowsTheRevealedTitleAtOnce) {

@@ -3,6 +3,7 @@
 // Vorbis (libvorbisfile) and shared by every channel that plays it and by the chart editor's
 // waveform. A file that is missing or not Ogg Vorbis gives null and one log line, never a fault.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace lime::media {
+
+// The samples are kept in the host's order, which bytes() hands out as they are.
+static_assert(std::endian::native == std::endian::little,
+              "AudioBuffer::bytes() assumes a little-endian host");
 
 class AudioBuffer {
 public:
@@ -38,6 +43,10 @@ public:
     /** The interleaved samples, frames() x channels() of them. */
     const std::vector<int16_t>& samples() const { return samples_; }
     const int16_t* data() const { return samples_.data(); }
+    /** The same samples as raw bytes: two per sample, little-endian, frame after frame and
+     *  channel after channel inside a frame (what the chart editor's waveform reads). */
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(samples_.data()); }
+    std::size_t byteLength() const { return samples_.size() * sizeof(int16_t); }
 
 private:
     int channels_;

@@ -1,0 +1,32 @@
+#include "editors/EditorStates.h"
+
+#include "StandInState.h"
+
+namespace editors {
+
+std::shared_ptr<MusicBeatState> makeWeekEditor() {
+    return std::make_shared<StandInState>("Week Editor");
+}
+
+std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
+    return std::make_shared<StandInState>("Menu Character Editor");
+}
+
+std::shared_ptr<MusicBeatState> makeDialogueEditor() {
+    return std::make_shared<StandInState>("Dialogue Editor");
+}
+
+std::shared_ptr<MusicBeatState> makeDialogueCharacterEditor() {
+    return std::make_shared<StandInState>("Dialogue Portrait Editor");
+}
+
+std::shared_ptr<MusicBeatState> makeCharacterEditor(const std::string& /*character*/,
+                                                    bool /*goToPlayState*/) {
+    return std::make_shared<StandInState>("Character Editor");
+}
+
+std::shared_ptr<MusicBeatState> makeChartEditor() {
+    return std::make_shared<StandInState>("Chart Editor");
+}
+
+}  // namespace editors
