@@ -10,7 +10,7 @@
 #include "HealthIcon.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "StandInState.h"
+#include "editors/MasterEditorMenu.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxCamera.h>
@@ -330,8 +330,7 @@ void CharacterEditorState::leave() {
 }
 
 void CharacterEditorState::openEditorsMenu() {
-    // The editors menu stands in here until it is built.
-    MusicBeatState::switchState(std::make_shared<StandInState>("editors menu"));
+    MusicBeatState::switchState(std::make_shared<MasterEditorMenu>());
     if (auto music = Paths::musicSound("menumusic"))
         FlxG::sound.playMusic(music, 1, true);
 }

@@ -16,6 +16,7 @@
 // frame step and its keys), CharacterEditorStateSave.cpp (the saved character file).
 
 #include "MusicBeatState.h"
+#include "editors/EditorFileDialog.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 
@@ -96,9 +97,8 @@ public:
     std::string characterJson() const;
     // Writes the character file through the save dialog, suggesting "<daAnim>.json".
     void saveCharacter();
-    void onSaveComplete();
-    void onSaveCancel();
-    void onSaveError();
+    // The save dialog of the character file.
+    EditorFileDialog _file{{}, ""};
 
 private:
     void addHelpRows();
@@ -109,8 +109,6 @@ private:
     void leave();
     void stepAnimations();
     void moveOffsets();
-    // Hands the text to the system save dialog.
-    void openSaveDialog(const std::string& text, const std::string& suggestedName);
 };
 
 }  // namespace editors

@@ -61,25 +61,7 @@ void CharacterEditorState::saveCharacter() {
         FlxG::log.error("Problem saving file: \"" + daAnim + "\" cannot be a file name");
         return;
     }
-    openSaveDialog(text, daAnim + ".json");
-}
-
-void CharacterEditorState::openSaveDialog(const std::string& /*text*/,
-                                          const std::string& suggestedName) {
-    // The system save dialog (a file reference calling the three outcomes below) is not in
-    // this build yet: say so rather than pretend the file was written.
-    FlxG::log.warn("Saving \"" + suggestedName +
-                   "\" through the file dialog is not wired yet; nothing was written");
-}
-
-void CharacterEditorState::onSaveComplete() {
-    FlxG::log.notice("Successfully saved file.");
-}
-
-void CharacterEditorState::onSaveCancel() {}
-
-void CharacterEditorState::onSaveError() {
-    FlxG::log.error("Problem saving file");
+    _file.saveText(text, daAnim + ".json");
 }
 
 }  // namespace editors

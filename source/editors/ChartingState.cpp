@@ -9,7 +9,8 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "StageData.h"
-#include "StandInState.h"
+#include "editors/EditorPlayState.h"
+#include "editors/MasterEditorMenu.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -303,9 +304,7 @@ void ChartingState::destroy() {
 // ---------------------------------------------------------------------- ways out
 
 void ChartingState::openTestPlay() {
-    // The test play starts at the current section; it stands in until it is built.
-    FlxG::log.notice("Test play from " + Dynamic::formatFloat(sectionStartTime()) + " ms");
-    LoadingState::loadAndSwitchState(std::make_shared<StandInState>("chart test-play"));
+    LoadingState::loadAndSwitchState(std::make_shared<EditorPlayState>(sectionStartTime()));
 }
 
 void ChartingState::openPlayState() {
@@ -321,7 +320,7 @@ void ChartingState::openPlayState() {
 
 void ChartingState::openEditorsMenu() {
     PlayState::chartingMode = false;
-    MusicBeatState::switchState(std::make_shared<StandInState>("editors menu"));
+    MusicBeatState::switchState(std::make_shared<MasterEditorMenu>());
     FlxG::sound.playMusic(Paths::musicSound("menumusic"));
     FlxG::mouse.setVisible(false);
 }

@@ -20,6 +20,8 @@
 #include "StrumNote.h"
 #include "editors/AttachedFlxText.h"
 #include "editors/ChartTabFields.h"
+#include "editors/ChartWaveform.h"
+#include "editors/EditorFileDialog.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxObject.h>
@@ -100,6 +102,9 @@ public:
     std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> gridLayer;
     std::shared_ptr<flixel::FlxSprite> gridBG, nextGridBG;
     std::shared_ptr<flixel::FlxSprite> waveformSprite;
+    // The waveform's rows and whether the canvas holds a drawing (the first update wipes it).
+    WaveformRows wavData = initialWaveformRows();
+    bool waveformPrinted = true;
     std::shared_ptr<flixel::FlxSprite> strumLine;
     std::shared_ptr<AttachedSprite> quant;
     std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> strumLineNotes;
@@ -183,18 +188,14 @@ public:
     void loadJson(const std::string& song);
     // The chart of the last autosave, likewise.
     void loadAutosave();
-    // The save dialog's outcomes; `dialog` tells which dialog reported, so an outcome of an
-    // older dialog never closes a newer one.
-    void onSaveComplete(int dialog);
-    void onSaveCancel(int dialog);
-    void onSaveError(int dialog);
-    // The open save dialog (0: none).
-    int _file = 0;
+    // The save dialog of the chart and events files; a newer dialog replaces an open one.
+    EditorFileDialog _file{{}, "", {"Successfully saved LEVEL DATA.", "Problem saving Level data"}};
 
     // ------------------------------------------------------------------ audio (Audio.cpp)
     void loadSong();
-    void generateSong();
     void updateWaveform();
+    // The end of the chart, ms: the start of the section past the last (at least one section).
+    double chartEndTime() const;
 
     // ------------------------------------------------------------------ ways out
     void openTestPlay();
@@ -202,8 +203,6 @@ public:
     void openEditorsMenu();
 
 private:
-    // Offers `data` for saving as `fileName`; the dialog's ticket, 0 when none opened.
-    int openSaveDialog(const std::string& data, const std::string& fileName);
     void buildScene();
     void handleClick();
     void handleKeys(double elapsed, bool& left);

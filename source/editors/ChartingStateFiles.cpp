@@ -49,39 +49,13 @@ std::string ChartingState::getEventsJson() {
 void ChartingState::saveLevel() {
     const std::string data = getChartJson();
     if (!data.empty())
-        openSaveDialog(data, Paths::toSongPath(_song.song()) + ".json");
+        _file.saveText(data, Paths::toSongPath(_song.song()) + ".json");
 }
 
 void ChartingState::saveEvents() {
     const std::string data = getEventsJson();
     if (!data.empty())
-        openSaveDialog(data, "events.json");
-}
-
-int ChartingState::openSaveDialog(const std::string& data, const std::string& fileName) {
-    // The system's save dialog is not part of this build yet: nothing is written, and the
-    // outcome handlers below are what it reports to.
-    (void)data;
-    FlxG::log.error("Problem saving Level data: saving " + fileName +
-                    " through the file dialog is not available yet");
-    return 0;
-}
-
-void ChartingState::onSaveComplete(int dialog) {
-    if (dialog != 0 && dialog == _file)
-        _file = 0;
-    FlxG::log.notice("Successfully saved LEVEL DATA.");
-}
-
-void ChartingState::onSaveCancel(int dialog) {
-    if (dialog != 0 && dialog == _file)
-        _file = 0;
-}
-
-void ChartingState::onSaveError(int dialog) {
-    if (dialog != 0 && dialog == _file)
-        _file = 0;
-    FlxG::log.error("Problem saving Level data");
+        _file.saveText(data, "events.json");
 }
 
 void ChartingState::autosaveSong() {

@@ -48,6 +48,10 @@ void EditorFileDialog::save(const Dynamic& record, const std::string& suggestedN
         TRACE(std::string("The record cannot be written as JSON: ") + e.what());
         return;
     }
+    saveText(text, suggestedName);
+}
+
+void EditorFileDialog::saveText(const std::string& text, const std::string& suggestedName) {
     if (text.empty())
         return;
     stopListening();

@@ -46,6 +46,8 @@ public:
     EditorFileDialog& operator=(const EditorFileDialog&) = delete;
 
     void save(const Dynamic& record, const std::string& suggestedName);
+    // The same save for a text the editor wrote itself (the chart editor's chart and events).
+    void saveText(const std::string& text, const std::string& suggestedName);
     void load();
 
     // A dialog of this editor is open.

@@ -12,8 +12,8 @@
 #include "NoteTypes.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "StandInState.h"
 #include "StrumNote.h"
+#include "editors/ChartingState.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxG.h>
@@ -88,8 +88,7 @@ EditorPlayState::EditorPlayState(double startPos) : startPos(startPos) {
 EditorPlayState::~EditorPlayState() = default;
 
 void EditorPlayState::returnToChartEditor() {
-    // The chart editor is not in this build yet; its stand-in takes its place.
-    LoadingState::loadAndSwitchState(std::make_shared<StandInState>("chart editor"), false);
+    LoadingState::loadAndSwitchState(std::make_shared<ChartingState>(), false);
 }
 
 void EditorPlayState::create() {

@@ -1,6 +1,8 @@
 #include "editors/EditorStates.h"
 
 #include "StandInState.h"
+#include "editors/CharacterEditorState.h"
+#include "editors/ChartingState.h"
 
 namespace editors {
 
@@ -20,13 +22,13 @@ std::shared_ptr<MusicBeatState> makeDialogueCharacterEditor() {
     return std::make_shared<StandInState>("Dialogue Portrait Editor");
 }
 
-std::shared_ptr<MusicBeatState> makeCharacterEditor(const std::string& /*character*/,
-                                                    bool /*goToPlayState*/) {
-    return std::make_shared<StandInState>("Character Editor");
+std::shared_ptr<MusicBeatState> makeCharacterEditor(const std::string& character,
+                                                    bool goToPlayState) {
+    return std::make_shared<CharacterEditorState>(character, goToPlayState);
 }
 
 std::shared_ptr<MusicBeatState> makeChartEditor() {
-    return std::make_shared<StandInState>("Chart Editor");
+    return std::make_shared<ChartingState>();
 }
 
 }  // namespace editors

@@ -8,8 +8,9 @@
 #include "BGSprite.h"
 #include "Character.h"
 #include "PlayState.h"
-#include "StandInState.h"
 #include "TitleState.h"
+#include "editors/MasterEditorMenu.h"
+#include "support/TempFolder.h"
 
 #include "support/FakeAssets.h"
 #include "support/GameTest.h"
@@ -28,6 +29,8 @@
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxButton.h>
 #include <haxe/Json.h>
+#include <openfl/net/FileReference.h>
+#include <openfl/net/ScriptedDialogBackend.h>
 
 #include <gtest/gtest.h>
 
@@ -376,8 +379,8 @@ TEST_F(CharacterEditorTest, EscapeFromTheMenusRoadGoesBackToTheEditorsMenuWithIt
     ASSERT_TRUE(FlxG::sound.music);
     EXPECT_TRUE(FlxG::sound.music->playing());
     EXPECT_TRUE(FlxG::sound.music->looped);
-    EXPECT_TRUE(game->runUntil([] { return dynamic_cast<StandInState*>(FlxG::state); }, 120));
-    EXPECT_EQ(StandInState::lastScreen(), "editors menu");
+    EXPECT_TRUE(
+        game->runUntil([] { return dynamic_cast<editors::MasterEditorMenu*>(FlxG::state); }, 120));
 }
 
 TEST_F(CharacterEditorTest, EscapeFromThePlayRoadStartsANewPlay) {
@@ -453,12 +456,23 @@ TEST_F(CharacterEditorTest, TheSavedFileOfACharacterLoadedFromItsFile) {
     EXPECT_EQ(e.characterJson(), expected);
 }
 
-TEST_F(CharacterEditorTest, SavingSuggestsTheNameAndNeverClaimsSuccess) {
+TEST_F(CharacterEditorTest, SavingWritesTheCharacterFileThroughTheDialog) {
+    auto script = std::make_shared<openfl::net::ScriptedDialogBackend>();
+    openfl::net::FileReference::setDialogBackend(script);
+    testing_support::TempFolder folder;
     auto& e = open("eerie");
     haxe::Log::Capture log;
+    script->choosePath(folder.str() + "eerie.json");
     e.saveCharacter();
-    EXPECT_TRUE(log.contains("\"eerie.json\""));
-    EXPECT_FALSE(log.contains("Successfully saved file."));
+    game->frames(2);
+    EXPECT_EQ(script->requests().at(0).suggestedName, "eerie.json");
+    EXPECT_EQ(testing_support::readFile(folder.path() / "eerie.json"), e.characterJson());
+    EXPECT_TRUE(log.contains("Successfully saved file."));
+
+    script->cancel();
+    e.saveCharacter();
+    game->frames(2);
+    EXPECT_FALSE(log.contains("Problem saving file"));
     EXPECT_EQ(e.daAnim, "eerie");
 }
 

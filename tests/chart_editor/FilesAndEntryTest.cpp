@@ -2,21 +2,30 @@
 // charts loaded back by song and difficulty.
 
 #include "chart_editor/ChartEditorFixture.h"
+#include "support/TempFolder.h"
 
 #include "CoolUtil.h"
 #include "HealthIcon.h"
-#include "StandInState.h"
+#include "editors/EditorPlayState.h"
+#include "editors/MasterEditorMenu.h"
 
 #include <Log.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
 
+#include <openfl/net/FileReference.h>
+#include <openfl/net/ScriptedDialogBackend.h>
+
 #include <fstream>
 
 using namespace chart_editor_test;
 using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
+using openfl::net::FileReference;
+using openfl::net::ScriptedDialogBackend;
+using testing_support::readFile;
+using testing_support::TempFolder;
 
 TEST_F(ChartEditorTest, WithoutAChartTheEditorMakesTheTestChartWithTwoSections) {
     ChartingState& state = start(SongChart());
@@ -89,25 +98,26 @@ TEST_F(ChartEditorTest, TheChartJsonIsTabIndentedWithItsEventsInTimeOrder) {
     EXPECT_EQ(eventsFile["song"]["events"], events);
 }
 
-TEST_F(ChartEditorTest, SavingThroughTheDialogIsNeverReportedAsDone) {
+TEST_F(ChartEditorTest, TheChartAndItsEventsAreSavedThroughTheDialogAsTheyAreOffered) {
+    auto script = std::make_shared<ScriptedDialogBackend>();
+    FileReference::setDialogBackend(script);
+    TempFolder folder;
     ChartingState& state = start(chart(Dynamic::array({section()})));
     haxe::Log::Capture log;
-    state.saveLevel();
-    state.saveEvents();
-    EXPECT_FALSE(log.contains("Successfully saved"));
-    EXPECT_TRUE(log.contains("Problem saving Level data"));
-}
 
-TEST_F(ChartEditorTest, AnOlderDialogsOutcomeLeavesTheNewerDialogOpen) {
-    ChartingState& state = start(chart(Dynamic::array({section()})));
-    haxe::Log::Capture log;
-    state._file = 2;       // a second dialog replaced the first
-    state.onSaveError(1);  // the first one's outcome
-    EXPECT_EQ(state._file, 2);
-    EXPECT_TRUE(log.contains("Problem saving Level data"));
-    state.onSaveComplete(2);
-    EXPECT_EQ(state._file, 0);
+    script->choosePath(folder.str() + "chart.json");
+    state.saveLevel();
+    game->frames(2);
+    EXPECT_EQ(script->requests().at(0).suggestedName,
+              Paths::toSongPath(state._song.song()) + ".json");
+    EXPECT_EQ(readFile(folder.path() / "chart.json"), state.getChartJson());
     EXPECT_TRUE(log.contains("Successfully saved LEVEL DATA."));
+
+    script->fail();
+    state.saveEvents();
+    game->frames(2);
+    EXPECT_EQ(script->requests().at(1).suggestedName, "events.json");
+    EXPECT_TRUE(log.contains("Problem saving Level data"));
 }
 
 TEST_F(ChartEditorTest, EscapeAutosavesTheChartAndTheAutosaveLoadsBack) {
@@ -118,7 +128,8 @@ TEST_F(ChartEditorTest, EscapeAutosavesTheChartAndTheAutosaveLoadsBack) {
     const std::string autosave = FlxG::save.data["autosave"].asString();
     EXPECT_EQ(autosave.find('\n'), std::string::npos);
     EXPECT_EQ(haxe::Json::parse(autosave)["song"], before);
-    EXPECT_TRUE(game->runUntil([] { return StandInState::lastScreen() == "chart test-play"; }, 60));
+    EXPECT_TRUE(game->runUntil(
+        [] { return dynamic_cast<editors::EditorPlayState*>(FlxG::state) != nullptr; }, 60));
 
     // A later visit loads the autosave back as the chart.
     PlayState::SONG = SongChart();
@@ -171,7 +182,8 @@ TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithou
     tap(FlxKey::BACKSPACE);
     EXPECT_FALSE(PlayState::chartingMode);
     EXPECT_TRUE(FlxG::save.data["autosave"].isNull());
-    EXPECT_TRUE(game->runUntil([] { return StandInState::lastScreen() == "editors menu"; }, 120));
+    EXPECT_TRUE(game->runUntil(
+        [] { return dynamic_cast<editors::MasterEditorMenu*>(FlxG::state) != nullptr; }, 120));
 
     game.reset();
     ChartingState& again = start(state._song);

@@ -10,8 +10,8 @@
 #include "Note.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "StandInState.h"
 #include "StrumNote.h"
+#include "editors/ChartingState.h"
 #include "notes/NotesFixture.h"
 #include "support/HeadlessGame.h"
 #include "support/KeyboardPlayer.h"
@@ -102,8 +102,7 @@ protected:
         return dynamic_cast<EditorPlayState*>(flixel::FlxG::state);
     }
     static bool backInEditor() {
-        return dynamic_cast<StandInState*>(flixel::FlxG::state) &&
-               StandInState::lastScreen() == "chart editor";
+        return dynamic_cast<editors::ChartingState*>(flixel::FlxG::state) != nullptr;
     }
     static bool audioPlaying(EditorPlayState& play) {
         const auto& music = flixel::FlxG::sound.music;

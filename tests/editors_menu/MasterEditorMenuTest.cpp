@@ -6,6 +6,8 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "StandInState.h"
+#include "editors/CharacterEditorState.h"
+#include "editors/ChartingState.h"
 #include "editors/MasterEditorMenu.h"
 
 #include "Alphabet.h"
@@ -128,6 +130,18 @@ struct Entry {
     bool throughLoading;
 };
 
+// Whether the entry's editor is the current screen.
+bool editorOpen(const Entry& entry) {
+    if (entry.screen == "Chart Editor")
+        return current<editors::ChartingState>() != nullptr;
+    if (entry.screen == "Character Editor") {
+        auto* editor = current<editors::CharacterEditorState>();
+        return editor && editor->daAnim == "beef";
+    }
+    auto* standIn = current<StandInState>();
+    return standIn && standIn->screen() == entry.screen;
+}
+
 // Test names and messages show the entry by its screen.
 std::string shortName(const Entry& entry) {
     std::string name = entry.screen;
@@ -156,9 +170,11 @@ TEST_P(EditorsMenuAccept, OpensItsEditorAndSilencesTheMusicWithoutStoppingIt) {
     EXPECT_EQ(FreeplayState::vocals, nullptr) << "the free-play preview's voices are gone";
     EXPECT_EQ(log.contains("Setting asset folder to shared"), entry.throughLoading);
 
-    ASSERT_TRUE(game->runUntil([] { return current<StandInState>() != nullptr; }, 120));
-    EXPECT_EQ(current<StandInState>()->screen(), entry.screen);
-    EXPECT_EQ(FlxG::sound.music->sound(), track) << "the same track plays on, silent";
+    ASSERT_TRUE(game->runUntil([&] { return editorOpen(entry); }, 120));
+    // The chart editor plays its own song; the others keep the menu's track on, silent.
+    if (entry.screen != "Chart Editor") {
+        EXPECT_EQ(FlxG::sound.music->sound(), track) << "the same track plays on, silent";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,8 +6,8 @@
 //                             of its own colour with the snap's number
 //   sounds/Metronome_Tick     a dry wood-block click
 //   sounds/PARTNER_1..4       the partner's hitsounds, one short chirp per lane, rising
-//   data/characterList.txt    the characters and stages the editor's lists offer
-//   data/stageList.txt
+//   data/stageList.txt        the stages the editor's list offers (its characters come from
+//                             the list the character editor's generator writes)
 
 #include "Canvas.h"
 #include "Generator.h"
@@ -140,10 +140,6 @@ ASSETGEN_GENERATOR(chart_editor) {
         tree.add(sounds + "PARTNER_" + std::to_string(lane + 1) + ".ogg", partnerChirp(lane),
                  "chart_editor");
 
-    tree.addText("assets/data/characterList.txt",
-                 "hero\npartner\nrival\nbellkeeper\npepper-speaker\npogo-atlas\npogo_death\n"
-                 "hero-dead\nhero-pixel-dead\nbeef",
-                 "chart_editor");
     tree.addText("assets/data/stageList.txt",
                  "hallway\ncoach\nfort\nharbor\nplaza\nplazaEvil\nacademy\nacademyEvil\neerie",
                  "chart_editor");
