@@ -1,8 +1,9 @@
 #include <flixel/ui/FlxButton.h>
 
-#include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/mouse/FlxMouse.h>
+#include <flixel/ui/FlxUI.h>
+#include <flixel/ui/MouseOver.h>
 
 #include <Log.h>
 
@@ -45,13 +46,8 @@ void FlxButton::setText(const std::string& text) {
 }
 
 bool FlxButton::mouseOver() const {
-    if (!FlxG::mouse.enabled)
-        return false;
-    for (const auto& cam : getCameras()) {
-        if (cam && cam->exists && FlxG::mouse.overlaps(*this, cam.get()))
-            return true;
-    }
-    return false;
+    // While an open list holds the mouse, a button outside it neither lights up nor clicks.
+    return FlxUI::mayTakeMouse(this) && ui::mouseOver(*this);
 }
 
 void FlxButton::showStatusFrame() {

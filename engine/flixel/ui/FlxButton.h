@@ -9,7 +9,8 @@
 // A click is the left button released over the button after it was pressed over it. The mouse
 // is seen through the button's cameras (its own list, else the default ones) and its scroll
 // factor, which is (0, 0) from the start: a button is fixed to the screen unless told
-// otherwise, and works on a scrolled or screen-fixed camera alike.
+// otherwise, and works on a scrolled or screen-fixed camera alike. While another widget holds
+// the mouse (FlxUI::forceFocus: an open drop-down list), the button ignores it.
 //
 // The label is a FlxText as wide as the skin, placed at the button's position plus the offset
 // of the current state (labelOffsets), drawn over it with the state's alpha (labelAlphas);
@@ -78,11 +79,13 @@ public:
     void draw() override;
     void destroy() override;
 
-private:
+protected:
     bool mouseOver() const;
     void showStatusFrame();
-    void placeLabel();
+    /** Puts the label where the current state says; the widget set's buttons also colour it. */
+    virtual void placeLabel();
 
+private:
     int status_ = NORMAL;
     bool armed_ = false;  // the left button went down over us and has not been released
     bool justReleased_ = false;
