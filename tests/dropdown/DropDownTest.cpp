@@ -4,8 +4,12 @@
 
 #include "DropDownFixture.h"
 
+#include <flixel/FlxCamera.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
 #include <flixel/ui/FlxButton.h>
 
+using flixel::FlxCamera;
+using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
 using flixel::ui::FlxButton;
 using flixel::ui::FlxUI;
@@ -203,6 +207,33 @@ TEST_F(DropDownTest, AClickOnTheOpenListNeverPressesAButtonUnderIt) {
     clickAt(150, 170);
     EXPECT_EQ(beforeClicks, 1);
     EXPECT_EQ(afterClicks, 1);
+}
+
+TEST_F(DropDownTest, OnAPageOfItsOwnCameraItTakesTheMouseThere) {
+    // The editors' widget boxes sit on a camera over part of the screen.
+    std::shared_ptr<FlxCamera> hud;
+    start(
+        names(3),
+        [&](flixel::FlxState& state) {
+            hud = std::make_shared<FlxCamera>(640, 0, 640, 720);
+            hud->bgColor = 0;
+            FlxG::cameras.add(hud, false);
+            auto page = std::make_shared<FlxUI>();
+            page->cameras = {hud};
+            page->add(dropDown);
+            state.add(page);
+        },
+        false);
+    clickHeader();  // where it would be on the default camera: nothing there
+    EXPECT_FALSE(open());
+    clickAt(640 + 150, 110);
+    ASSERT_TRUE(open());
+    clickAt(640 + 150, 150);
+    EXPECT_EQ(chosen, std::vector<std::string>{"1"});
+    clickAt(640 + 150, 110);
+    ASSERT_TRUE(open());
+    clickAt(640 + 600, 600);  // the hud's own empty space
+    EXPECT_FALSE(open());
 }
 
 TEST_F(DropDownTest, AnEmptyListShowsNothingAndDoesNotOpen) {
