@@ -178,6 +178,7 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
 
 TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {
     ChartingState& state = start(chart(Dynamic::array({section(Dynamic::array({note(0, 1)}))})));
+    const SongChart kept = state._song;  // the editor is gone once it has left
     PlayState::chartingMode = true;
     tap(FlxKey::BACKSPACE);
     EXPECT_FALSE(PlayState::chartingMode);
@@ -186,7 +187,7 @@ TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithou
         [] { return dynamic_cast<editors::MasterEditorMenu*>(FlxG::state) != nullptr; }, 120));
 
     game.reset();
-    ChartingState& again = start(state._song);
+    ChartingState& again = start(kept);
     tap(FlxKey::ENTER);
     EXPECT_TRUE(FlxG::save.data["autosave"].isString());
     EXPECT_TRUE(PlayState::SONG.data.sameAs(again._song.data));

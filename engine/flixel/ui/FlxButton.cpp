@@ -44,6 +44,11 @@ void FlxButton::setText(const std::string& text) {
         label->setText(text);
 }
 
+bool FlxButton::mouseOver() const {
+    // Not while an open list holds the mouse (FlxUIMouse.h).
+    return ui::mouseOver(*this);
+}
+
 void FlxButton::showStatusFrame() {
     if (frames && numFrames() > 0)
         setFrame(frames->getByIndex(std::min(status_, numFrames() - 1)));
@@ -65,7 +70,7 @@ void FlxButton::update(double elapsed) {
     FlxSprite::update(elapsed);
     justReleased_ = false;
 
-    const bool over = visible && ui::mouseOver(*this);
+    const bool over = visible && mouseOver();
     const auto& mouse = FlxG::mouse;
     if (over && mouse.justPressed())
         armed_ = true;

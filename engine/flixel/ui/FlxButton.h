@@ -78,10 +78,13 @@ public:
     void draw() override;
     void destroy() override;
 
-private:
+protected:
+    bool mouseOver() const;
     void showStatusFrame();
-    void placeLabel();
+    /** Puts the label where the current state says; the widget set's buttons also colour it. */
+    virtual void placeLabel();
 
+private:
     int status_ = NORMAL;
     bool armed_ = false;  // the left button went down over us and has not been released
     bool justReleased_ = false;

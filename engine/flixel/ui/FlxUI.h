@@ -5,7 +5,8 @@
 //   "click_check_box"         sender: the check box (told apart by its label text)
 //   "change_numeric_stepper"  sender: the stepper (told apart by its name)
 //   "change_input_text"       sender: the input text (told apart by identity)
-//   "click_dropdown"          sender: the drop-down
+//   "click_dropdown"          sender: the drop-down (data: the chosen id)
+//   "click_button"            sender: a FlxUIButton that broadcasts
 // The event goes to the getEvent of the current state's innermost open sub-state that listens
 // (an IEventGetter), else of the state itself. Setting a widget's value from code reports
 // nothing.

@@ -6,6 +6,7 @@
 // Widgets are sprite groups of their parts: a check box is its box, tick and label; a page of
 // a tab menu is a group of widgets at positions relative to the page.
 
+#include <flixel/FlxCamera.h>
 #include <flixel/group/FlxSpriteGroup.h>
 
 #include <string>
@@ -27,6 +28,22 @@ public:
         for (const auto& member : members())
             if (auto* widget = dynamic_cast<FlxUIGroup*>(member.get()))
                 widget->setVisible(value);
+    }
+
+    /** Members that name no cameras take the mouse through this group's, as they are drawn on
+     *  them: a page of widgets on a camera of its own works there. */
+    void update(double elapsed) override {
+        struct Lend {
+            bool own;
+            const std::vector<std::shared_ptr<FlxCamera>>* previous = nullptr;
+            ~Lend() {
+                if (own)
+                    FlxCamera::setDefaultCameras(previous);
+            }
+        } lend{!cameras.empty()};
+        if (lend.own)
+            lend.previous = FlxCamera::setDefaultCameras(&cameras);
+        group::FlxSpriteGroup::update(elapsed);
     }
 };
 
