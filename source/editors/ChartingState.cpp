@@ -252,15 +252,26 @@ void ChartingState::buildScene() {
     dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);
     add(dummyArrow);
 
-    // Help text, one piece per line feed, under where the tab box stands.
-    const double boxX = 640 + GRID_SIZE / 2.0, boxY = 25, boxHeight = 400;
+    // The tab box, with the help text under it, one piece per line feed.
+    using flixel::ui::FlxUITabMenu;
+    UI_box =
+        std::make_shared<FlxUITabMenu>(nullptr,
+                                       std::vector<FlxUITabMenu::Tab>{{"Song", "Song"},
+                                                                      {"Section", "Section"},
+                                                                      {"Note", "Note"},
+                                                                      {"Events", "Events"},
+                                                                      {"Charting", "Charting"}},
+                                       true);
+    UI_box->resize(300, 400);
+    UI_box->setPosition(640 + GRID_SIZE / 2.0, 25);
+    UI_box->scrollFactor.set(0, 0);
     size_t start = 0;
     for (int i = 0;; ++i) {
         const size_t end = helpText.find('\n', start);
         const std::string piece =
             helpText.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto line = std::make_shared<flixel::text::FlxText>(boxX, boxY + boxHeight + 8 + 12 * i, 0,
-                                                            piece, 14);
+        auto line = std::make_shared<flixel::text::FlxText>(
+            UI_box->x, UI_box->y + UI_box->height + 8 + 12 * i, 0, piece, 14);
         line->setFormat(Paths::fontPath("vcr.ttf"), 14, 0xFFFFFF, "left");
         line->scrollFactor.set(0, 0);
         add(line);
@@ -268,6 +279,12 @@ void ChartingState::buildScene() {
             break;
         start = end + 1;
     }
+    add(UI_box);
+    addSongUI();
+    addSectionUI();
+    addNoteUI();
+    addEventsUI();
+    addChartingUI();
     updateHeads();
     updateWaveform();
 

@@ -29,6 +29,7 @@
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/text/FlxText.h>
+#include <flixel/ui/FlxUITabMenu.h>
 
 #include <map>
 #include <memory>
@@ -97,6 +98,15 @@ public:
     static const std::string helpText;
 
     ChartTabFields tabs;
+
+    // ------------------------------------------------------------------ tab box
+    // The five pages, each built by its own file (ChartingState<Name>Tab.cpp), in this order.
+    std::shared_ptr<flixel::ui::FlxUITabMenu> UI_box;
+    void addSongUI();
+    void addSectionUI();
+    void addNoteUI();
+    void addEventsUI();
+    void addChartingUI();
 
     // ------------------------------------------------------------------ scene
     std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> gridLayer;
