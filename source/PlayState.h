@@ -360,6 +360,20 @@ public:
     void keyShit();
     // The hit search's order: low-priority notes last, then by time.
     static int sortHitNotes(const Note& a, const Note& b);
+    // One press over the lane's hittable notes in hit-search order: the first is hit, a later
+    // one only while it lies within a millisecond of every note the press has hit; each is hit
+    // once, and one an earlier hit has already ended (a hurt note's miss) is skipped.
+    static void hitNotesOfOnePress(const std::vector<std::shared_ptr<Note>>& candidates,
+                                   const std::function<void(Note&)>& hit);
+    // The receptor of a lane in a row, or nullptr.
+    static StrumNote* receptorOf(
+        const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row, int lane);
+    // Adds a made receptor to its side's row and the row of all receptors, moving an opponent's
+    // aside in middle scroll.
+    static void addReceptor(const std::shared_ptr<StrumNote>& receptor, int player, int lane,
+                            flixel::group::FlxTypedGroup<StrumNote>& playerRow,
+                            flixel::group::FlxTypedGroup<StrumNote>& opponentRow,
+                            flixel::group::FlxTypedGroup<StrumNote>& allReceptors);
     // A press that hit nothing.
     void noteMissPress(int direction = 1);
     // Puts onKeyPress and onKeyRelease on the keyboard's events (not in controller mode, where

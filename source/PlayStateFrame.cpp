@@ -72,13 +72,6 @@ void settleSinger(Character& singer) {
         singer.dance();
 }
 
-StrumNote* receptorOf(const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row,
-                      int lane) {
-    if (!row || lane < 0 || lane >= row->length())
-        return nullptr;
-    return row->members[std::size_t(lane)].get();
-}
-
 }  // namespace
 
 void PlayState::update(double elapsed) {
@@ -475,4 +468,11 @@ void PlayState::placeHealthIcons(double elapsed) {
         iconP1->x = at + (150 * iconP1->scale.x - 150) / 2 - 26;
     if (iconP2)
         iconP2->x = at - (150 * iconP2->scale.x) / 2 - 52;
+}
+
+StrumNote* PlayState::receptorOf(
+    const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row, int lane) {
+    if (!row || lane < 0 || lane >= row->length())
+        return nullptr;
+    return row->members[std::size_t(lane)].get();
 }

@@ -97,6 +97,23 @@ int PlayState::sortHitNotes(const Note& a, const Note& b) {
     return a.strumTime < b.strumTime ? -1 : a.strumTime > b.strumTime ? 1 : 0;
 }
 
+void PlayState::hitNotesOfOnePress(const std::vector<std::shared_ptr<Note>>& candidates,
+                                   const std::function<void(Note&)>& hit) {
+    std::vector<const Note*> hitByPress;
+    for (const auto& candidate : candidates) {
+        const bool doubled =
+            std::all_of(hitByPress.begin(), hitByPress.end(), [&](const Note* earlier) {
+                return std::abs(earlier->strumTime - candidate->strumTime) < kDoubledNoteMs;
+            });
+        if (!doubled)
+            break;
+        if (!candidate->alive || candidate->wasGoodHit)
+            continue;
+        hit(*candidate);
+        hitByPress.push_back(candidate.get());
+    }
+}
+
 void PlayState::onKeyPress(int keyCode) {
     const int lane = getKeyFromEvent(keyCode);
     if (cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
@@ -130,22 +147,7 @@ void PlayState::onKeyPress(int keyCode) {
                          });
 
         if (!candidates.empty()) {
-            // The first note is hit; a later one only while it lies within a millisecond of
-            // every note this press has hit. Each is hit, and so ended, exactly once.
-            std::vector<const Note*> hitByPress;
-            for (const auto& candidate : candidates) {
-                const bool doubled =
-                    std::all_of(hitByPress.begin(), hitByPress.end(), [&](const Note* earlier) {
-                        return std::abs(earlier->strumTime - candidate->strumTime) < kDoubledNoteMs;
-                    });
-                if (!doubled)
-                    break;
-                // An earlier hit (a hurt note's miss) may already have ended this one.
-                if (!candidate->alive || candidate->wasGoodHit)
-                    continue;
-                goodNoteHit(*candidate);
-                hitByPress.push_back(candidate.get());
-            }
+            hitNotesOfOnePress(candidates, [this](Note& note) { goodNoteHit(note); });
         } else if (canMiss) {
             noteMissPress(lane);
         }

@@ -232,17 +232,24 @@ void PlayState::generateStaticArrows(int player) {
                 receptor, {{"alpha", targetAlpha}}, 1,
                 {.ease = flixel::tweens::FlxEase::circOut, .startDelay = 0.5 + 0.2 * lane});
         }
-        if (player == 1) {
-            playerStrums->add(receptor);
-        } else {
-            if (ClientPrefs::middleScroll) {
-                receptor->x += 310;
-                if (lane > 1)
-                    receptor->x += FlxG::width / 2.0 + 25;
-            }
-            opponentStrums->add(receptor);
-        }
-        strumLineNotes->add(receptor);
-        receptor->postAddedToGroup();
+        addReceptor(receptor, player, lane, *playerStrums, *opponentStrums, *strumLineNotes);
     }
+}
+
+void PlayState::addReceptor(const std::shared_ptr<StrumNote>& receptor, int player, int lane,
+                            flixel::group::FlxTypedGroup<StrumNote>& playerRow,
+                            flixel::group::FlxTypedGroup<StrumNote>& opponentRow,
+                            flixel::group::FlxTypedGroup<StrumNote>& allReceptors) {
+    if (player == 1) {
+        playerRow.add(receptor);
+    } else {
+        if (ClientPrefs::middleScroll) {
+            receptor->x += 310;
+            if (lane > 1)
+                receptor->x += FlxG::width / 2.0 + 25;
+        }
+        opponentRow.add(receptor);
+    }
+    allReceptors.add(receptor);
+    receptor->postAddedToGroup();
 }

@@ -190,18 +190,8 @@ void EditorPlayState::generateStaticArrows(int player) {
             strumLine->y, lane, player);
         receptor->downScroll = ClientPrefs::downScroll;
         receptor->alpha = alpha;
-        if (player == 1) {
-            playerStrums->add(receptor);
-        } else {
-            if (ClientPrefs::middleScroll) {
-                receptor->x += 310;
-                if (lane > 1)
-                    receptor->x += FlxG::width / 2.0 + 25;
-            }
-            opponentStrums->add(receptor);
-        }
-        strumLineNotes->add(receptor);
-        receptor->postAddedToGroup();
+        PlayState::addReceptor(receptor, player, lane, *playerStrums, *opponentStrums,
+                               *strumLineNotes);
     }
 }
 

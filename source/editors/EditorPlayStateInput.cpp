@@ -31,14 +31,6 @@ namespace editors {
 namespace {
 
 // Notes of one lane closer than this are one note written twice: one press takes them all.
-constexpr double kDoubledNoteMs = 1;
-
-StrumNote* receptorOf(const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row,
-                      int lane) {
-    if (!row || lane < 0 || lane >= row->length())
-        return nullptr;
-    return row->members[std::size_t(lane)].get();
-}
 
 bool any(const std::vector<bool>& lanes) {
     return std::find(lanes.begin(), lanes.end(), true) != lanes.end();
@@ -88,24 +80,14 @@ void EditorPlayState::onKeyPress(int keyCode) {
                          });
 
         if (!candidates.empty()) {
-            std::vector<const Note*> hitByPress;
-            for (const auto& candidate : candidates) {
-                const bool doubled =
-                    std::all_of(hitByPress.begin(), hitByPress.end(), [&](const Note* earlier) {
-                        return std::abs(earlier->strumTime - candidate->strumTime) < kDoubledNoteMs;
-                    });
-                if (!doubled)
-                    break;
-                goodNoteHit(*candidate);
-                hitByPress.push_back(candidate.get());
-            }
+            PlayState::hitNotesOfOnePress(candidates, [this](Note& note) { goodNoteHit(note); });
         } else if (canMiss) {
             noteMiss();
         }
         Conductor::songPosition = frameSongPosition;
     }
 
-    StrumNote* strum = receptorOf(playerStrums, lane);
+    StrumNote* strum = PlayState::receptorOf(playerStrums, lane);
     const auto& anim = strum ? strum->animation.curAnim : nullptr;
     if (strum && !(anim && anim->name == "confirm")) {
         strum->playAnim("pressed");
@@ -115,7 +97,7 @@ void EditorPlayState::onKeyPress(int keyCode) {
 
 void EditorPlayState::onKeyRelease(int keyCode) {
     const int lane = getKeyFromEvent(keyCode);
-    if (StrumNote* strum = lane < 0 ? nullptr : receptorOf(playerStrums, lane)) {
+    if (StrumNote* strum = lane < 0 ? nullptr : PlayState::receptorOf(playerStrums, lane)) {
         strum->playAnim("static");
         strum->resetAnim = 0;
     }
@@ -301,7 +283,7 @@ void EditorPlayState::showPopUps(const std::string& rating) {
 void EditorPlayState::spawnNoteSplashOnNote(Note* note) {
     if (!ClientPrefs::noteSplashes || !note)
         return;
-    if (StrumNote* strum = receptorOf(playerStrums, note->noteData))
+    if (StrumNote* strum = PlayState::receptorOf(playerStrums, note->noteData))
         spawnNoteSplash(strum->x, strum->y, note->noteData, note);
 }
 
@@ -322,7 +304,7 @@ void EditorPlayState::spawnNoteSplash(double x, double y, int lane, Note* note) 
 }
 
 void EditorPlayState::StrumPlayAnim(bool isOpponent, int id, double time) {
-    StrumNote* strum = receptorOf(isOpponent ? strumLineNotes : playerStrums, id);
+    StrumNote* strum = PlayState::receptorOf(isOpponent ? strumLineNotes : playerStrums, id);
     if (!strum)
         return;
     strum->playAnim("confirm", true);

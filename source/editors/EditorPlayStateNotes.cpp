@@ -35,13 +35,6 @@ bool isEndPiece(const Note& note) {
     return anim && endsWith(anim->name, "end");
 }
 
-StrumNote* receptorOf(const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row,
-                      int lane) {
-    if (!row || lane < 0 || lane >= row->length())
-        return nullptr;
-    return row->members[std::size_t(lane)].get();
-}
-
 }  // namespace
 
 void EditorPlayState::spawnNotes() {
@@ -64,7 +57,8 @@ void EditorPlayState::spawnNotes() {
 }
 
 void EditorPlayState::moveNote(const std::shared_ptr<Note>& note, double beatLength) {
-    StrumNote* strum = receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
+    StrumNote* strum =
+        PlayState::receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
     if (!strum)
         return;
     const double baseY = strum->y + note->offsetY;
