@@ -8,7 +8,7 @@
 #include <flixel/math/FlxRect.h>
 #include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/ui/FlxUI.h>
-#include <flixel/ui/MouseOverlap.h>
+#include <flixel/ui/FlxUIMouse.h>
 #include <openfl/geom/Rectangle.h>
 #include <openfl/text/TextLayout.h>
 

@@ -26,7 +26,7 @@
 
 #include <flixel/FlxSprite.h>
 #include <flixel/text/FlxText.h>
-#include <flixel/ui/MouseOverlap.h>
+#include <flixel/ui/FlxUIMouse.h>
 #include <flixel/util/FlxSubscription.h>
 
 #include <cstdint>

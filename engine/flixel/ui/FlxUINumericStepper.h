@@ -18,7 +18,7 @@
 #include <flixel/ui/FlxButton.h>
 #include <flixel/ui/FlxUIGroup.h>
 #include <flixel/ui/FlxUIInputText.h>
-#include <flixel/ui/MouseOverlap.h>
+#include <flixel/ui/FlxUIMouse.h>
 
 #include <memory>
 #include <string>

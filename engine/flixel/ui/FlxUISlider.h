@@ -20,7 +20,7 @@
 #include <flixel/FlxSprite.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxUIGroup.h>
-#include <flixel/ui/MouseOverlap.h>
+#include <flixel/ui/FlxUIMouse.h>
 
 #include <cstdint>
 #include <functional>
