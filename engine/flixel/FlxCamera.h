@@ -110,6 +110,28 @@ public:
     static const std::vector<std::shared_ptr<FlxCamera>>* setDefaultCameras(
         const std::vector<std::shared_ptr<FlxCamera>>* list);
 
+    // While it lives, `cameras` (when it names any) are the default cameras; the ones before
+    // come back when it ends, also when what ran meanwhile threw. A group lends its cameras so
+    // to the members that name none.
+    class Lend {
+    public:
+        explicit Lend(const std::vector<std::shared_ptr<FlxCamera>>& cameras)
+            : own_(!cameras.empty()) {
+            if (own_)
+                previous_ = setDefaultCameras(&cameras);
+        }
+        ~Lend() {
+            if (own_)
+                setDefaultCameras(previous_);
+        }
+        Lend(const Lend&) = delete;
+        Lend& operator=(const Lend&) = delete;
+
+    private:
+        bool own_;
+        const std::vector<std::shared_ptr<FlxCamera>>* previous_ = nullptr;
+    };
+
 private:
     void updateFollow(double elapsed);
     void updateEffects(double elapsed);

@@ -106,17 +106,8 @@ public:
     }
 
     void draw() override {
-        // Lend our cameras to members that name none, also when a member's draw throws.
-        struct Lend {
-            bool own;
-            const std::vector<std::shared_ptr<FlxCamera>>* previous = nullptr;
-            ~Lend() {
-                if (own)
-                    FlxCamera::setDefaultCameras(previous);
-            }
-        } lend{!cameras.empty()};
-        if (lend.own)
-            lend.previous = FlxCamera::setDefaultCameras(&cameras);
+        // Members that name no cameras are drawn on ours.
+        FlxCamera::Lend lend(cameras);
         for (size_t i = 0; i < members.size(); ++i) {
             Member m = members[i];
             if (m && m->exists && m->visible)

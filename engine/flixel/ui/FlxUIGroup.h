@@ -33,16 +33,7 @@ public:
     /** Members that name no cameras take the mouse through this group's, as they are drawn on
      *  them: a page of widgets on a camera of its own works there. */
     void update(double elapsed) override {
-        struct Lend {
-            bool own;
-            const std::vector<std::shared_ptr<FlxCamera>>* previous = nullptr;
-            ~Lend() {
-                if (own)
-                    FlxCamera::setDefaultCameras(previous);
-            }
-        } lend{!cameras.empty()};
-        if (lend.own)
-            lend.previous = FlxCamera::setDefaultCameras(&cameras);
+        FlxCamera::Lend lend(cameras);
         group::FlxSpriteGroup::update(elapsed);
     }
 };

@@ -29,26 +29,6 @@ constexpr uint32_t SELECTED_LABEL = 0x000000;
 // panel's top border below it, so it opens into the panel; the others leave that row clear.
 constexpr int TAB_FRAME_HEIGHT = FlxUITabMenu::TAB_HEIGHT + 1;
 
-// While it lives, `cameras` (when it names any) are the default cameras.
-class LendCameras {
-public:
-    explicit LendCameras(const std::vector<std::shared_ptr<FlxCamera>>& cameras)
-        : own_(!cameras.empty()) {
-        if (own_)
-            previous_ = FlxCamera::setDefaultCameras(&cameras);
-    }
-    ~LendCameras() {
-        if (own_)
-            FlxCamera::setDefaultCameras(previous_);
-    }
-    LendCameras(const LendCameras&) = delete;
-    LendCameras& operator=(const LendCameras&) = delete;
-
-private:
-    bool own_;
-    const std::vector<std::shared_ptr<FlxCamera>>* previous_ = nullptr;
-};
-
 // A drawn skin, made once per look and size and shared through the bitmap cache.
 template <class Paint>
 std::shared_ptr<graphics::FlxGraphic> drawnSkin(const std::string& key, int w, int h, Paint paint) {
@@ -220,7 +200,7 @@ void FlxUITabMenu::setVisible(bool value) {
 void FlxUITabMenu::update(double elapsed) {
     FlxSprite::update(elapsed);  // the menu's own motion
     syncMembers();
-    LendCameras lend(cameras);
+    FlxCamera::Lend lend(cameras);
     // Indices, not iterators: a tab's click may change what is shown, a widget may add one.
     for (std::size_t i = 0; i < members().size(); ++i) {
         auto member = members()[i];
@@ -232,7 +212,7 @@ void FlxUITabMenu::update(double elapsed) {
 
 void FlxUITabMenu::draw() {
     syncMembers();
-    LendCameras lend(cameras);
+    FlxCamera::Lend lend(cameras);
     for (std::size_t i = 0; i < members().size(); ++i) {
         auto member = members()[i];
         if (member && member->exists && member->visible && !hiddenPage(*member))
