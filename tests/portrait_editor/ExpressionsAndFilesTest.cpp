@@ -4,6 +4,7 @@
 
 #include "portrait_editor/PortraitEditorFixture.h"
 
+#include "support/FakeAssets.h"
 #include "support/TempFolder.h"
 
 #include <Log.h>
@@ -256,4 +257,36 @@ TEST_F(PortraitFiles, MissingFieldsReadAsDefaultsWithoutAddingKeys) {
     // A stepper change writes the whole position.
     clickOn(*state.yStepper->button_plus);
     EXPECT_EQ(record()["position"], Dynamic::array({0, 10}));
+}
+
+// Without the default portrait's file the editor opens on a blank record it can still save.
+class WithoutTheDefaultPortrait : public testing_support::GameTest {
+protected:
+    WithoutTheDefaultPortrait() {
+        useGameSize();
+        files.add("default", "data/placeholder.txt", "");
+        openfl::net::FileReference::setDialogBackend(script);
+    }
+    testing_support::FakeAssets files;
+    std::shared_ptr<openfl::net::ScriptedDialogBackend> script =
+        std::make_shared<openfl::net::ScriptedDialogBackend>();
+};
+
+TEST_F(WithoutTheDefaultPortrait, TheEditorOpensOnABlankLeftPortraitWithNoExpressions) {
+    HeadlessGame game([] { return std::make_shared<DialogueCharacterEditorState>(); });
+    game.frames(30);
+    auto* state = dynamic_cast<DialogueCharacterEditorState*>(FlxG::state);
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->leftCheckbox->checked());
+    EXPECT_EQ(state->animText->text(), "ERROR! NO ANIMATIONS FOUND");
+
+    TempFolder folder;
+    script->choosePath(folder.str() + "blank.json");
+    state->saveCharacter();
+    game.frames(1);
+    EXPECT_EQ(script->requests().at(0).suggestedName, ".json");
+    EXPECT_EQ(readFile(folder.path() / "blank.json"),
+              "{\n\t\"image\": \"\",\n\t\"dialogue_pos\": \"left\",\n\t\"scale\": 1,\n"
+              "\t\"position\": [\n\t\t0,\n\t\t0\n\t],\n\t\"no_antialiasing\": false,\n"
+              "\t\"animations\": []\n}");
 }
