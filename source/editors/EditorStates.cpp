@@ -3,6 +3,7 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/DialogueCharacterEditorState.h"
 
 namespace editors {
 
@@ -19,7 +20,7 @@ std::shared_ptr<MusicBeatState> makeDialogueEditor() {
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueCharacterEditor() {
-    return std::make_shared<StandInState>("Dialogue Portrait Editor");
+    return std::make_shared<DialogueCharacterEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeCharacterEditor(const std::string& character,

@@ -8,6 +8,7 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/DialogueCharacterEditorState.h"
 #include "editors/MasterEditorMenu.h"
 
 #include "Alphabet.h"
@@ -138,6 +139,8 @@ bool editorOpen(const Entry& entry) {
         auto* editor = current<editors::CharacterEditorState>();
         return editor && editor->daAnim == "beef";
     }
+    if (entry.screen == "Dialogue Portrait Editor")
+        return current<editors::DialogueCharacterEditorState>() != nullptr;
     auto* standIn = current<StandInState>();
     return standIn && standIn->screen() == entry.screen;
 }
