@@ -149,13 +149,6 @@ void ChartingState::create() {
 
     vortex = FlxG::save.data["chart_vortex"].asBool();
     ignoreWarnings = FlxG::save.data["ignoreWarnings"].asBool();
-    // The Charting page shows these saved options; the frame loop reads them from here.
-    tabs.playSoundHero = FlxG::save.data["chart_playSoundHero"].asBool();
-    tabs.playSoundRival = FlxG::save.data["chart_playSoundRival"].asBool();
-    tabs.metronome = FlxG::save.data["chart_metronome"].asBool();
-    tabs.disableAutoScrolling = FlxG::save.data["chart_noAutoScroll"].asBool();
-    tabs.metronomeBpm = _song.bpm();
-    tabs.songTitle = _song.song();
     fillNoteTypeMaps();
 
     buildScene();
@@ -243,10 +236,6 @@ void ChartingState::buildScene() {
 
     camPos = std::make_shared<flixel::FlxObject>(0, 0, 1, 1);
     camPos->setPosition(strumLine->x + CAM_OFFSET, strumLine->y);
-    // The Song page makes the camera follow camPos as it is built; until it is, the editor
-    // does so itself, so the strum line stays put on screen.
-    if (FlxG::camera)
-        FlxG::camera->follow(camPos);
 
     dummyArrow = std::make_shared<FlxSprite>();
     dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);

@@ -13,6 +13,7 @@
 //
 // The tab pages bind to `tabs` (ChartTabFields.h); the editor keeps working without them.
 
+#include "FlxUIDropDownMenuCustom.h"
 #include "MusicBeatState.h"
 #include "Note.h"
 #include "NoteTypes.h"
@@ -29,8 +30,13 @@
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/text/FlxText.h>
+#include <flixel/ui/FlxUICheckBox.h>
+#include <flixel/ui/FlxUIInputText.h>
+#include <flixel/ui/FlxUINumericStepper.h>
+#include <flixel/ui/FlxUISlider.h>
 #include <flixel/ui/FlxUITabMenu.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +104,38 @@ public:
     static const std::string helpText;
 
     ChartTabFields tabs;
+
+    // ---- Song and Charting page widgets
+    // The Song page's fields that the frame loop and the buttons read.
+    std::shared_ptr<flixel::ui::FlxUIInputText> UI_songTitle;
+    std::shared_ptr<flixel::ui::FlxUIInputText> noteSkinInputText;
+    std::shared_ptr<flixel::ui::FlxUIInputText> noteSplashesInputText;
+    std::shared_ptr<FlxUIDropDownMenuCustom> stageDropDown;
+    // Every page registers its typed fields, steppers and lists here: while one of the first
+    // two has the keyboard, or a list is open, the editor's keys are held back.
+    std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
+    std::vector<std::shared_ptr<flixel::ui::FlxUINumericStepper>> blockPressWhileTypingOnStepper;
+    std::vector<std::shared_ptr<FlxUIDropDownMenuCustom>> blockPressWhileScrolling;
+    // What a user's edit of an input text does, by the field: a page registers each of its
+    // fields that onInputTextChanged handles, and getEvent hands the edit on.
+    std::vector<std::pair<const flixel::FlxBasic*, std::function<void(const std::string&)>>>
+        inputTextEdits;
+    // The Charting page's options.
+    std::shared_ptr<flixel::ui::FlxUICheckBox> waveformUseInstrumental, waveformUseVoices;
+    std::shared_ptr<flixel::ui::FlxUICheckBox> check_mute_inst, mouseScrollingQuant;
+    std::shared_ptr<flixel::ui::FlxUICheckBox> check_vortex, check_warnings;
+    std::shared_ptr<flixel::ui::FlxUICheckBox> playSoundHero, playSoundRival;
+    std::shared_ptr<flixel::ui::FlxUICheckBox> metronome, disableAutoScrolling;
+    std::shared_ptr<flixel::ui::FlxUINumericStepper> metronomeStepper, metronomeOffsetStepper;
+    std::shared_ptr<flixel::ui::FlxUINumericStepper> instVolume, voicesVolume;
+    std::shared_ptr<flixel::ui::FlxUISlider> sliderRate;
+    // Asks before a destructive action, unless the warnings are switched off.
+    void confirmThen(std::function<void()> action);
+    // The song's events file replaces the chart's events; a missing one changes nothing, and
+    // one that cannot be read is logged and leaves the events as they are.
+    void loadEventsFile();
+    // Step 8 of the frame: whether a registered field has the keyboard or a list is open.
+    void readTypingFocus();
 
     // ------------------------------------------------------------------ tab box
     // The five pages, each built by its own file (ChartingState<Name>Tab.cpp), in this order.

@@ -213,6 +213,7 @@ void ChartingState::update(double elapsed) {
     if (FlxG::mouse.justPressed())
         handleClick();
 
+    readTypingFocus();
     // A focused text field keeps the volume keys to itself.
     if (tabs.textHasFocus) {
         FlxG::sound.muteKeys.clear();
@@ -225,8 +226,12 @@ void ChartingState::update(double elapsed) {
     }
 
     if (keysBlocked()) {
-        if (justPressed(FlxKey::ENTER))
+        if (justPressed(FlxKey::ENTER)) {
+            for (const auto& input : blockPressWhileTypingOn)
+                if (input->hasFocus())
+                    input->setHasFocus(false);
             tabs.textHasFocus = false;
+        }
     } else {
         bool left = false;
         handleKeys(elapsed, left);
@@ -531,12 +536,41 @@ void ChartingState::tickMetronome() {
 
 void ChartingState::getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic& data,
                              const std::vector<Dynamic>& params) {
-    // The tab pages turn their widgets' events into the handlers below (a check box by its
-    // label, a stepper by its name, an input text by which field it is).
-    (void)id;
-    (void)sender;
-    (void)data;
     (void)params;
+    if (!sender)
+        return;
+    if (id == "click_check_box") {
+        if (auto* box = dynamic_cast<flixel::ui::FlxUICheckBox*>(sender))
+            onCheckBoxClicked(box->getLabel() ? box->getLabel()->text() : "", box->checked());
+    } else if (id == "change_numeric_stepper") {
+        auto* stepper = dynamic_cast<flixel::ui::FlxUINumericStepper*>(sender);
+        if (!stepper)
+            return;
+        // The metronome's steppers have no name: the frame loop reads them from `tabs`.
+        if (stepper == metronomeStepper.get())
+            tabs.metronomeBpm = stepper->value();
+        else if (stepper == metronomeOffsetStepper.get())
+            tabs.metronomeOffset = stepper->value();
+        else
+            onStepperChanged(stepper->name, stepper->value());
+    } else if (id == "change_input_text") {
+        for (const auto& [field, edit] : inputTextEdits)
+            if (field == sender)
+                edit(data.isString() ? data.asString() : "");
+    }
+}
+
+void ChartingState::readTypingFocus() {
+    bool typing = false;
+    for (const auto& input : blockPressWhileTypingOn)
+        typing = typing || input->hasFocus();
+    for (const auto& stepper : blockPressWhileTypingOnStepper)
+        typing = typing || (stepper->text_field && stepper->text_field->hasFocus());
+    bool listOpen = false;
+    for (const auto& dropDown : blockPressWhileScrolling)
+        listOpen = listOpen || (dropDown->dropPanel && dropDown->dropPanel->visible);
+    tabs.textHasFocus = typing;
+    tabs.dropDownOpen = listOpen;
 }
 
 void ChartingState::onCheckBoxClicked(const std::string& label, bool checked) {

@@ -169,7 +169,7 @@ TEST_F(ChartEditorTest, TabCyclesTheFirstThreePages) {
 TEST_F(ChartEditorTest, TypingHoldsTheEditorKeysAndTheVolumeKeysBack) {
     ChartingState& state = start(fourSections());
     EXPECT_EQ(FlxG::sound.muteKeys, TitleState::muteKeys);
-    state.tabs.textHasFocus = true;
+    state.UI_songTitle->setHasFocus(true);
     tap(FlxKey::D);
     tap(FlxKey::SPACE);
     EXPECT_EQ(ChartingState::curSec, 0);
@@ -184,7 +184,7 @@ TEST_F(ChartEditorTest, TypingHoldsTheEditorKeysAndTheVolumeKeysBack) {
     EXPECT_EQ(FlxG::sound.volumeUpKeys, TitleState::volumeUpKeys);
 
     // An open list holds the editor's keys but not the volume keys.
-    state.tabs.dropDownOpen = true;
+    state.stageDropDown->showList(true);
     tap(FlxKey::D);
     EXPECT_EQ(ChartingState::curSec, 0);
     EXPECT_EQ(FlxG::sound.muteKeys, TitleState::muteKeys);
