@@ -69,7 +69,7 @@ FlxUICheckBox::FlxUICheckBox(double x, double y, const char* box, const char* ch
     box_ = part(box, "flixel-ui:check-box", false);
     mark_ = part(check, "flixel-ui:check-mark", true);
     label_ = std::make_shared<text::FlxText>(0, 0, std::max(1, labelWidth), label);
-    label_->setFormat("", 8, 0x000000, "left");
+    label_->setFormat("", 8, 0xFFFFFF, "left");
 
     // The tick sits in the middle of the box, the label's block is centred on it.
     mark_->x = std::floor((box_->width - mark_->width) / 2);

@@ -11,7 +11,7 @@
 // from code does neither. While another widget holds the mouse (FlxUI::forceFocus) the box
 // ignores it; its alpha has no say in whether it takes clicks.
 //
-// The label is a FlxText in the engine's font, size 8, black, that wraps within the label
+// The label is a FlxText in the engine's font, size 8, white, that wraps within the label
 // width; a label of several lines is centred on the box. The box and tick are drawn here
 // unless image assets are named for them.
 

@@ -18,12 +18,13 @@ namespace {
 using openfl::display::BitmapData;
 using openfl::geom::Rectangle;
 
-constexpr uint32_t BORDER = 0xFF2B2B2B;
-constexpr uint32_t PANEL = 0xFFDEDEDE;
+// A slate panel: the pages' labels are plain white text, which a light panel would swallow.
+constexpr uint32_t BORDER = 0xFF15161A;
+constexpr uint32_t PANEL = 0xFF464A55;
 // A tab behind the panel in its normal, highlighted and pressed states.
-constexpr uint32_t TAB_FILLS[3] = {0xFFB0B0B0, 0xFFC4C4C4, 0xFF9C9C9C};
-constexpr uint32_t LABEL = 0x333333;
-constexpr uint32_t SELECTED_LABEL = 0x000000;
+constexpr uint32_t TAB_FILLS[3] = {0xFF2C2F36, 0xFF3A3D46, 0xFF24262C};
+constexpr uint32_t LABEL = 0xB8BCC6;
+constexpr uint32_t SELECTED_LABEL = 0xFFFFFF;
 
 // One frame of a tab is a pixel taller than the tab row: the selected tab paints over the
 // panel's top border below it, so it opens into the panel; the others leave that row clear.
