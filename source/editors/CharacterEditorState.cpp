@@ -156,14 +156,11 @@ void CharacterEditorState::create() {
 
     FlxG::camera->follow(camFollow);
 
-    // The Settings, Character and Animations panels (UI_box, UI_characterbox) go here, above
-    // the backdrop button; the Settings page fills its character chooser from the list.
-    add(changeBGbutton);
-    reloadCharacterDropDown();
+    // The two panels, then the backdrop button above them.
+    addPanels();
 
     FlxG::mouse.setVisible(true);
     reloadCharacterOptions();
-    updatePresence();
 
     MusicBeatState::create();
 }
@@ -314,11 +311,6 @@ void CharacterEditorState::updatePresence() {
     DiscordClient::changePresence(
         "Character Editor", "Character: " + daAnim,
         leHealthIcon ? std::optional(leHealthIcon->getCharacter()) : std::nullopt);
-}
-
-void CharacterEditorState::reloadCharacterDropDown() {
-    characterList = CoolUtil::coolTextFile(
-        Paths::getPath("data/characterList.txt", openfl::utils::AssetType::TEXT));
 }
 
 void CharacterEditorState::leave() {

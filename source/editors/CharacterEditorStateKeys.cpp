@@ -4,7 +4,8 @@
 #include "editors/CharacterEditorState.h"
 
 #include "Character.h"
-#include "TitleState.h"
+#include "FlxUIDropDownMenuCustom.h"
+#include "editors/TypingRule.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxCamera.h>
@@ -12,8 +13,8 @@
 #include <flixel/FlxObject.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/input/keyboard/FlxKeyboard.h>
-#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/text/FlxText.h>
+#include <flixel/ui/FlxUIInputText.h>
 
 #include <algorithm>
 
@@ -32,17 +33,13 @@ void CharacterEditorState::update(double elapsed) {
         textAnim->setText("");
     }
 
-    // Keys typed into an input must not mute the game or change its volume.
-    if (typing) {
-        FlxG::sound.muteKeys.clear();
-        FlxG::sound.volumeDownKeys.clear();
-        FlxG::sound.volumeUpKeys.clear();
+    // Keys typed into an input must not mute the game, change its volume or act here.
+    typing = anyTextInputFocused();
+    characterListOpen = charDropDown && charDropDown->dropPanel->visible;
+    if (!TypingRule::apply(typing)) {
         MusicBeatState::update(elapsed);
         return;
     }
-    FlxG::sound.muteKeys = TitleState::muteKeys;
-    FlxG::sound.volumeDownKeys = TitleState::volumeDownKeys;
-    FlxG::sound.volumeUpKeys = TitleState::volumeUpKeys;
 
     if (!characterListOpen) {
         if (FlxG::keys.justPressed(FlxKey::ESCAPE)) {
@@ -78,6 +75,15 @@ void CharacterEditorState::update(double elapsed) {
 
     ghostChar->setPosition(char_->x, char_->y);
     MusicBeatState::update(elapsed);
+}
+
+bool CharacterEditorState::anyTextInputFocused() const {
+    for (const auto* input :
+         {animationInputText.get(), imageInputText.get(), healthIconInputText.get(),
+          animationNameInputText.get(), animationIndicesInputText.get()})
+        if (input && input->hasFocus())
+            return true;
+    return false;
 }
 
 void CharacterEditorState::stepAnimations() {

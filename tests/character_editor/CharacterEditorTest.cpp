@@ -7,6 +7,7 @@
 
 #include "BGSprite.h"
 #include "Character.h"
+#include "FlxUIDropDownMenuCustom.h"
 #include "PlayState.h"
 #include "TitleState.h"
 #include "editors/MasterEditorMenu.h"
@@ -28,6 +29,7 @@
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxButton.h>
+#include <flixel/ui/FlxUIInputText.h>
 #include <haxe/Json.h>
 #include <openfl/net/FileReference.h>
 #include <openfl/net/ScriptedDialogBackend.h>
@@ -348,7 +350,7 @@ TEST_F(CharacterEditorTest, IJKLMoveTheCameraPointFourTimesFasterWithShift) {
 
 TEST_F(CharacterEditorTest, TypingAndAnOpenListHoldTheKeysBack) {
     auto& e = open("eerie");
-    e.typing = true;
+    e.imageInputText->setHasFocus(true);
     game->frames(1);
     EXPECT_TRUE(FlxG::sound.muteKeys.empty());
     EXPECT_TRUE(FlxG::sound.volumeDownKeys.empty());
@@ -358,12 +360,12 @@ TEST_F(CharacterEditorTest, TypingAndAnOpenListHoldTheKeysBack) {
     EXPECT_EQ(record(0)["offsets"], Dynamic::array({12, -30}));
     EXPECT_EQ(FlxG::state, editor) << "ESCAPE while typing stays";
 
-    e.typing = false;
+    e.imageInputText->setHasFocus(false);
     game->frames(1);
     EXPECT_EQ(FlxG::sound.muteKeys, TitleState::muteKeys);
     EXPECT_EQ(FlxG::sound.volumeUpKeys, TitleState::volumeUpKeys);
 
-    e.characterListOpen = true;
+    e.charDropDown->showList(true);
     tap(FlxKey::LEFT);
     tap(FlxKey::ESCAPE);
     game->frames(60);
