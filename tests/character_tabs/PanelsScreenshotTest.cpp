@@ -51,9 +51,8 @@ TEST_F(PanelsScreenshotTest, BothPanelsStandOverTheStage) {
     EXPECT_GT(channel(tx, ty, 16), 150);
     EXPECT_LT(channel(tx, ty, 8), 80);
     EXPECT_LT(channel(tx, ty, 0), 80);
-    // The large panel's empty lower right corner is the panel's light face, not the stage.
-    for (const int shift : {16, 8, 0})
-        EXPECT_GT(channel(1240, 420, shift), 0xB0);
+    // The large panel's empty lower right corner is the panel's slate face, not the stage.
+    EXPECT_EQ(screen.at(1240, 420), 0xFF464A55u);
 }
 
 }  // namespace
