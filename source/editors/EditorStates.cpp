@@ -3,6 +3,7 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/MenuCharacterEditorState.h"
 
 namespace editors {
 
@@ -11,7 +12,7 @@ std::shared_ptr<MusicBeatState> makeWeekEditor() {
 }
 
 std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
-    return std::make_shared<StandInState>("Menu Character Editor");
+    return std::make_shared<MenuCharacterEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueEditor() {

@@ -9,6 +9,7 @@
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/MasterEditorMenu.h"
+#include "editors/MenuCharacterEditorState.h"
 
 #include "Alphabet.h"
 
@@ -132,6 +133,8 @@ struct Entry {
 
 // Whether the entry's editor is the current screen.
 bool editorOpen(const Entry& entry) {
+    if (entry.screen == "Menu Character Editor")
+        return current<editors::MenuCharacterEditorState>() != nullptr;
     if (entry.screen == "Chart Editor")
         return current<editors::ChartingState>() != nullptr;
     if (entry.screen == "Character Editor") {
