@@ -64,9 +64,11 @@ std::string trimmed(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-// A small text over the control it names.
+// A small text over the control it names, dark like the check boxes' labels on the light panel.
 std::shared_ptr<FlxText> controlLabel(double x, double controlY, const std::string& text) {
-    return std::make_shared<FlxText>(x, controlY - 18, 0, text);
+    auto label = std::make_shared<FlxText>(x, controlY - 18, 0, text);
+    label->setFormat("", 8, 0x000000);
+    return label;
 }
 
 }  // namespace
