@@ -4,6 +4,7 @@
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
+#include "editors/MenuCharacterEditorState.h"
 
 namespace editors {
 
@@ -12,7 +13,7 @@ std::shared_ptr<MusicBeatState> makeWeekEditor() {
 }
 
 std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
-    return std::make_shared<StandInState>("Menu Character Editor");
+    return std::make_shared<MenuCharacterEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueEditor() {

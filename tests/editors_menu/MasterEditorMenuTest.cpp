@@ -10,6 +10,7 @@
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
 #include "editors/MasterEditorMenu.h"
+#include "editors/MenuCharacterEditorState.h"
 
 #include "Alphabet.h"
 
@@ -133,6 +134,8 @@ struct Entry {
 
 // Whether the entry's editor is the current screen.
 bool editorOpen(const Entry& entry) {
+    if (entry.screen == "Menu Character Editor")
+        return current<editors::MenuCharacterEditorState>() != nullptr;
     if (entry.screen == "Chart Editor")
         return current<editors::ChartingState>() != nullptr;
     if (entry.screen == "Character Editor") {
