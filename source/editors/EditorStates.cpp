@@ -3,6 +3,7 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/DialogueEditorState.h"
 
 namespace editors {
 
@@ -15,7 +16,7 @@ std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueEditor() {
-    return std::make_shared<StandInState>("Dialogue Editor");
+    return std::make_shared<DialogueEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueCharacterEditor() {

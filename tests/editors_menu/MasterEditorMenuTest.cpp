@@ -8,6 +8,7 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/DialogueEditorState.h"
 #include "editors/MasterEditorMenu.h"
 
 #include "Alphabet.h"
@@ -134,6 +135,8 @@ struct Entry {
 bool editorOpen(const Entry& entry) {
     if (entry.screen == "Chart Editor")
         return current<editors::ChartingState>() != nullptr;
+    if (entry.screen == "Dialogue Editor")
+        return current<editors::DialogueEditorState>() != nullptr;
     if (entry.screen == "Character Editor") {
         auto* editor = current<editors::CharacterEditorState>();
         return editor && editor->daAnim == "beef";
