@@ -113,6 +113,13 @@ void EditorFileDialog::onLoadSelect() {
         }
         return refuseLoad();
     }
+    if (recordProblem) {
+        const std::string problem = recordProblem(read.record);
+        if (!problem.empty()) {
+            TRACE(*path + ": " + problem);
+            return refuseLoad();
+        }
+    }
     loaded_ = read.record;
     fileName_ = nameWithoutExtension(file_->name());
     TRACE("Successfully loaded file: " + fileName_);

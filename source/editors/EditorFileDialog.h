@@ -60,6 +60,10 @@ public:
     void setFileName(std::string name) { fileName_ = std::move(name); }
     // Called right after a load is accepted, for an editor that takes the record at once.
     std::function<void()> onLoaded;
+    // An editor's own test of a record that holds its key fields (a key field of the right
+    // kind, say): why the record will not do, or "" to take it. A record it turns down is
+    // refused like one without a key field, with the reason traced.
+    std::function<std::string(const Dynamic& record)> recordProblem;
 
     // The loaded-record reader, for any text from outside: a UTF-8 byte-order mark is skipped,
     // then the text must be a JSON object holding every key field, not null.

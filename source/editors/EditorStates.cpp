@@ -4,6 +4,7 @@
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
+#include "editors/DialogueEditorState.h"
 #include "editors/MenuCharacterEditorState.h"
 
 namespace editors {
@@ -17,7 +18,7 @@ std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueEditor() {
-    return std::make_shared<StandInState>("Dialogue Editor");
+    return std::make_shared<DialogueEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeDialogueCharacterEditor() {

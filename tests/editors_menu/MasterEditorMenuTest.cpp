@@ -9,6 +9,7 @@
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
+#include "editors/DialogueEditorState.h"
 #include "editors/MasterEditorMenu.h"
 #include "editors/MenuCharacterEditorState.h"
 
@@ -138,6 +139,8 @@ bool editorOpen(const Entry& entry) {
         return current<editors::MenuCharacterEditorState>() != nullptr;
     if (entry.screen == "Chart Editor")
         return current<editors::ChartingState>() != nullptr;
+    if (entry.screen == "Dialogue Editor")
+        return current<editors::DialogueEditorState>() != nullptr;
     if (entry.screen == "Character Editor") {
         auto* editor = current<editors::CharacterEditorState>();
         return editor && editor->daAnim == "beef";
