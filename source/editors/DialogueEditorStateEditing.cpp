@@ -114,6 +114,9 @@ void DialogueEditorState::update(double elapsed) {
             break;
         }
     }
+    // The speed's own field too: typing "0.05" there must not mute the game on its "0".
+    if (!typing && speedStepper && speedStepper->text_field->hasFocus())
+        typing = speedStepper->text_field;
     if (!TypingRule::apply(typing != nullptr)) {
         if (FlxG::keys.justPressed(FlxKey::ENTER)) {
             if (typing == lineInputText) {

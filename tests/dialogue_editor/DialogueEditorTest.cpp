@@ -286,6 +286,7 @@ TEST_F(DialogueEditorTest, TheSpeedStepperSetsTheLinesSpeedAndThePortraitsPace) 
     for (const Case c : {Case{"0.2", 0.2}, Case{"0.0005", 0}, Case{"0", 0}}) {
         SCOPED_TRACE(c.typed);
         retype(field, c.typed);
+        EXPECT_TRUE(FlxG::sound.muteKeys.empty()) << "typing a speed must not reach the mute key";
         tap(FlxKey::ENTER);
         EXPECT_DOUBLE_EQ(lines()[0]["speed"].asFloat(-1), c.stored);
         EXPECT_DOUBLE_EQ(e.daText->delay, c.stored);
