@@ -156,6 +156,8 @@ void ChartingState::create() {
     tabs.disableAutoScrolling = FlxG::save.data["chart_noAutoScroll"].asBool();
     tabs.metronomeBpm = _song.bpm();
     tabs.songTitle = _song.song();
+    // The grid is drawn once before the Note page is built; an older chart's numeric note
+    // types are read through the maps then.
     fillNoteTypeMaps();
 
     buildScene();
@@ -302,13 +304,6 @@ void ChartingState::buildScene() {
     zoomTxt->scrollFactor.set(0, 0);
     add(zoomTxt);
     updateGrid();
-}
-
-void ChartingState::fillNoteTypeMaps() {
-    for (size_t k = 0; k < noteTypeList.size(); ++k) {
-        noteTypeMap[noteTypeList[k]] = int(k);
-        noteTypeIntMap[int(k)] = noteTypeList[k];
-    }
 }
 
 void ChartingState::destroy() {

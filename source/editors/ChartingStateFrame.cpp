@@ -531,12 +531,24 @@ void ChartingState::tickMetronome() {
 
 void ChartingState::getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic& data,
                              const std::vector<Dynamic>& params) {
-    // The tab pages turn their widgets' events into the handlers below (a check box by its
-    // label, a stepper by its name, an input text by which field it is).
-    (void)id;
-    (void)sender;
-    (void)data;
+    // The tab pages' widgets reach the handlers below: a check box by its label, a stepper by
+    // its name, an input text by which field it is.
     (void)params;
+    if (id == "click_check_box") {
+        if (auto* box = dynamic_cast<flixel::ui::FlxUICheckBox*>(sender))
+            onCheckBoxClicked(box->getLabel()->text(), box->checked());
+    } else if (id == "change_numeric_stepper") {
+        if (auto* stepper = dynamic_cast<flixel::ui::FlxUINumericStepper*>(sender))
+            onStepperChanged(stepper->name, stepper->value());
+    } else if (id == "change_input_text") {
+        const std::string text = data.asString();
+        if (sender == strumTimeInputText.get())
+            onInputTextChanged(TextField::StrumTime, text);
+        else if (sender == value1InputText.get())
+            onInputTextChanged(TextField::EventValue1, text);
+        else if (sender == value2InputText.get())
+            onInputTextChanged(TextField::EventValue2, text);
+    }
 }
 
 void ChartingState::onCheckBoxClicked(const std::string& label, bool checked) {
@@ -593,6 +605,11 @@ void ChartingState::onInputTextChanged(TextField field, const std::string& text)
         _song.data.set("splashSkin", text);
         return;
     }
+    // Events placed next take the values typed last.
+    if (field == TextField::EventValue1)
+        tabs.eventValue1 = text;
+    else if (field == TextField::EventValue2)
+        tabs.eventValue2 = text;
     if (curSelectedNote.isNull())
         return;
     if (field == TextField::StrumTime) {
