@@ -144,6 +144,10 @@ public:
     void removeEventRow();
     void addEventRow();
     static void setAllLabelsOffset(flixel::ui::FlxButton& button, double x, double y);
+    // A plain text of these pages, dark on the light page.
+    static std::shared_ptr<flixel::text::FlxText> pageText(double x, double y,
+                                                           const std::string& text,
+                                                           double fieldWidth = 0);
     // The widgets that hold the editor's keys back while typed in or open.
     std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
     std::vector<std::shared_ptr<flixel::ui::FlxUINumericStepper>> blockPressWhileTypingOnStepper;

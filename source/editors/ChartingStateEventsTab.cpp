@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-using flixel::text::FlxText;
 using flixel::ui::FlxButton;
 using flixel::ui::FlxUI;
 using flixel::ui::FlxUIInputText;
@@ -50,21 +49,21 @@ void ChartingState::addEventsUI() {
     auto page = std::make_shared<FlxUI>();
     page->name = "Events";
 
-    descText = std::make_shared<FlxText>(20, 200, 0, eventStuff[0].name);
+    descText = pageText(20, 200, eventStuff[0].name);
 
     std::vector<std::string> names;
     for (const EventInfo& info : eventStuff)
         names.push_back(info.name);
-    auto eventLabel = std::make_shared<FlxText>(20, 30, 0, "Event:");
+    auto eventLabel = pageText(20, 30, "Event:");
     eventDropDown = std::make_shared<FlxUIDropDownMenuCustom>(
         20, 50, FlxUIDropDownMenuCustom::makeStrIdLabelArray(names, true),
         [this](const std::string& id) { onEventChosen(id); });
     blockPressWhileScrolling.push_back(eventDropDown);
 
-    auto value1Label = std::make_shared<FlxText>(20, 90, 0, "Value 1:");
+    auto value1Label = pageText(20, 90, "Value 1:");
     value1InputText = std::make_shared<FlxUIInputText>(20, 110, 100, "");
     blockPressWhileTypingOn.push_back(value1InputText);
-    auto value2Label = std::make_shared<FlxText>(20, 130, 0, "Value 2:");
+    auto value2Label = pageText(20, 130, "Value 2:");
     value2InputText = std::make_shared<FlxUIInputText>(20, 150, 100, "");
     blockPressWhileTypingOn.push_back(value2InputText);
 
@@ -86,9 +85,8 @@ void ChartingState::addEventsUI() {
                           [this] { changeEventSelected(1); });
     finishRowButton(*next);
 
-    selectedEventText =
-        std::make_shared<FlxText>(addRow->x - 100, addRow->y + addRow->height + 6,
-                                  (next->x - addRow->x) + 186, "Selected Event: None");
+    selectedEventText = pageText(addRow->x - 100, addRow->y + addRow->height + 6,
+                                 "Selected Event: None", (next->x - addRow->x) + 186);
     selectedEventText->setAlignment("center");
 
     page->add(eventLabel);

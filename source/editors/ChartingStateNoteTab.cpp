@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 
-using flixel::text::FlxText;
 using flixel::ui::FlxUI;
 using flixel::ui::FlxUIInputText;
 using flixel::ui::FlxUINumericStepper;
@@ -48,9 +47,9 @@ void ChartingState::addNoteUI() {
         [this](const std::string& id) { onNoteTypeChosen(id); });
     blockPressWhileScrolling.push_back(noteTypeDropDown);
 
-    page->add(std::make_shared<FlxText>(10, 10, 0, "Sustain length:"));
-    page->add(std::make_shared<FlxText>(10, 50, 0, "Strum time (in miliseconds):"));
-    page->add(std::make_shared<FlxText>(10, 90, 0, "Note type:"));
+    page->add(pageText(10, 10, "Sustain length:"));
+    page->add(pageText(10, 50, "Strum time (in miliseconds):"));
+    page->add(pageText(10, 90, "Note type:"));
     page->add(stepperSusLength);
     // Last, so its open list covers the page.
     page->add(noteTypeDropDown);

@@ -46,6 +46,13 @@ Dynamic notesOf(ChartSection section) {
 
 }  // namespace
 
+std::shared_ptr<FlxText> ChartingState::pageText(double x, double y, const std::string& text,
+                                                 double fieldWidth) {
+    auto shown = std::make_shared<FlxText>(x, y, fieldWidth, text);
+    shown->setColor(0x000000);
+    return shown;
+}
+
 void ChartingState::addSectionUI() {
     auto page = std::make_shared<FlxUI>();
     page->name = "Section";
@@ -122,8 +129,7 @@ void ChartingState::addSectionUI() {
     auto mirrorButton = std::make_shared<FlxButton>(duetButton->x + 100, duetButton->y,
                                                     "Mirror Notes", [this] { mirrorNotes(); });
 
-    page->add(
-        std::make_shared<FlxText>(stepperBeats->x, stepperBeats->y - 15, 0, "Beats per Section:"));
+    page->add(pageText(stepperBeats->x, stepperBeats->y - 15, "Beats per Section:"));
     page->add(stepperBeats);
     page->add(stepperSectionBPM);
     page->add(check_mustHitSection);
