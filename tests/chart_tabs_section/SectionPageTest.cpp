@@ -4,6 +4,7 @@
 #include "chart_tabs_section/PagesFixture.h"
 
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 
 using namespace chart_tabs_test;
 using flixel::input::keyboard::FlxKey;
@@ -180,4 +181,18 @@ TEST_F(ChartPagesTest, CopyLastSectionIntoASectionOfZeroBeatsEnds) {
     state.copyLastSection(1);
     // A length that cannot be used counts four beats.
     EXPECT_EQ(timesOf(state._song.events()), (std::vector<double>{0, 1600}));
+}
+
+TEST_F(ChartPagesTest, ASectionTempoOfZeroLeavesTheLaterSectionsWhereTheyWere) {
+    ChartingState& state =
+        openOn("Section", chart(Dynamic::array({section(), section(), section()})));
+    clickCheckBox("Change BPM");
+    state.onStepperChanged("section_bpm", 0);
+    // The stored value stays as it was set.
+    EXPECT_EQ(state._song.section(0).data["bpm"].asFloat(), 0);
+    state.changeSection(2);
+    EXPECT_DOUBLE_EQ(state.sectionStartTime(), 3200);
+    game->frames(2);
+    EXPECT_EQ(ChartingState::curSec, 2);
+    EXPECT_DOUBLE_EQ(flixel::FlxG::sound.music->time(), 3200);
 }
