@@ -149,6 +149,8 @@ void ChartingState::create() {
 
     vortex = FlxG::save.data["chart_vortex"].asBool();
     ignoreWarnings = FlxG::save.data["ignoreWarnings"].asBool();
+    // The grid is drawn once before the Note page is built; an older chart's numeric note
+    // types are read through the maps then.
     fillNoteTypeMaps();
 
     buildScene();
@@ -291,13 +293,6 @@ void ChartingState::buildScene() {
     zoomTxt->scrollFactor.set(0, 0);
     add(zoomTxt);
     updateGrid();
-}
-
-void ChartingState::fillNoteTypeMaps() {
-    for (size_t k = 0; k < noteTypeList.size(); ++k) {
-        noteTypeMap[noteTypeList[k]] = int(k);
-        noteTypeIntMap[int(k)] = noteTypeList[k];
-    }
 }
 
 void ChartingState::destroy() {

@@ -30,6 +30,7 @@
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/text/FlxText.h>
+#include <flixel/ui/FlxButton.h>
 #include <flixel/ui/FlxUICheckBox.h>
 #include <flixel/ui/FlxUIInputText.h>
 #include <flixel/ui/FlxUINumericStepper.h>
@@ -145,6 +146,42 @@ public:
     void addNoteUI();
     void addEventsUI();
     void addChartingUI();
+    // ---- Section, Note and Events page widgets
+    // Section page: the current section's flags, beats and tempo change.
+    std::shared_ptr<flixel::ui::FlxUICheckBox> check_mustHitSection, check_partnerSection,
+        check_altAnim, check_changeBPM;
+    std::shared_ptr<flixel::ui::FlxUINumericStepper> stepperBeats, stepperSectionBPM;
+    // The section clipboard: the copied section's note entries themselves, then a fresh
+    // [time, -1, rows] for each of its events; null before the first copy.
+    Dynamic notesCopied;
+    int sectionToCopy = 0;
+    // The section operations of the page's buttons, on section curSec.
+    void copySection();
+    void pasteSection(bool notes, bool events);
+    void clearSection(bool notes, bool events);
+    void swapSection();
+    // Copies the section `distance` places back (ahead, when negative) into the current one;
+    // nothing when either section is not in the chart.
+    void copyLastSection(int distance);
+    void duetNotes();
+    void mirrorNotes();
+    // Note page: the selected note's sustain, its time, and the type of new notes.
+    std::shared_ptr<flixel::ui::FlxUINumericStepper> stepperSusLength;
+    std::shared_ptr<flixel::ui::FlxUIInputText> strumTimeInputText;
+    std::shared_ptr<FlxUIDropDownMenuCustom> noteTypeDropDown;
+    void onNoteTypeChosen(const std::string& id);
+    // Events page: the selected marker's row, its two values, and the row buttons.
+    std::shared_ptr<FlxUIDropDownMenuCustom> eventDropDown;
+    std::shared_ptr<flixel::text::FlxText> descText, selectedEventText;
+    std::shared_ptr<flixel::ui::FlxUIInputText> value1InputText, value2InputText;
+    void onEventChosen(const std::string& id);
+    void removeEventRow();
+    void addEventRow();
+    static void setAllLabelsOffset(flixel::ui::FlxButton& button, double x, double y);
+    // A plain text of these pages, in the widgets' white.
+    static std::shared_ptr<flixel::text::FlxText> pageText(double x, double y,
+                                                           const std::string& text,
+                                                           double fieldWidth = 0);
 
     // ------------------------------------------------------------------ scene
     std::shared_ptr<flixel::group::FlxTypedGroup<flixel::FlxSprite>> gridLayer;
@@ -221,6 +258,7 @@ public:
     std::vector<Dynamic> getNotes() const;
     // The current section's record.
     ChartSection currentSection() const { return _song.section(size_t(std::max(0, curSec))); }
+    // noteTypeMap and noteTypeIntMap from noteTypeList (the Note page's lists).
     void fillNoteTypeMaps();
 
     // ------------------------------------------------------------------ files (Files.cpp)

@@ -156,19 +156,24 @@ void ChartingState::changeNoteSustain(double value) {
 }
 
 void ChartingState::changeEventSelected(int change) {
-    if (!curSelectedNote.isNull() && curSelectedNote[2].isNull()) {
-        const int rows = int(curSelectedNote[1].size());
+    const Dynamic rows = curSelectedNote.isNull() ? Dynamic() : curSelectedNote[1];
+    // A marker without rows has none to select.
+    if (!curSelectedNote.isNull() && curSelectedNote[2].isNull() && rows.isArray() &&
+        rows.size() > 0) {
+        const int count = int(rows.size());
         curEventSelected += change;
         if (curEventSelected < 0)
-            curEventSelected = rows - 1;
-        else if (curEventSelected >= rows)
+            curEventSelected = count - 1;
+        else if (curEventSelected >= count)
             curEventSelected = 0;
         tabs.selectedEventText = "Selected Event: " + std::to_string(curEventSelected + 1) + " / " +
-                                 std::to_string(rows);
+                                 std::to_string(count);
     } else {
         curEventSelected = 0;
         tabs.selectedEventText = "Selected Event: None";
     }
+    if (selectedEventText)
+        selectedEventText->setText(tabs.selectedEventText);
     updateNoteUI();
 }
 
@@ -204,34 +209,46 @@ void ChartingState::updateNoteUI() {
         return;
     if (!curSelectedNote[2].isNull()) {
         tabs.susLength = curSelectedNote[2].asFloat();
+        if (stepperSusLength)
+            stepperSusLength->setValue(tabs.susLength);
         if (!curSelectedNote[3].isNull()) {
             const auto found = noteTypeMap.find(curSelectedNote[3].toString());
             currentType = found == noteTypeMap.end() ? 0 : found->second;
             tabs.noteTypeLabel =
                 currentType > 0 ? std::to_string(currentType) + ". " + curSelectedNote[3].toString()
                                 : "";
+            if (noteTypeDropDown)
+                noteTypeDropDown->setSelectedLabel(tabs.noteTypeLabel);
         }
     } else {
         const Dynamic row = curSelectedNote[1][curEventSelected];
         // A marker without rows has nothing to show.
         if (row.isArray()) {
+            // A name the list does not have leaves the list on the event it showed.
             const std::string name = row[0].toString();
-            tabs.eventIndex = 0;
             for (size_t i = 0; i < eventStuff.size(); ++i)
-                if (eventStuff[i].name == name)
+                if (eventStuff[i].name == name) {
                     tabs.eventIndex = int(i);
-            if (tabs.eventIndex > 0 && size_t(tabs.eventIndex) < eventStuff.size())
+                    break;
+                }
+            if (eventDropDown)
+                eventDropDown->setSelectedId(std::to_string(tabs.eventIndex));
+            if (tabs.eventIndex > 0 && size_t(tabs.eventIndex) < eventStuff.size()) {
                 tabs.eventDescription = eventStuff[size_t(tabs.eventIndex)].description;
+                if (descText)
+                    descText->setText(tabs.eventDescription);
+            }
             tabs.eventValue1 = row[1].toString();
             tabs.eventValue2 = row[2].toString();
+            if (value1InputText) {
+                value1InputText->setText(tabs.eventValue1);
+                value2InputText->setText(tabs.eventValue2);
+            }
         }
     }
     tabs.strumTimeText = curSelectedNote[0].toString();
-}
-
-void ChartingState::updateSectionUI() {
-    // The Section page's controls show the current section from its record.
-    updateHeads();
+    if (strumTimeInputText)
+        strumTimeInputText->setText(tabs.strumTimeText);
 }
 
 std::string ChartingState::getEventName(const Dynamic& rows) {

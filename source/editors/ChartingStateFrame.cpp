@@ -627,6 +627,11 @@ void ChartingState::onInputTextChanged(TextField field, const std::string& text)
         _song.data.set("splashSkin", text);
         return;
     }
+    // Events placed next take the values typed last.
+    if (field == TextField::EventValue1)
+        tabs.eventValue1 = text;
+    else if (field == TextField::EventValue2)
+        tabs.eventValue2 = text;
     if (curSelectedNote.isNull())
         return;
     if (field == TextField::StrumTime) {
