@@ -89,8 +89,9 @@ void ChartingState::addSectionUI() {
     stepperSectionBPM->name = "section_bpm";
     blockPressWhileTypingOnStepper.push_back(stepperSectionBPM);
 
-    // Which parts of a section the paste and clear buttons take.
-    auto copyNotes = std::make_shared<FlxUICheckBox>(10, 190 + 25, nullptr, nullptr, "Notes", 100);
+    // Which parts of a section the paste and clear buttons take. The first label is kept short
+    // of the second box, which stands 100 pixels on: a click on that box must not also toggle it.
+    auto copyNotes = std::make_shared<FlxUICheckBox>(10, 190 + 25, nullptr, nullptr, "Notes", 70);
     copyNotes->setChecked(true);
     auto copyEvents = std::make_shared<FlxUICheckBox>(copyNotes->x + 100, copyNotes->y, nullptr,
                                                       nullptr, "Events", 100);
