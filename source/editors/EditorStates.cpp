@@ -3,11 +3,12 @@
 #include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "editors/WeekEditorState.h"
 
 namespace editors {
 
 std::shared_ptr<MusicBeatState> makeWeekEditor() {
-    return std::make_shared<StandInState>("Week Editor");
+    return std::make_shared<WeekEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {
