@@ -4,6 +4,7 @@
 
 #include "WeekEditorFixture.h"
 
+#include "Alphabet.h"
 #include "MenuCharacter.h"
 #include "MenuItem.h"
 #include "TitleState.h"
@@ -318,6 +319,29 @@ TEST_F(StorySide, ARefusedLoadLeavesTheWeekAsItWas) {
     game->frames(2);
     EXPECT_TRUE(log.contains("Cancelled file loading."));
     EXPECT_EQ(e.songsInputText->text(), "Hopscotch, Crisp, Duel Beat");
+}
+
+// Fields of the wrong type read as their defaults on both sides, and nothing is added.
+TEST_F(StorySide, FieldsOfTheWrongTypeReadAsDefaults) {
+    const Dynamic odd = haxe::Json::parse(R"({"weekName": 7, "weekCharacters": "hero",
+        "songs": ["loose", [3, null, "red"]], "storyName": [1], "weekBackground": false,
+        "startUnlocked": "yes", "difficulties": 2})");
+    const auto keys = odd.keys();
+    auto& e = *(editor = &open<WeekEditorState>(WeekDefinition(odd)));
+    EXPECT_EQ(e.weekNameInputText->text(), "7");
+    EXPECT_EQ(e.songsInputText->text(), ", 3");
+    EXPECT_EQ(figures(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_FALSE(e.bgSprite->visible);
+    EXPECT_TRUE(e.lockedCheckbox->checked());
+    EXPECT_EQ(odd.keys(), keys);
+
+    clickMiddle(button("Freeplay"));
+    auto& side = waitFor<editors::WeekEditorFreeplayState>();
+    EXPECT_EQ(side.grpSongs->length(), 2);
+    EXPECT_EQ(side.iconInputText->text(), "");
+    tap(FlxKey::DOWN);
+    EXPECT_EQ(side.iconInputText->text(), "");
+    EXPECT_EQ(odd.keys(), keys);
 }
 
 }  // namespace
