@@ -9,6 +9,7 @@
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/MasterEditorMenu.h"
+#include "editors/WeekEditorState.h"
 
 #include "Alphabet.h"
 
@@ -138,6 +139,8 @@ bool editorOpen(const Entry& entry) {
         auto* editor = current<editors::CharacterEditorState>();
         return editor && editor->daAnim == "beef";
     }
+    if (entry.screen == "Week Editor")
+        return current<editors::WeekEditorState>() != nullptr;
     auto* standIn = current<StandInState>();
     return standIn && standIn->screen() == entry.screen;
 }
