@@ -7,10 +7,13 @@
 #include "Alphabet.h"
 #include "HealthIcon.h"
 #include "editors/EditorFileDialog.h"
+#include "editors/MasterEditorMenu.h"
 
 #include <Log.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/sound/FlxSound.h>
+#include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxUICheckBox.h>
 #include <flixel/ui/FlxUIInputText.h>
@@ -181,6 +184,19 @@ TEST_F(FreeplaySide, AWeekWithoutSongsShowsAnEmptyList) {
     clickMiddle(*s.iconInputText);
     type("x");
     EXPECT_EQ(week.keys(), (std::vector<std::string>{"weekName", "weekCharacters"}));
+}
+
+TEST_F(FreeplaySide, EscapeLeavesToTheEditorsMenuOnlyWhenNotTyping) {
+    auto& s = openSide();
+    clickMiddle(*s.iconInputText);
+    tap(FlxKey::ESCAPE);
+    game->frames(30);
+    EXPECT_EQ(current<WeekEditorFreeplayState>(), &s);
+    tap(FlxKey::ENTER);
+    tap(FlxKey::ESCAPE);
+    waitFor<editors::MasterEditorMenu>();
+    ASSERT_NE(FlxG::sound.music, nullptr);
+    EXPECT_EQ(FlxG::sound.music->sound(), Paths::musicSound("menumusic"));
 }
 
 }  // namespace
