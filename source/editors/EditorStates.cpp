@@ -1,16 +1,16 @@
 #include "editors/EditorStates.h"
 
-#include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
 #include "editors/DialogueEditorState.h"
 #include "editors/MenuCharacterEditorState.h"
+#include "editors/WeekEditorState.h"
 
 namespace editors {
 
 std::shared_ptr<MusicBeatState> makeWeekEditor() {
-    return std::make_shared<StandInState>("Week Editor");
+    return std::make_shared<WeekEditorState>();
 }
 
 std::shared_ptr<MusicBeatState> makeMenuCharacterEditor() {

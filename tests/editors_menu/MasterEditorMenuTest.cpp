@@ -12,6 +12,7 @@
 #include "editors/DialogueEditorState.h"
 #include "editors/MasterEditorMenu.h"
 #include "editors/MenuCharacterEditorState.h"
+#include "editors/WeekEditorState.h"
 
 #include "Alphabet.h"
 
@@ -147,6 +148,8 @@ bool editorOpen(const Entry& entry) {
     }
     if (entry.screen == "Dialogue Portrait Editor")
         return current<editors::DialogueCharacterEditorState>() != nullptr;
+    if (entry.screen == "Week Editor")
+        return current<editors::WeekEditorState>() != nullptr;
     auto* standIn = current<StandInState>();
     return standIn && standIn->screen() == entry.screen;
 }
