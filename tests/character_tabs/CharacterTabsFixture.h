@@ -115,19 +115,7 @@ protected:
     }
 
     // ---- the user's ways in (the window is the game's size, the panels' camera fixed)
-    void send(backend::EventType type, double x = 0, double y = 0) {
-        backend::Event event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        game->backend->inject(event);
-        game->frames(1);
-    }
-    void clickAt(double x, double y) {
-        send(backend::EventType::MouseMove, x, y);
-        send(backend::EventType::MouseDown);
-        send(backend::EventType::MouseUp);
-    }
+    void clickAt(double x, double y) { game->click(x, y); }
     void clickOn(const flixel::FlxObject& widget) {
         clickAt(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }

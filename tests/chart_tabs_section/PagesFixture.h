@@ -29,11 +29,7 @@ protected:
     }
 
     // A press and release at a point of the screen.
-    void clickScreen(double x, double y) {
-        send(backend::EventType::MouseMove, x, y);
-        send(backend::EventType::MouseDown, x, y);
-        send(backend::EventType::MouseUp, x, y);
-    }
+    void clickScreen(double x, double y) { game->click(x, y); }
     // A click `dx`, `dy` pixels into an object, where its camera shows it.
     void clickOn(const flixel::FlxObject& object, double dx = 4, double dy = 4) {
         const auto& scroll = flixel::FlxG::camera->scroll;
@@ -86,14 +82,6 @@ protected:
     }
 
 private:
-    void send(backend::EventType type, double x, double y) {
-        backend::Event event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        game->backend->inject(event);
-        game->frames(1);
-    }
 };
 
 inline Dynamic typedNote(double time, int lane, const std::string& type) {

@@ -20,29 +20,11 @@ using namespace chart_editor_test;
 class ChartTabsTest : public ChartEditorTest {
 protected:
     // A left click at a point of the screen (the tab box does not scroll).
-    void clickScreen(double x, double y) {
-        backend::Event move;
-        move.type = backend::EventType::MouseMove;
-        move.x = x;
-        move.y = y;
-        game->backend->inject(move);
-        game->frames(1);
-        backend::Event down;
-        down.type = backend::EventType::MouseDown;
-        game->backend->inject(down);
-        game->frames(1);
-        backend::Event up;
-        up.type = backend::EventType::MouseUp;
-        game->backend->inject(up);
-        game->frames(1);
-    }
+    void clickScreen(double x, double y) { game->click(x, y); }
     void clickOn(const flixel::FlxObject& widget) {
         clickScreen(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }
-    void type(const std::string& text) {
-        game->backend->injectText(text);
-        game->frames(1);
-    }
+    void type(const std::string& text) { game->type(text); }
     void showTab(const std::string& name) {
         editor().UI_box->set_selected_tab_id(name);
         game->frames(1);

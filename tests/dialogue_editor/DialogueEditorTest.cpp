@@ -62,24 +62,10 @@ protected:
         BuiltAssetsTest::TearDown();
     }
 
-    void mouse(backend::EventType type, double x = 0, double y = 0) {
-        backend::Event event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        game->backend->inject(event);
-        game->frames(1);
-    }
     void click(const flixel::FlxObject& widget) {
-        mouse(backend::EventType::MouseMove, widget.x + widget.width / 2,
-              widget.y + widget.height / 2);
-        mouse(backend::EventType::MouseDown);
-        mouse(backend::EventType::MouseUp);
+        game->click(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }
-    void type(const std::string& text) {
-        game->backend->injectText(text);
-        game->frames(1);
-    }
+    void type(const std::string& text) { game->type(text); }
     void tap(int key, int times = 1) {
         for (int i = 0; i < times; ++i) {
             game->press(key);
@@ -96,11 +82,7 @@ protected:
         if (!text.empty())
             type(text);
     }
-    void dropFocus() {
-        mouse(backend::EventType::MouseMove, 400, 200);
-        mouse(backend::EventType::MouseDown);
-        mouse(backend::EventType::MouseUp);
-    }
+    void dropFocus() { game->click(400, 200); }
     // The page's button that reads `label`.
     flixel::ui::FlxButton& button(const std::string& label) {
         for (auto* found : buttons())

@@ -52,29 +52,11 @@ protected:
         return frame ? frame->name : "";
     }
 
-    void click(double x, double y) {
-        backend::Event move;
-        move.type = backend::EventType::MouseMove;
-        move.x = x;
-        move.y = y;
-        game->backend->inject(move);
-        game->frames(1);
-        backend::Event down;
-        down.type = backend::EventType::MouseDown;
-        game->backend->inject(down);
-        game->frames(1);
-        backend::Event up;
-        up.type = backend::EventType::MouseUp;
-        game->backend->inject(up);
-        game->frames(1);
-    }
+    void click(double x, double y) { game->click(x, y); }
     void click(const flixel::FlxObject& widget) {
         click(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }
-    void type(const std::string& text) {
-        game->backend->injectText(text);
-        game->frames(1);
-    }
+    void type(const std::string& text) { game->type(text); }
     void tap(int key) { chord({key}); }
     // Keys held together for one frame.
     void chord(std::initializer_list<int> keys) {

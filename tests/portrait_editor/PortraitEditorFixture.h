@@ -49,20 +49,8 @@ protected:
     }
     Dynamic record() const { return editor().character->jsonFile.data; }
 
-    void send(backend::EventType type, double x = 0, double y = 0) {
-        backend::Event event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        game->backend->inject(event);
-        game->frames(1);
-    }
     // The HUD camera neither scrolls nor zooms: its points are the window's.
-    void click(double x, double y) {
-        send(backend::EventType::MouseMove, x, y);
-        send(backend::EventType::MouseDown, x, y);
-        send(backend::EventType::MouseUp, x, y);
-    }
+    void click(double x, double y) { game->click(x, y); }
     void clickOn(const flixel::FlxObject& widget) {
         click(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }

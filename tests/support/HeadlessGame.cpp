@@ -49,3 +49,33 @@ void HeadlessGame::release(int keyCode) {
     up.keyCode = keyCode;
     backend->inject(up);
 }
+
+namespace {
+
+void mouseEvent(backend::HeadlessBackend& backend, backend::EventType type, double x, double y) {
+    backend::Event event;
+    event.type = type;
+    event.x = x;
+    event.y = y;
+    backend.inject(event);
+}
+
+}  // namespace
+
+void HeadlessGame::moveMouse(double x, double y) {
+    mouseEvent(*backend, backend::EventType::MouseMove, x, y);
+    frames(1);
+}
+
+void HeadlessGame::click(double x, double y) {
+    moveMouse(x, y);
+    mouseEvent(*backend, backend::EventType::MouseDown, x, y);
+    frames(1);
+    mouseEvent(*backend, backend::EventType::MouseUp, x, y);
+    frames(1);
+}
+
+void HeadlessGame::type(const std::string& text) {
+    backend->injectText(text);
+    frames(1);
+}

@@ -35,4 +35,12 @@ struct HeadlessGame {
     // A key (engine key code) goes down or up; the next frame sees it.
     void press(int keyCode);
     void release(int keyCode);
+
+    // The mouse moves to a point of the window, then one frame runs.
+    void moveMouse(double x, double y);
+    // A left click at a point of the window: the mouse moves there, goes down and comes up,
+    // with a frame after each.
+    void click(double x, double y);
+    // Text typed on the keyboard (text input, as a focused field takes it), then one frame.
+    void type(const std::string& text);
 };

@@ -66,25 +66,8 @@ protected:
         return *current<Side>();
     }
 
-    void mouseAt(double x, double y) {
-        backend::Event move;
-        move.type = backend::EventType::MouseMove;
-        move.x = x;
-        move.y = y;
-        game->backend->inject(move);
-        game->frames(1);
-    }
-    void click(double x, double y) {
-        mouseAt(x, y);
-        backend::Event down;
-        down.type = backend::EventType::MouseDown;
-        game->backend->inject(down);
-        game->frames(1);
-        backend::Event up;
-        up.type = backend::EventType::MouseUp;
-        game->backend->inject(up);
-        game->frames(1);
-    }
+    void mouseAt(double x, double y) { game->moveMouse(x, y); }
+    void click(double x, double y) { game->click(x, y); }
     void clickMiddle(const flixel::FlxObject& object) {
         click(object.x + object.width / 2, object.y + object.height / 2);
     }
