@@ -332,15 +332,20 @@ void ChartingState::handleKeys(double elapsed, bool& left) {
         updateZoom();
     }
     if (justPressed(FlxKey::TAB)) {
+        // The tab box shows the page; the keys step through its first three.
+        int tab = UI_box ? UI_box->selected_tab() : tabs.selectedTab;
         if (held(FlxKey::SHIFT)) {
-            tabs.selectedTab -= 1;
-            if (tabs.selectedTab < 0)
-                tabs.selectedTab = 2;
+            tab -= 1;
+            if (tab < 0)
+                tab = 2;
         } else {
-            tabs.selectedTab += 1;
-            if (tabs.selectedTab >= 3)
-                tabs.selectedTab = 0;
+            tab += 1;
+            if (tab >= 3)
+                tab = 0;
         }
+        tabs.selectedTab = tab;
+        if (UI_box)
+            UI_box->set_selected_tab(tab);
     }
     if (justPressed(FlxKey::SPACE) && music()) {
         if (music()->playing()) {

@@ -155,13 +155,14 @@ TEST_F(ChartEditorTest, TabCyclesTheFirstThreePages) {
     for (int expected : forward) {
         tap(FlxKey::TAB);
         EXPECT_EQ(state.tabs.selectedTab, expected);
+        EXPECT_EQ(state.UI_box->selected_tab(), expected) << "the box shows that page";
     }
-    state.tabs.selectedTab = 4;  // Charting
+    state.UI_box->set_selected_tab(4);  // Charting
     tap(FlxKey::TAB);
     EXPECT_EQ(state.tabs.selectedTab, 0);
     tapWith(FlxKey::SHIFT, FlxKey::TAB);
     EXPECT_EQ(state.tabs.selectedTab, 2);
-    state.tabs.selectedTab = 4;
+    state.UI_box->set_selected_tab(4);
     tapWith(FlxKey::SHIFT, FlxKey::TAB);
     EXPECT_EQ(state.tabs.selectedTab, 3);
 }
