@@ -1,5 +1,9 @@
 #include "Lettering.h"
 
+#include "Canvas.h"
+
+#include <cmath>
+
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,6 +59,30 @@ void Lettering::path(cairo_t* cr, const std::string& text, double size, double c
     cairo_text_extents(cr, text.c_str(), &ext);
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
     cairo_text_path(cr, text.c_str());
+}
+
+Pixmap outlinedWord(const Lettering& type, const std::string& text, double size, uint32_t fill,
+                    double pen) {
+    double w = 0, h = 0;
+    {
+        Canvas probe(8, 8);
+        type.measure(probe.context(), text, size, w, h);
+    }
+    const int cw = int(std::ceil(w + pen * 2 + 12)), ch = int(std::ceil(h + pen * 2 + 14));
+    Canvas canvas(cw, ch);
+    cairo_t* cr = canvas.context();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, pen);
+    type.path(cr, text, size, cw / 2.0 + 4, ch / 2.0 + 6);
+    Canvas::setColor(cr, 0x77000000);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    type.path(cr, text, size, cw / 2.0, ch / 2.0);
+    Canvas::setColor(cr, 0xFF1A1030);
+    cairo_stroke_preserve(cr);
+    Canvas::setColor(cr, fill);
+    cairo_fill(cr);
+    return canvas.toPixmap();
 }
 
 }  // namespace assetgen

@@ -6,8 +6,11 @@
 //   type.path(cr, "OPTIONS", 96, 640, 80);       // the word's outline, centred on (640, 80)
 //   cairo_fill(cr);
 
+#include "Pixmap.h"
+
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 typedef struct FT_LibraryRec_* FT_Library;
@@ -35,5 +38,10 @@ private:
     FT_Face face_ = nullptr;
     cairo_font_face_t* cairoFace_ = nullptr;
 };
+
+// A word in the bold type as a picture of its own: filled with `fill`, outlined in the menus'
+// dark ink with a pen of `pen` pixels, over a soft drop shadow.
+Pixmap outlinedWord(const Lettering& type, const std::string& text, double size, uint32_t fill,
+                    double pen = 12);
 
 }  // namespace assetgen

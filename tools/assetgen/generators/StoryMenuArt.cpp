@@ -20,31 +20,6 @@ using assetgen::figure::ink;
 
 constexpr uint32_t kInk = 0xFF1A1030;
 
-// A word in bold type with a dark outline and a drop shadow, on a canvas of its own size.
-Pixmap word(const Lettering& type, const std::string& text, double size, uint32_t fill,
-            double pen = 12) {
-    double w = 0, h = 0;
-    {
-        Canvas probe(8, 8);
-        type.measure(probe.context(), text, size, w, h);
-    }
-    const int cw = int(std::ceil(w + pen * 2 + 12)), ch = int(std::ceil(h + pen * 2 + 14));
-    Canvas canvas(cw, ch);
-    cairo_t* cr = canvas.context();
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, pen);
-    type.path(cr, text, size, cw / 2.0 + 4, ch / 2.0 + 6);
-    Canvas::setColor(cr, 0x77000000);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    type.path(cr, text, size, cw / 2.0, ch / 2.0);
-    Canvas::setColor(cr, kInk);
-    cairo_stroke_preserve(cr);
-    Canvas::setColor(cr, fill);
-    cairo_fill(cr);
-    return canvas.toPixmap();
-}
-
 // A chunky triangle arrow pointing left or right; pushed, it is squashed and lit.
 Pixmap arrow(bool right, bool pushed) {
     Canvas canvas(60, 80);
@@ -109,10 +84,10 @@ ASSETGEN_GENERATOR(story_menu_art) {
     ui.writeTo(tree, dir + "campaign_menu_UI_assets", "story_menu_art");
 
     Lettering type;
-    tree.add(dir + "Menu_Tracks.png", PngWriter::encode(word(type, "TRACKS", 44, 0xFFE55777, 9)),
-             "story_menu_art");
+    tree.add(dir + "Menu_Tracks.png",
+             PngWriter::encode(outlinedWord(type, "TRACKS", 44, 0xFFE55777, 9)), "story_menu_art");
     tree.add(dir + "storymenu/lastbell.png",
-             PngWriter::encode(word(type, "LAST BELL", 54, 0xFFFFFFFF)), "story_menu_art");
+             PngWriter::encode(outlinedWord(type, "LAST BELL", 54, 0xFFFFFFFF)), "story_menu_art");
     struct Difficulty {
         const char* key;
         const char* text;
@@ -122,5 +97,5 @@ ASSETGEN_GENERATOR(story_menu_art) {
          {Difficulty{"easy", "EASY", 0xFF6CF06C}, Difficulty{"normal", "NORMAL", 0xFFFFE14D},
           Difficulty{"hard", "HARD", 0xFFFF5C6C}})
         tree.add(dir + "menudifficulties/" + d.key + ".png",
-                 PngWriter::encode(word(type, d.text, 52, d.fill)), "story_menu_art");
+                 PngWriter::encode(outlinedWord(type, d.text, 52, d.fill)), "story_menu_art");
 }

@@ -70,37 +70,12 @@ Pixmap stageBackground() {
     return canvas.toPixmap();
 }
 
-// A title word in bold type, white with a dark outline and a drop shadow.
-Pixmap title(const std::string& text) {
-    constexpr double kSize = 54, kPen = 12;
-    Lettering type;
-    double w = 0, h = 0;
-    {
-        Canvas probe(8, 8);
-        type.measure(probe.context(), text, kSize, w, h);
-    }
-    const int cw = int(std::ceil(w + kPen * 2 + 12)), ch = int(std::ceil(h + kPen * 2 + 14));
-    Canvas canvas(cw, ch);
-    cairo_t* cr = canvas.context();
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, kPen);
-    type.path(cr, text, kSize, cw / 2.0 + 4, ch / 2.0 + 6);
-    Canvas::setColor(cr, 0x77000000);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    type.path(cr, text, kSize, cw / 2.0, ch / 2.0);
-    Canvas::setColor(cr, 0xFF1A1030);
-    cairo_stroke_preserve(cr);
-    Canvas::setColor(cr, 0xFFFFFFFF);
-    cairo_fill(cr);
-    return canvas.toPixmap();
-}
-
 }  // namespace
 
 ASSETGEN_GENERATOR(week_editor_art) {
     tree.add("assets/images/menubackgrounds/menu_stage.png", PngWriter::encode(stageBackground()),
              "week_editor_art");
-    tree.add("assets/images/storymenu/week1.png", PngWriter::encode(title("WEEK 1")),
+    tree.add("assets/images/storymenu/week1.png",
+             PngWriter::encode(outlinedWord(Lettering(), "WEEK 1", 54, 0xFFFFFFFF)),
              "week_editor_art");
 }
