@@ -96,7 +96,7 @@ class ShippedChartTest : public testing_support::BuiltAssetsTest,
 
 TEST_P(ShippedChartTest, TheBotHitsEveryNoteAndThePlayLeavesByItsRoad) {
     const ShippedChart& c = GetParam();
-    song_play::loadEveryLibrary();
+    ASSERT_NO_FATAL_FAILURE(song_play::loadEveryLibrary());
     WeekData::reloadWeekFiles(false);
     ASSERT_LT(std::size_t(c.weekIndex), WeekData::weeksList.size());
     ASSERT_EQ(WeekData::weeksList[std::size_t(c.weekIndex)], c.week);

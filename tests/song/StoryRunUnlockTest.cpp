@@ -82,7 +82,7 @@ protected:
         fs::current_path(root_.str());
         lime::utils::Assets::setRootPath(root_.str());
         ManifestResources::init();
-        song_play::loadEveryLibrary();
+        ASSERT_NO_FATAL_FAILURE(song_play::loadEveryLibrary());
         Paths::setCurrentLevel("shared");
         testing_support::soloKeyboardPlayer();
     }
