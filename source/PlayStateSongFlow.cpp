@@ -23,6 +23,7 @@
 #include "Paths.h"
 #include "PauseSubState.h"
 #include "Song.h"
+#include "StoryMenuState.h"
 #include "StrumNote.h"
 #include "WeekData.h"
 #include "editors/CharacterEditorState.h"
@@ -473,7 +474,10 @@ void PlayState::completeWeek() {
         completed = Dynamic::object();
         FlxG::save.data.set("weekCompleted", completed);
     }
-    completed.set(WeekData::weeksList[std::size_t(storyWeek)], true);
+    const std::string& finished = WeekData::weeksList[std::size_t(storyWeek)];
+    // The menus read the map, the next start reads the save: both learn of the week at once.
+    StoryMenuState::weekCompleted[finished] = true;
+    completed.set(finished, true);
     if (SONG.validScore()) {
         if (const auto week = WeekData::getWeekFileName())
             Highscore::saveWeekScore(*week, campaignScore, storyDifficulty);

@@ -1,16 +1,17 @@
-// The edition's hardest chart played through the real play state by the bot, on the headless
-// game's virtual clock, from the first frame of a story run to the screen after it.
+// Every chart the game ships, played through the real play state by the bot on the headless
+// game's virtual clock, from the first frame to the screen after the song: once as a story run
+// of its week from that song on and once on its own, as free play starts it.
 
-#include "ChartSection.h"
 #include "ClientPrefs.h"
 #include "CoolUtil.h"
+#include "CreditsState.h"
 #include "LoadingState.h"
+#include "MainMenuState.h"
+#include "ManifestResources.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "Rating.h"
 #include "Song.h"
-#include "StandInState.h"
-#include "CreditsState.h"
+#include "StoryMenuState.h"
 #include "WeekData.h"
 
 #include <flixel/FlxG.h>
@@ -18,75 +19,164 @@
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <lime/utils/Assets.h>
 
+#include "song/ChartPlay.h"
 #include "support/BuiltAssetsTest.h"
+#include "support/GameTest.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
-using SongPlayThroughTest = testing_support::BuiltAssetsTest;
+using song_play::PlayRecord;
 
-struct Tally {
-    int sicks = -1, goods = -1, bads = -1, shits = -1, misses = -1, hits = -1;
-    PlayState::SongExit exit = PlayState::SongExit::None;
+// One chart of one week, and how its play is started.
+struct ShippedChart {
+    std::string week;
+    int weekIndex = 0;  // in the week list free play loads, which holds every shipped week
+    // A story run plays the week's songs from this one to the week's end (any week may show in
+    // the story menu, as its file says); on its own, just the song.
+    std::vector<std::string> playlist;
+    int difficulty = 0;  // in the week's difficulty list
+    std::string difficultyName;
+    bool story = false;
+
+    const std::string& song() const { return playlist.front(); }
 };
 
-TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCredits) {
-    // The game preloads every library at start-up; the song's stage and audio are in two.
-    for (const char* library : {"hallway", "songs"})
-        ASSERT_NE(lime::utils::Assets::loadLibrary(library), nullptr) << library;
-    WeekData::reloadWeekFiles(true);
-    const auto week = std::find(WeekData::weeksList.begin(), WeekData::weeksList.end(), "lastbell");
-    ASSERT_NE(week, WeekData::weeksList.end());
+// Also the case's name in the test list: "<week>:<song>:<difficulty>:<start>".
+void PrintTo(const ShippedChart& c, std::ostream* out) {
+    *out << c.week << ":" << c.song() << ":" << c.difficultyName << ":"
+         << (c.story ? "story-run" : "free-play");
+}
 
-    PlayState::SONG = Song::loadFromJson("l4st-b3ll-hard", "l4st-b3ll");
-    PlayState::isStoryMode = true;
-    PlayState::storyPlaylist = {"l4st-b3ll"};
-    PlayState::storyWeek = int(week - WeekData::weeksList.begin());
-    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
-    PlayState::storyDifficulty = 2;
-    // The opening video is the cutscene kit's business; this run starts at the countdown.
-    PlayState::seenCutscene = true;
-    ClientPrefs::gameplaySettings.set("botplay", true);
-
-    int playerHeads = 0;
-    for (std::size_t i = 0; i < PlayState::SONG.sectionCount(); ++i) {
-        const ChartSection section = PlayState::SONG.section(i);
-        const Dynamic notes = section.sectionNotes();
-        for (std::size_t n = 0; n < notes.size(); ++n) {
-            const int lane = notes[n][1].asInt(-1);
-            if (lane >= 0 && lane < 8 && (lane < 4) == section.mustHitSection())
-                ++playerHeads;
+// The game's own week readers over the built assets, in the order of the week list and of each
+// week's songs and difficulties.
+std::vector<ShippedChart> shippedCharts() {
+    const std::filesystem::path previousDir = std::filesystem::current_path();
+    std::filesystem::current_path(BVP_ASSET_ROOT);
+    lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
+    ManifestResources::init();
+    std::vector<ShippedChart> charts;
+    if (lime::utils::Assets::loadLibrary("default")) {
+        WeekData::reloadWeekFiles(false);
+        for (std::size_t w = 0; w < WeekData::weeksList.size(); ++w) {
+            const WeekData& week = *WeekData::weeksLoaded.at(WeekData::weeksList[w]);
+            PlayState::storyWeek = int(w);
+            StoryMenuState::rebuildDifficulties();
+            std::vector<std::string> songs;
+            for (std::size_t s = 0; s < week.songs.size(); ++s)
+                songs.push_back(week.songs[s][0].asString());
+            for (std::size_t s = 0; s < songs.size(); ++s) {
+                for (std::size_t d = 0; d < CoolUtil::difficulties.size(); ++d) {
+                    for (const bool story : {true, false}) {
+                        ShippedChart chart{
+                            week.fileName, int(w), {songs[s]}, int(d), CoolUtil::difficulties[d],
+                            story};
+                        if (story)
+                            chart.playlist.assign(songs.begin() + std::ptrdiff_t(s), songs.end());
+                        charts.push_back(chart);
+                    }
+                }
+            }
         }
     }
+    testing_support::resetAll();
+    std::filesystem::current_path(previousDir);
+    return charts;
+}
 
+class ShippedChartTest : public testing_support::BuiltAssetsTest,
+                         public testing::WithParamInterface<ShippedChart> {};
+
+TEST_P(ShippedChartTest, TheBotHitsEveryNoteAndThePlayLeavesByItsRoad) {
+    const ShippedChart& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(song_play::loadEveryLibrary());
+    WeekData::reloadWeekFiles(false);
+    ASSERT_LT(std::size_t(c.weekIndex), WeekData::weeksList.size());
+    ASSERT_EQ(WeekData::weeksList[std::size_t(c.weekIndex)], c.week);
+    PlayState::storyWeek = c.weekIndex;
+    StoryMenuState::rebuildDifficulties();
+    PlayState::storyDifficulty = c.difficulty;
+    const std::string folder = Paths::toSongPath(c.song());
+    PlayState::SONG = Song::loadFromJson(folder + CoolUtil::getDifficultyFilePath(), folder);
+    PlayState::isStoryMode = c.story;
+    if (c.story) {
+        PlayState::storyPlaylist = c.playlist;
+        PlayState::campaignScore = 0;
+        PlayState::campaignMisses = 0;
+        // The opening cutscenes and dialogue are their kits' business; this starts at the
+        // countdown.
+        PlayState::seenCutscene = true;
+    }
+    ClientPrefs::gameplaySettings.set("botplay", true);
+    const song_play::ChartHeads heads = song_play::countHeads(PlayState::SONG);
+
+    const bool story = c.story;
     HeadlessGame game(
-        [] { return LoadingState::getNextState(std::make_shared<PlayState>(), true); });
-    Tally tally;
-    const bool ended = game.runUntil(
-        [&] {
-            if (PlayState* play = PlayState::current()) {
-                tally = {play->sicks,      play->goods,    play->bads,    play->shits,
-                         play->songMisses, play->songHits, play->songExit};
-                return false;
-            }
-            return tally.exit != PlayState::SongExit::None;
-        },
-        60 * 60 * 4);
-    ASSERT_TRUE(ended);
+        [story] { return LoadingState::getNextState(std::make_shared<PlayState>(), story); });
+    const PlayRecord record = song_play::playUntilLeft(game, 60 * 60 * 10);
+    ASSERT_TRUE(record.left);
 
-    ASSERT_GT(playerHeads, 100);
-    EXPECT_EQ(tally.sicks, playerHeads);
-    EXPECT_EQ(tally.goods + tally.bads + tally.shits, 0);
-    EXPECT_EQ(tally.misses, 0);
-    EXPECT_EQ(tally.exit, PlayState::SongExit::Credits);
-    EXPECT_NE(dynamic_cast<CreditsState*>(flixel::FlxG::state), nullptr);
+    // A chart read as nearly empty would pass everything below.
+    ASSERT_GT(heads.player, c.week == "lastbell" && c.difficultyName == "Hard" ? 100 : 10);
+    EXPECT_EQ(record.sicks, heads.player);
+    EXPECT_EQ(record.goods + record.bads + record.shits, 0);
+    EXPECT_EQ(record.misses, 0);
+    int playerHeads = 0, opponentHeads = 0, unhit = 0, unsung = 0;
+    for (const auto& note : record.notes) {
+        if (note->mustPress) {
+            playerHeads += note->isSustainNote ? 0 : 1;
+            unhit += note->wasGoodHit && !note->tooLate ? 0 : 1;
+        } else {
+            opponentHeads += note->isSustainNote ? 0 : 1;
+            unsung += note->hitByOpponent ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(playerHeads, heads.player);
+    EXPECT_EQ(opponentHeads, heads.opponent);
+    EXPECT_EQ(unhit, 0) << "player notes and hold pieces left unhit";
+    EXPECT_EQ(unsung, 0) << "opponent notes and hold pieces left unsung";
+
+    if (c.story && c.playlist.size() > 1) {
+        EXPECT_EQ(record.exit, PlayState::SongExit::NextSong);
+        EXPECT_NE(PlayState::current(), nullptr) << "the run goes on to the week's next song";
+        EXPECT_EQ(Paths::toSongPath(PlayState::SONG.song()), Paths::toSongPath(c.playlist[1]));
+        EXPECT_EQ(PlayState::storyPlaylist,
+                  std::vector<std::string>(c.playlist.begin() + 1, c.playlist.end()));
+        return;
+    }
+    const bool toCredits = c.story && folder == "l4st-b3ll";
+    EXPECT_EQ(record.exit,
+              toCredits ? PlayState::SongExit::Credits : PlayState::SongExit::MainMenu);
+    if (toCredits)
+        EXPECT_NE(dynamic_cast<CreditsState*>(flixel::FlxG::state), nullptr);
+    else
+        EXPECT_NE(dynamic_cast<MainMenuState*>(flixel::FlxG::state), nullptr);
     ASSERT_TRUE(flixel::FlxG::sound.music);
     EXPECT_TRUE(flixel::FlxG::sound.music->playing());
     EXPECT_EQ(flixel::FlxG::sound.music->sound(), Paths::musicSound("menumusic"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedChartTest, testing::ValuesIn(shippedCharts()));
+
+// The table is read when the program starts; a reader that found no week would leave it empty
+// and every case above silently unrun.
+using ShippedChartListTest = testing_support::GameTest;
+
+TEST_F(ShippedChartListTest, TheEditionsSongIsListedOnEveryDifficultyForBothStarts) {
+    std::vector<std::string> edition;
+    for (const ShippedChart& c : shippedCharts())
+        if (c.song() == "l4st-b3ll")
+            edition.push_back(c.difficultyName + (c.story ? " story run" : " free play"));
+    EXPECT_EQ(edition,
+              (std::vector<std::string>{"Easy story run", "Easy free play", "Normal story run",
+                                        "Normal free play", "Hard story run", "Hard free play"}));
 }
 
 }  // namespace
