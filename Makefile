@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 # ON or OFF to switch the sanitizers of $(BUILD); left as configured when empty.
 SANITIZE ?=
 
-.PHONY: deps configure build build-game run test bench dev sanitize format clean
+.PHONY: deps configure build build-game run test test-fast bench dev sanitize format clean
 
 deps:
 	scripts/install-deps
@@ -30,6 +30,11 @@ run: build-game
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The edit loop's run: every test but those labelled slow (the asset builds, the real-window
+# runs under Xvfb, the build as another project's subdirectory).
+test-fast: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --label-exclude slow
 
 # Runs every benchmark even after a failure, then fails naming the ones that did.
 bench: build
