@@ -133,4 +133,7 @@ void FlxG::resetAll() {
 
 }  // namespace flixel
 
-BVP_ENGINE_RESET(FlxG, [] { flixel::FlxG::resetAll(); });
+namespace {
+[[maybe_unused]] const bool processResetOfFlxG = process::registerReset(
+    "FlxG", [] { flixel::FlxG::resetAll(); }, process::Stage::Framework);
+}

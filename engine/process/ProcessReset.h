@@ -17,8 +17,11 @@ namespace process {
 
 using Reset = std::function<void()>;
 
-// Resets of a stage run before those of any later stage, whatever order files registered in.
-enum class Stage { Engine, Game };
+// Resets of a stage run before those of any later stage, whatever order files registered in
+// (the engine's floors are libraries of their own in the developer build, whose statics start
+// lowest floor first). The framework's hub (FlxG) goes first: its states, cameras and sounds
+// use the engine's lower globals. Then the rest of the engine, then the game.
+enum class Stage { Framework, Engine, Game };
 
 // Registers `reset` under `name`; returns true so that a namespace-scope constant can hold the
 // registration. A name registered twice keeps its first reset.

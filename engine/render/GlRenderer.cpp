@@ -1,5 +1,4 @@
 #include <render/GlRenderer.h>
-#include <render/GlShaderPrograms.h>
 
 #include <Log.h>
 
@@ -177,9 +176,15 @@ bool GlRenderer::init(void* (*getProcAddress)(const char* name), std::string& er
     return true;
 }
 
+signals::FlxSignal<const GlFunctions&>& GlRenderer::contextEnding() {
+    // Never destroyed: a renderer held in a static may go at exit after every later static.
+    static auto* signal = new signals::FlxSignal<const GlFunctions&>;
+    return *signal;
+}
+
 GlRenderer::~GlRenderer() {
     // Programs linked for run-time shaders belong to this context.
-    GlShaderPrograms::forget(gl_);
+    contextEnding().dispatch(gl_);
     // Textures that outlive us must not reach back; their GL names go with the context.
     white_.reset();
     self_.reset();

@@ -21,6 +21,7 @@
 
 #include <render/GlFunctions.h>
 #include <render/Renderer.h>
+#include <signals/FlxSignal.h>
 
 #include <memory>
 #include <string>
@@ -63,6 +64,10 @@ public:
     static std::unique_ptr<GlRenderer> create(void* (*getProcAddress)(const char* name),
                                               std::string& error);
     ~GlRenderer() override;
+
+    // Told as a renderer goes, before its context does: whatever keeps GL objects of that
+    // context (the display list's linked shader programs) lets go of them there.
+    static signals::FlxSignal<const GlFunctions&>& contextEnding();
 
     const char* name() const override { return "opengl"; }
 

@@ -8,8 +8,8 @@
 #include <Log.h>
 #include <backend/SdlBackend.h>
 #include <flixel/addons/display/FlxRuntimeShader.h>
+#include <openfl/display/GlShaderPrograms.h>
 #include <render/GlRenderer.h>
-#include <render/GlShaderPrograms.h>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class ShaderPixels : public testing_support::GlWindowTest {
 protected:
     static void TearDownTestSuite() {
         if (gl_)
-            render::GlShaderPrograms::forget(gl_->functions());
+            openfl::display::GlShaderPrograms::forget(gl_->functions());
         GlWindowTest::TearDownTestSuite();
     }
 
@@ -230,7 +230,7 @@ TEST_F(ShaderPixels, DreamyShiftsEachRowBySineOfItsHeight) {
 
 TEST_F(ShaderPixels, IdenticalTextsLinkOneProgram) {
     ColorSwap a, b;
-    auto& programs = render::GlShaderPrograms::of(gl_->functions());
+    auto& programs = openfl::display::GlShaderPrograms::of(gl_->functions());
     const GLuint pa = programs.programFor(*a.shader);
     EXPECT_NE(pa, 0u);
     EXPECT_EQ(programs.programFor(*b.shader), pa);
@@ -262,7 +262,7 @@ TEST_F(ShaderPixels, ACompileErrorIsTracedAndTheSpriteDrawsPlain) {
         std::string("#pragma header\nvoid main() { gl_FragColor = nonsense; }\n"));
     auto out = draw({0xFFFF0000}, 1, 1, &broken);
     EXPECT_TRUE(capture.contains("Error compiling fragment shader"));
-    EXPECT_TRUE(capture.contains("engine/render/GlShaderPrograms.cpp:"));
+    EXPECT_TRUE(capture.contains("engine/openfl/display/GlShaderPrograms.cpp:"));
     EXPECT_TRUE(near(out[0], 0xFFFF0000));
     // It is not tried again on the next draw.
     capture.clear();

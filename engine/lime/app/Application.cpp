@@ -57,14 +57,14 @@ void Application::quit(int code) {
     quitRequested_ = true;
 }
 
-flixel::util::FlxSubscription Application::addEventHook(
+signals::FlxSubscription Application::addEventHook(
     std::function<void(const backend::Event&)> hook) {
     return eventHooks_.add([hook = std::move(hook)](const backend::Event& event) {
         dispatchGuarded([&] { hook(event); });
     });
 }
 
-flixel::util::FlxSubscription Application::addFrameHook(std::function<void()> hook) {
+signals::FlxSubscription Application::addFrameHook(std::function<void()> hook) {
     return frameHooks_.add([hook = std::move(hook)] { dispatchGuarded(hook); });
 }
 

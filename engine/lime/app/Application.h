@@ -9,9 +9,9 @@
 // listeners once; with none, the loop ends with exit code 1.
 
 #include <backend/Backend.h>
-#include <flixel/util/FlxSignal.h>
 #include <lime/ui/Window.h>
 #include <lime/utils/Preloader.h>
+#include <signals/FlxSignal.h>
 
 #include <cstdint>
 #include <functional>
@@ -55,9 +55,9 @@ public:
     // Every backend event of a frame goes through these, in order, before the window sees it
     // (input devices hook in here). The hook stays while its token lives; an error escaping
     // one hook reaches the uncaught-error listeners and the next hook still runs.
-    flixel::util::FlxSubscription addEventHook(std::function<void(const backend::Event&)> hook);
+    signals::FlxSubscription addEventHook(std::function<void(const backend::Event&)> hook);
     // Runs at the start of each frame, before its events (input snapshots).
-    flixel::util::FlxSubscription addFrameHook(std::function<void()> hook);
+    signals::FlxSubscription addFrameHook(std::function<void()> hook);
 
 private:
     void handleEvent(const backend::Event& event);
@@ -70,8 +70,8 @@ private:
     double lastTick_ = 0;
     double lastFrameTime_ = 0;
     std::vector<backend::Event> events_;
-    flixel::util::FlxSignal<const backend::Event&> eventHooks_;
-    flixel::util::FlxSignal<> frameHooks_;
+    signals::FlxSignal<const backend::Event&> eventHooks_;
+    signals::FlxSignal<> frameHooks_;
 };
 
 }  // namespace lime::app

@@ -12,7 +12,7 @@ void Preloader::addLibraryName(const std::string& name) {
         names_.push_back(name);
 }
 
-flixel::util::FlxSubscription Preloader::onComplete(std::function<void()> listener) {
+signals::FlxSubscription Preloader::onComplete(std::function<void()> listener) {
     return listeners_.add(std::move(listener));
 }
 

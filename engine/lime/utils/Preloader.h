@@ -2,7 +2,7 @@
 // Loads the named asset libraries, in the order given, then reports completion. Loading is
 // synchronous: load() returns once every library was tried and the completion listeners ran.
 
-#include <flixel/util/FlxSignal.h>
+#include <signals/FlxSignal.h>
 
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ class Preloader {
 public:
     void addLibraryName(const std::string& name);
     // The listener stays registered while the returned token lives.
-    flixel::util::FlxSubscription onComplete(std::function<void()> listener);
+    signals::FlxSubscription onComplete(std::function<void()> listener);
 
     // Loads each library (a library that cannot be loaded is named in `failed` and logged),
     // then calls the completion listeners once.
@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<std::string> names_;
-    flixel::util::FlxSignal<> listeners_;
+    signals::FlxSignal<> listeners_;
     bool complete_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "Shader.h"
 
 #include <StringTools.h>
-#include <render/GlShaderPrograms.h>
+#include <openfl/display/GlShaderPrograms.h>
 #include <render/ShaderProgramCache.h>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -235,11 +235,11 @@ void Shader::bindToField(const std::string& name, ShaderData::Entry entry) {
 }
 
 GLuint Shader::program(const render::GlFunctions& gl) {
-    return render::GlShaderPrograms::of(gl).programFor(*this);
+    return GlShaderPrograms::of(gl).programFor(*this);
 }
 
 void Shader::applyUniforms(const render::GlDrawState& state) {
-    render::GlShaderPrograms::of(*state.gl).applyUniforms(*this, state);
+    GlShaderPrograms::of(*state.gl).applyUniforms(*this, state);
 }
 
 bool Shader::thisHasField(const std::string&) {

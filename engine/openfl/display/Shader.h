@@ -5,7 +5,7 @@
 // The model needs no GL: parameters are found when the texts are set. On the first draw the GL
 // renderer asks program(), which fixes the final texts ("#pragma version" and "#pragma
 // precision" filled in), takes their program id from the context's cache and has the GL side
-// (render/GlShaderPrograms) compile that id once; applyUniforms then uploads the parameters.
+// (GlShaderPrograms) compile that id once; applyUniforms then uploads the parameters.
 
 #include <openfl/display/ShaderData.h>
 #include <openfl/display/ShaderInput.h>
@@ -84,7 +84,7 @@ public:
     // side looks them up again when it differs from programId().
     int locationsProgramId = -1;
 
-    // The GL renderer's side (render/GlShaderPrograms.cpp): the linked program of the final
+    // The GL renderer's side (GlShaderPrograms.cpp): the linked program of the final
     // texts on that context (0 when it cannot be built), and the parameters' upload.
     GLuint program(const render::GlFunctions& gl) override;
     void applyUniforms(const render::GlDrawState& state) override;

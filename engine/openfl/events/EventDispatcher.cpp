@@ -4,9 +4,8 @@
 
 namespace openfl::events {
 
-flixel::util::FlxSubscription EventDispatcher::addEventListener(const std::string& type,
-                                                                Listener listener, bool,
-                                                                int priority) {
+signals::FlxSubscription EventDispatcher::addEventListener(const std::string& type,
+                                                           Listener listener, bool, int priority) {
     auto entry = std::make_shared<Entry>(Entry{type, priority, std::move(listener)});
     auto& entries = list_->entries;
     // Keep higher priorities first and equal priorities in the order added.
@@ -15,7 +14,7 @@ flixel::util::FlxSubscription EventDispatcher::addEventListener(const std::strin
     entries.insert(at, entry);
     std::weak_ptr<List> weakList = list_;
     std::weak_ptr<Entry> weakEntry = entry;
-    return flixel::util::FlxSubscription([weakList, weakEntry] {
+    return signals::FlxSubscription([weakList, weakEntry] {
         auto entry = weakEntry.lock();
         if (!entry)
             return;

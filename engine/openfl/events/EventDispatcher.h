@@ -5,8 +5,8 @@
 // then in the order added. One added during a dispatch is first called by the next dispatch;
 // one removed during a dispatch is not called again, not even by that one.
 
-#include <flixel/util/FlxSubscription.h>
 #include <openfl/events/Event.h>
+#include <signals/FlxSubscription.h>
 
 #include <functional>
 #include <memory>
@@ -24,8 +24,8 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher() = default;
 
-    flixel::util::FlxSubscription addEventListener(const std::string& type, Listener listener,
-                                                   bool useCapture = false, int priority = 0);
+    signals::FlxSubscription addEventListener(const std::string& type, Listener listener,
+                                              bool useCapture = false, int priority = 0);
     bool hasEventListener(const std::string& type) const;
     // Runs the listeners of event.type; false when the default was prevented.
     virtual bool dispatchEvent(Event& event);

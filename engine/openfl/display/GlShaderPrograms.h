@@ -19,37 +19,38 @@
 #include <string>
 #include <vector>
 
-namespace openfl::display {
-class Shader;
+namespace render {
+struct GlDrawState;
 }
 
-namespace render {
+namespace openfl::display {
 
-struct GlDrawState;
+class Shader;
 
 class GlShaderPrograms {
 public:
     // The programs of the context these entry points belong to (made on first use).
-    static GlShaderPrograms& of(const GlFunctions& gl);
-    // Deletes a context's programs: call before its renderer (and context) goes away, at any
-    // time up to the end of the process (the registry of contexts is never destroyed). (A
-    // context that went without it is noticed and its programs dropped on the next use.)
-    static void forget(const GlFunctions& gl);
+    static GlShaderPrograms& of(const render::GlFunctions& gl);
+    // Deletes a context's programs. Its renderer has it called as it goes (through
+    // render::GlRenderer::contextEnding); it may be called earlier, at any time up to the end
+    // of the process (the registry of contexts is never destroyed). (A context that went
+    // without it is noticed and its programs dropped on the next use.)
+    static void forget(const render::GlFunctions& gl);
 
-    ShaderProgramCache& cache() { return cache_; }
+    render::ShaderProgramCache& cache() { return cache_; }
 
     // The linked program for the shader's final texts, built on first use; 0 when it does not
     // compile or link (traced once, and not tried again).
-    GLuint programFor(openfl::display::Shader& shader);
+    GLuint programFor(Shader& shader);
 
     // Looks up the shader's locations when its program changed, then uploads its values.
-    void applyUniforms(openfl::display::Shader& shader, const GlDrawState& state);
+    void applyUniforms(Shader& shader, const render::GlDrawState& state);
 
     // Compiles and links two texts; 0 on failure. Every non-empty log is traced.
-    static GLuint build(const GlFunctions& gl, const std::string& vertexText,
+    static GLuint build(const render::GlFunctions& gl, const std::string& vertexText,
                         const std::string& fragmentText);
 
-    explicit GlShaderPrograms(const GlFunctions& gl) : gl_(gl) {}
+    explicit GlShaderPrograms(const render::GlFunctions& gl) : gl_(gl) {}
 
 private:
     struct Built {
@@ -57,10 +58,10 @@ private:
         GLuint program = 0;
     };
 
-    const GlFunctions& gl_;
+    const render::GlFunctions& gl_;
     void* context_ = nullptr;  // the window system's context they were made on
-    ShaderProgramCache cache_;
+    render::ShaderProgramCache cache_;
     std::vector<Built> built_;
 };
 
-}  // namespace render
+}  // namespace openfl::display

@@ -1,4 +1,4 @@
-#include <render/GlShaderPrograms.h>
+#include <openfl/display/GlShaderPrograms.h>
 
 #include <Log.h>
 #include <openfl/display/Shader.h>
@@ -11,12 +11,15 @@
 #include <set>
 #include <string_view>
 
-namespace render {
+namespace openfl::display {
+
+using render::GlDrawState;
+using render::GlFunctions;
+using render::ShaderProgramCache;
+
 namespace {
 
-using ShaderModel = openfl::display::Shader;
-using openfl::display::ShaderParameter;
-using openfl::display::ShaderParameterType;
+using ShaderModel = Shader;
 
 std::vector<std::unique_ptr<GlShaderPrograms>>& registry() {
     // Never destroyed: a renderer forgets its programs here when it goes, and one held in a
@@ -191,6 +194,12 @@ void uploadConstantInput(const GlFunctions& gl, const ShaderParameter<float>& p)
 GlShaderPrograms& GlShaderPrograms::of(const GlFunctions& gl) {
     // A renderer made where a dead one lived has the same entry points' address but another
     // context: its programs start afresh (the old ones died with their context).
+    // The renderer cannot name this layer: it says when a context ends.
+    static const bool hooked = [] {
+        render::GlRenderer::contextEnding().add(&GlShaderPrograms::forget).release();
+        return true;
+    }();
+    (void)hooked;
     void* const context = SDL_GL_GetCurrentContext();
     auto& all = registry();
     for (auto it = all.begin(); it != all.end(); ++it) {
@@ -315,4 +324,4 @@ void GlShaderPrograms::applyUniforms(openfl::display::Shader& shader, const GlDr
     }
 }
 
-}  // namespace render
+}  // namespace openfl::display

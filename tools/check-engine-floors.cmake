@@ -1,0 +1,53 @@
+# Fails when a file of an engine floor includes a header of a floor above its own, or lies in a
+# folder that is on no floor (each floor builds only the folders it names).
+#
+#   cmake "-DFLOORS=<floor>: <folder>...;..." -DENGINE=<engine folder> -P check-engine-floors.cmake
+#
+# FLOORS lists the floors from the ground up; the folder "." stands for the files directly in
+# the engine folder.
+set(height 0)
+foreach(entry ${FLOORS})
+  string(REGEX MATCH "^([a-z_]+): *(.*)$" _ "${entry}")
+  set(floor ${CMAKE_MATCH_1})
+  string(REPLACE " " ";" folders "${CMAKE_MATCH_2}")
+  foreach(folder ${folders})
+    set(height_of_${folder} ${height})
+    set(floor_of_${folder} ${floor})
+  endforeach()
+  math(EXPR height "${height} + 1")
+endforeach()
+
+file(GLOB_RECURSE files ${ENGINE}/*.h ${ENGINE}/*.cpp)
+set(faults "")
+foreach(file ${files})
+  file(RELATIVE_PATH path ${ENGINE} ${file})
+  if(path MATCHES "^([^/]+)/")
+    set(folder ${CMAKE_MATCH_1})
+  else()
+    set(folder ".")
+  endif()
+  if(NOT DEFINED height_of_${folder})
+    list(APPEND faults "engine/${path}: the folder ${folder} is on no engine floor")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+>")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*$" "\\1" header "${line}")
+    if(NOT EXISTS ${ENGINE}/${header})
+      continue()  # a system or third-party header
+    endif()
+    if(header MATCHES "^([^/]+)/")
+      set(other ${CMAKE_MATCH_1})
+    else()
+      set(other ".")
+    endif()
+    if(DEFINED height_of_${other} AND height_of_${other} GREATER height_of_${folder})
+      set(where "${floor_of_${folder}} (${folder}) stands below ${floor_of_${other}} (${other})")
+      list(APPEND faults "engine/${path} includes <${header}>: ${where}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "The engine's floors are crossed the wrong way:\n  ${text}")
+endif()
