@@ -9,7 +9,6 @@
 #include "PlayState.h"
 #include "Rating.h"
 #include "Song.h"
-#include "StandInState.h"
 #include "CreditsState.h"
 #include "WeekData.h"
 
