@@ -189,8 +189,9 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
                  remove(sprite, true);
                  sprite->destroy();
              }}));
+        // Under the receptors and notes: in up-scroll they rise over the sign's place.
         if (tick == 3 && healthSign)
-            add(healthSign);
+            insertBelowStrums(healthSign);
     }
 
     if (notes) {

@@ -12,7 +12,6 @@
 #include "MenuItem.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
-#include "StandInState.h"
 #include "WeekData.h"
 
 #include "support/FakeAssets.h"
