@@ -35,16 +35,16 @@ std::optional<double> parseNumber(const std::string& text) {
     return value;
 }
 
-// A square button as tall as the field, its label centred on it.
-std::shared_ptr<FlxButton> squareButton(const std::string& sign, double side,
-                                        std::function<void()> onClick) {
+// A button `width` wide and as tall as the field, its label centred on it.
+std::shared_ptr<FlxButton> stepButton(const std::string& sign, double width, double height,
+                                      std::function<void()> onClick) {
     auto button = std::make_shared<FlxButton>(0, 0, sign, std::move(onClick));
-    button->setGraphicSize(side, side);
+    button->setGraphicSize(width, height);
     button->updateHitbox();
     // The stepper's group decides where it scrolls, like the field.
     button->scrollFactor.set(1, 1);
-    const double left = std::floor((side - button->label->width) / 2);
-    const double top = std::floor((side - button->label->height) / 2);
+    const double left = std::floor((width - button->label->width) / 2);
+    const double top = std::floor((height - button->label->height) / 2);
     button->labelOffsets = {math::FlxPoint(left, top), math::FlxPoint(left, top),
                             math::FlxPoint(left, top + 1)};
     return button;
@@ -67,11 +67,11 @@ FlxUINumericStepper::FlxUINumericStepper(double x, double y, double stepSize, do
     text_field = std::make_shared<FlxUIInputText>(0, 0, FIELD_WIDTH, "", 8);
     // Its edits are the stepper's business: only the committed value is reported.
     text_field->broadcastToFlxUI = false;
-    const double side = text_field->height;
-    button_plus = squareButton("+", side, [this] { step(stepSize_); });
-    button_minus = squareButton("-", side, [this] { step(-stepSize_); });
+    const double height = text_field->height;
+    button_plus = stepButton("+", BUTTON_WIDTH, height, [this] { step(stepSize_); });
+    button_minus = stepButton("-", BUTTON_WIDTH, height, [this] { step(-stepSize_); });
     button_plus->x = FIELD_WIDTH + 1;
-    button_minus->x = FIELD_WIDTH + 1 + side + 1;
+    button_minus->x = FIELD_WIDTH + 1 + BUTTON_WIDTH + 1;
     add(text_field);
     add(button_plus);
     add(button_minus);
