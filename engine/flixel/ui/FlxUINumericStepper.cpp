@@ -50,6 +50,17 @@ std::shared_ptr<FlxButton> stepButton(const std::string& sign, double width, dou
     return button;
 }
 
+// A sum of decimal steps carries the rounding of binary fractions (0.1 added six times to 1 is
+// 1.6000000000000005), which would reach the files the editors write. Drift is a few units in
+// the last place, so a sum that close to a number of nine decimals is taken as that number; a
+// step that is no such number (a sustain step of 57.692307692307693) keeps all its digits.
+double withoutDrift(double value) {
+    if (!(std::abs(value) < 1e6))
+        return value;
+    const double rounded = std::round(value * 1e9) / 1e9;
+    return std::abs(rounded - value) <= 1e-12 * std::max(1.0, std::abs(value)) ? rounded : value;
+}
+
 }  // namespace
 
 FlxUINumericStepper::FlxUINumericStepper(double x, double y, double stepSize, double defaultValue,
@@ -106,7 +117,7 @@ void FlxUINumericStepper::show() {
 }
 
 void FlxUINumericStepper::step(double by) {
-    changedByUser(value_ + by);
+    changedByUser(withoutDrift(value_ + by));
 }
 
 void FlxUINumericStepper::commitTyped() {
