@@ -39,6 +39,29 @@ TEST_F(ChartEditorTest, WithoutAChartTheEditorMakesTheTestChartWithTwoSections) 
     EXPECT_EQ(state._song.stage(), "stage");
 }
 
+TEST_F(ChartEditorTest, TheHelpLinesStartUnderTheTabBoxAndAllStayOnScreen) {
+    ChartingState& state = start(SongChart());
+    std::vector<const flixel::text::FlxText*> pieces;
+    for (const auto& member : state.members) {
+        const auto* text = dynamic_cast<const flixel::text::FlxText*>(member.get());
+        if (text && text->scrollFactor.y == 0 && text->x == state.UI_box->x)
+            pieces.push_back(text);
+    }
+    // 14 lines, with a piece of two tabs between each two.
+    ASSERT_EQ(pieces.size(), 27u);
+    EXPECT_EQ(pieces[0]->text(), "W/S or Mouse Wheel - Change Conductor's strum time\r");
+    EXPECT_EQ(pieces[22]->text(), "Enter - Play your chart\r");
+    EXPECT_EQ(pieces[26]->text(), "Space - Stop/Resume song");
+    // 8 under the box: its 20 pixels of tabs and 400 of panel.
+    EXPECT_DOUBLE_EQ(pieces[0]->y, state.UI_box->y + state.UI_box->height + 8);
+    const double pitch = pieces[1]->y - pieces[0]->y;
+    EXPECT_GT(pitch, 9);  // lines 18 pixels apart or more still read apart
+    EXPECT_LE(pitch, 12);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_NEAR(pieces[i]->y - pieces[i - 1]->y, pitch, 1e-9) << i;
+    EXPECT_LE(pieces.back()->y + pieces.back()->height, FlxG::height);
+}
+
 TEST_F(ChartEditorTest, ComingBackToTheSameSongOpensItsSectionAndAddsOneMore) {
     ChartingState& first = start(chart(Dynamic::array({section(), section(), section()})));
     EXPECT_EQ(first._song.sectionCount(), 4u);

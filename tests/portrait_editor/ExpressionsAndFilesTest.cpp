@@ -223,6 +223,21 @@ TEST_F(PortraitFiles, AnAcceptedFileIsTakenAtOnceAndSavedBackWhole) {
     EXPECT_TRUE(log.contains("Successfully saved file."));
 }
 
+TEST_F(PortraitFiles, APortraitWithoutAScaleShowsAtItsSheetsSizeAsTheDialogueBoxShowsIt) {
+    auto& state = editor();
+    load("Elder.json", kElder);
+    EXPECT_NEAR(state.character->scale.x, 0.7 * 0.5, 0.01);
+    load("Plain.json", R"({"image": "rival", "dialogue_pos": "left",
+        "animations": [{"anim": "laugh", "loop_name": "Rival laugh", "idle_name": "Rival laugh"}]})");
+    ASSERT_TRUE(log.contains("Successfully loaded file: Plain"));
+    for (const auto* sprite :
+         {state.character.get(), state.ghostLoop.get(), state.ghostIdle.get()}) {
+        EXPECT_DOUBLE_EQ(sprite->scale.x, 1);
+        EXPECT_DOUBLE_EQ(sprite->width, sprite->frameWidth);
+    }
+    EXPECT_FALSE(record().has("scale"));
+}
+
 TEST_F(PortraitFiles, AFileWithoutASideOrNotJsonIsRefusedAndTheRecordStays) {
     const Dynamic before = record();
     load("noside.json", R"({"image": "rival", "animations": []})");
