@@ -3,14 +3,15 @@
 
 #include "ChartSection.h"
 #include "ClientPrefs.h"
+#include "Conductor.h"
 #include "CoolUtil.h"
+#include "CreditsState.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Rating.h"
 #include "Song.h"
 #include "StandInState.h"
-#include "CreditsState.h"
 #include "WeekData.h"
 
 #include <flixel/FlxG.h>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,7 +36,9 @@ struct Tally {
     PlayState::SongExit exit = PlayState::SongExit::None;
 };
 
-TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCredits) {
+// The edition's story run of the song on the hard chart, from the countdown on (the opening
+// video is the cutscene kit's business), played by the bot.
+void setUpStoryRunByTheBot() {
     // The game preloads every library at start-up; the song's stage and audio are in two.
     for (const char* library : {"hallway", "songs"})
         ASSERT_NE(lime::utils::Assets::loadLibrary(library), nullptr) << library;
@@ -48,9 +52,14 @@ TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCre
     PlayState::storyWeek = int(week - WeekData::weeksList.begin());
     CoolUtil::difficulties = CoolUtil::defaultDifficulties;
     PlayState::storyDifficulty = 2;
-    // The opening video is the cutscene kit's business; this run starts at the countdown.
     PlayState::seenCutscene = true;
     ClientPrefs::gameplaySettings.set("botplay", true);
+}
+
+TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCredits) {
+    setUpStoryRunByTheBot();
+    if (HasFatalFailure())
+        return;
 
     int playerHeads = 0;
     for (std::size_t i = 0; i < PlayState::SONG.sectionCount(); ++i) {
@@ -88,5 +97,53 @@ TEST_F(SongPlayThroughTest, BotplayOfTheHardChartIsAllSicksAndEndsTheRunAtTheCre
     EXPECT_TRUE(flixel::FlxG::sound.music->playing());
     EXPECT_EQ(flixel::FlxG::sound.music->sound(), Paths::musicSound("menumusic"));
 }
+
+// The voices and the music start together and stay together, and the song position, which runs
+// on the frames' time, never has to be put back on the music: a steady output keeps the same
+// time.
+class SongSyncTest : public SongPlayThroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SongSyncTest, VoicesStayOnTheMusicAndTheSongNeverResyncs) {
+    setUpStoryRunByTheBot();
+    if (HasFatalFailure())
+        return;
+    HeadlessGame game(
+        [] { return LoadingState::getNextState(std::make_shared<PlayState>(), true); });
+    flixel::FlxG::updateFramerate = flixel::FlxG::drawFramerate = GetParam();
+
+    double lastPosition = 0, worstApart = 0, worstBehind = 0, worstJump = 0, playedMs = 0;
+    bool playing = false, ended = false;
+    const bool done = game.runUntil(
+        [&] {
+            PlayState* play = PlayState::current();
+            if (!play)
+                return ended;
+            const auto& music = flixel::FlxG::sound.music;
+            const bool now = !play->startingSong && !play->endingSong && music &&
+                             music->playing() && play->vocals && play->vocals->playing();
+            if (now) {
+                worstApart = std::max(worstApart, std::abs(play->vocals->time() - music->time()));
+                worstBehind =
+                    std::max(worstBehind, std::abs(Conductor::songPosition - music->time()));
+                if (playing) {
+                    const double step = Conductor::songPosition - lastPosition;
+                    worstJump = std::max(worstJump, std::abs(step - flixel::FlxG::elapsed * 1000));
+                    playedMs += step;
+                }
+            }
+            ended = ended || play->endingSong;
+            playing = now;
+            lastPosition = Conductor::songPosition;
+            return false;
+        },
+        GetParam() * 60 * 4);
+    ASSERT_TRUE(done);
+    EXPECT_GT(playedMs, 100000) << "the song played through";
+    EXPECT_LE(worstApart, 1.0) << "ms between the voices and the music";
+    EXPECT_LE(worstBehind, 1.0) << "ms between the song position and the music";
+    EXPECT_LT(worstJump, 1e-6) << "ms the song position was moved by a resync";
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdatesASecond, SongSyncTest, ::testing::Values(60, 144));
 
 }  // namespace
