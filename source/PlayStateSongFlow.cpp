@@ -284,11 +284,15 @@ void PlayState::setSongTime(double time) {
         music->play();
     }
     if (vocals) {
-        if (Conductor::songPosition <= vocals->length()) {
+        const bool within = Conductor::songPosition <= vocals->length();
+        if (within) {
             vocals->setTime(time);
             vocals->setPitch(playbackRate_);
         }
         vocals->play();
+        // Whenever the mixer takes the two moves, the voices land on the music's sample.
+        if (within && music)
+            vocals->alignTo(*music);
     }
     Conductor::songPosition = time;
     songTime = time;

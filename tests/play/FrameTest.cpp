@@ -286,6 +286,9 @@ TEST_F(FrameTest, VoicesStartAndResyncOnTheMusicsSampleWhileADevicePlays) {
         SteadyDevice::settle();
         EXPECT_LE(apart(), 1.0) << "ms between the voices and the music after resync " << k;
     }
+    play.setSongTime(1500);  // the pause menu's skip
+    SteadyDevice::settle();
+    EXPECT_LE(apart(), 1.0) << "ms between the voices and the music after a skip";
 }
 
 }  // namespace
