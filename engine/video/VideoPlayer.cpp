@@ -85,7 +85,10 @@ std::string VideoPlayer::stuck() {
         lastPlayed_ = played;
         lastProgress_ = playedFor_;
     }
-    const auto seconds = [](double s) { return std::to_string(int(std::lround(s * 10)) / 10.0); };
+    const auto seconds = [](double s) {
+        const long tenths = std::lround(s * 10);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    };
     if (length > 0 && played > length + kOverrunSeconds)
         return "ran past its length of " + seconds(length) + " s";
     if (playedFor_ - lastProgress_ >= kStallSeconds && playedFor_ >= length + kStallSeconds)
