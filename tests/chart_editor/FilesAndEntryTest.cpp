@@ -156,8 +156,7 @@ TEST_F(ChartEditorTest, AMissingAutosaveOrChartFileIsReportedAndTheChartStays) {
 
 TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
     testing_support::FakeAssets files;
-    const auto folder = std::filesystem::current_path();
-    std::filesystem::current_path(files.root());
+    files.useAsRoot();
     auto chartText = [](const std::string& name) {
         return R"({"song": {"song": ")" + name +
                R"(", "bpm": 120, "notes": [], "events": [], "player1": "hero",
@@ -173,7 +172,6 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
         state.loadJson("Hopscotch");
         EXPECT_EQ(PlayState::SONG.song(), song) << "difficulty " << difficulty;
     }
-    std::filesystem::current_path(folder);
 }
 
 TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {

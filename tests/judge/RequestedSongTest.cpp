@@ -6,9 +6,9 @@
 #include "StandInState.h"
 
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <lime/utils/Assets.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -21,9 +21,9 @@ protected:
         JudgeTest::TearDown();
     }
 
-    // The first screen of a game started in the asset root, as `make run` starts it.
+    // The first screen of a game started with a song asked for, over the built charts.
     void runStandIn(const char* song) {
-        std::filesystem::current_path(BVP_ASSET_ROOT);
+        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         setenv("BVP_PLAY_SONG", song, 1);
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         game_ = std::make_unique<HeadlessGame>([] { return std::make_shared<StandInState>(); });
