@@ -70,6 +70,8 @@ public:
     void destroy() override;
     void getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic& data,
                   const std::vector<Dynamic>& params) override;
+    // A fresh editor, so reloading a chart restarts it however it was opened.
+    std::shared_ptr<flixel::FlxState> makeFresh() const override;
 
     // ------------------------------------------------------------------ data
     std::map<int, std::string> noteTypeIntMap;

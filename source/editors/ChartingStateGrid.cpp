@@ -13,10 +13,10 @@
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
+#include <lime/utils/Assets.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,11 +42,12 @@ std::shared_ptr<FlxSprite> block(double x, double y, int width, int height, uint
     return sprite;
 }
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+// The text of a data file (lime::utils::Assets::dataFile); null when it is missing.
+std::optional<std::string> readTextFile(const std::string& path) {
+    const std::optional<std::string> onDisk = lime::utils::Assets::dataFile(path);
+    if (!onDisk)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(*onDisk, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream text;

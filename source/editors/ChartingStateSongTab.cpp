@@ -18,11 +18,11 @@
 #include <flixel/ui/FlxButton.h>
 #include <flixel/ui/FlxUI.h>
 #include <flixel/ui/FlxUICheckBox.h>
+#include <lime/utils/Assets.h>
 #include <openfl/utils/AssetType.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 using flixel::FlxG;
@@ -72,8 +72,7 @@ void ChartingState::loadEventsFile() {
     const std::string path =
         Paths::getPath("data/" + name + "/events.json", openfl::utils::AssetType::TEXT);
     // The loader reads the disk, so the disk is what says whether there is a file.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!lime::utils::Assets::dataFile(path))
         return;
     // Read first: a file that cannot be read must not cost the chart its events.
     Dynamic events;

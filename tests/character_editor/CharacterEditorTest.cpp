@@ -70,8 +70,7 @@ const char* const kEerie = R"({
 class CharacterEditorTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         useGameSize();
         files_.addSparrow("default", "eeriesheet",
                           numbered("Eerie idle", 4) + std::vector<std::string>{"Eerie left0000"});
@@ -99,10 +98,7 @@ protected:
         files_.addImage("default", "flixel/images/cursorCross.png", 32, 32);
         files_.addSound("default", "music/menumusic.ogg");
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
 
     CharacterEditorState& open(const std::string& name, bool toPlay = false) {
         game = std::make_unique<HeadlessGame>(
@@ -149,7 +145,6 @@ protected:
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
     CharacterEditorState* editor = nullptr;
-    std::filesystem::path previousDir_;
 };
 
 TEST_F(CharacterEditorTest, TheSceneOfAnOpponentComesFromItsFile) {

@@ -7,6 +7,7 @@
 #include "CoolUtil.h"
 #include "HealthIcon.h"
 #include "editors/EditorPlayState.h"
+#include "editors/EditorStates.h"
 #include "editors/MasterEditorMenu.h"
 
 #include <Log.h>
@@ -179,8 +180,7 @@ TEST_F(ChartEditorTest, AMissingAutosaveOrChartFileIsReportedAndTheChartStays) {
 
 TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
     testing_support::FakeAssets files;
-    const auto folder = std::filesystem::current_path();
-    std::filesystem::current_path(files.root());
+    files.useAsRoot();
     auto chartText = [](const std::string& name) {
         return R"({"song": {"song": ")" + name +
                R"(", "bpm": 120, "notes": [], "events": [], "player1": "hero",
@@ -196,7 +196,30 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
         state.loadJson("Hopscotch");
         EXPECT_EQ(PlayState::SONG.song(), song) << "difficulty " << difficulty;
     }
-    std::filesystem::current_path(folder);
+}
+
+TEST_F(ChartEditorTest, AReloadRestartsTheEditorOnTheChartHoweverItWasOpened) {
+    testing_support::FakeAssets files;
+    files.useAsRoot();
+    files.write("assets/data/hopscotch/hopscotch.json",
+                R"({"song": {"song": "from disk", "bpm": 120, "notes": [], "events": [],
+                    "player1": "hero", "player2": "rival", "speed": 1}})");
+    start(chart(Dynamic::array({section()})));
+    // As the editors menu opens it: a state handed over, with no way recorded to make another.
+    FlxG::switchState(editors::makeChartEditor());
+    game->frames(2);
+    auto* opened = dynamic_cast<ChartingState*>(FlxG::state);
+    ASSERT_NE(opened, nullptr);
+    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
+    PlayState::storyDifficulty = 1;
+    haxe::Log::Capture log;
+    opened->loadJson("Hopscotch");
+    game->runUntil([&] { return FlxG::state != opened; }, 120);  // the door shuts first
+    auto* reloaded = dynamic_cast<ChartingState*>(FlxG::state);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, opened) << "a fresh editor";
+    EXPECT_EQ(reloaded->_song.song(), "from disk");
+    EXPECT_FALSE(log.contains("cannot be made again"));
 }
 
 TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {

@@ -10,9 +10,9 @@
 
 #include <Log.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <lime/utils/Assets.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -25,9 +25,9 @@ protected:
         JudgeTest::TearDown();
     }
 
-    // The game's first screen, started in the asset root as `make run` starts it.
+    // The game's first screen, started with a song asked for, over the built charts.
     void startTitle(const char* song) {
-        std::filesystem::current_path(BVP_ASSET_ROOT);
+        lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
         setenv("BVP_PLAY_SONG", song, 1);
         game_ = std::make_unique<HeadlessGame>([] { return std::make_shared<TitleState>(); });
     }

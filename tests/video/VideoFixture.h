@@ -1,9 +1,10 @@
 #pragma once
-// What the video tests share: the generated clip, broken clips in a working folder the play
-// state's video paths resolve in, the process's thread count, and frames stepped at the real
-// pace (a video plays on the wall clock, whatever clock the game runs on).
+// What the video tests share: the generated clip, broken clips in a folder of the test's own,
+// the process's thread count, and frames stepped at the real pace (a video plays on the wall
+// clock, whatever clock the game runs on).
 
 #include "support/TempFolder.h"
+#include "support/WorkingFolder.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/tweens/FlxTween.h>
@@ -113,19 +114,7 @@ void gameFrame(State& state, double dt) {
     flixel::tweens::FlxTween::globalManager->update(dt);
 }
 
-// Makes a working folder current for the test's life: the play state's video paths
-// ("assets/videos/...") resolve inside it.
-class WorkingFolder {
-public:
-    WorkingFolder() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder_.path());
-    }
-    ~WorkingFolder() { std::filesystem::current_path(previous_); }
-    const testing_support::TempFolder& folder() const { return folder_; }
-
-private:
-    testing_support::TempFolder folder_;
-    std::filesystem::path previous_;
-};
+// A working folder of the test's own, where relative video paths handed to the player resolve.
+using testing_support::WorkingFolder;
 
 }  // namespace video_test
