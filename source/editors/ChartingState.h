@@ -258,6 +258,11 @@ public:
     std::vector<Dynamic> getNotes() const;
     // The current section's record.
     ChartSection currentSection() const { return _song.section(size_t(std::max(0, curSec))); }
+    // The section at `index` for writing. A record that is not an object (a file's null, number,
+    // text or list, which every reader takes as an empty section) is replaced first by a proper
+    // empty section with the flags it read as; a null view past the end of the chart.
+    ChartSection writableSection(int index);
+    ChartSection writableSection() { return writableSection(curSec); }
     // noteTypeMap and noteTypeIntMap from noteTypeList (the Note page's lists).
     void fillNoteTypeMaps();
 

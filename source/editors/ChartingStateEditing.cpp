@@ -6,6 +6,7 @@
 
 #include "Conductor.h"
 
+#include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/input/keyboard/FlxKeyboard.h>
@@ -17,6 +18,22 @@ using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
 
 namespace editors {
+
+namespace {
+
+// A section record with every field the editor writes, and no notes.
+Dynamic sectionRecord(double beats, const Dynamic& bpm, bool mustHit) {
+    return Dynamic::object({{"sectionBeats", beats},
+                            {"bpm", bpm},
+                            {"changeBPM", false},
+                            {"mustHitSection", mustHit},
+                            {"partnerSection", false},
+                            {"sectionNotes", Dynamic::array()},
+                            {"typeOfSection", 0},
+                            {"altAnim", false}});
+}
+
+}  // namespace
 
 int ChartingState::chartLane(const Note& note) const {
     int lane = note.noteData;
@@ -35,10 +52,11 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int> data
     const std::string typeName = noteTypeIntMap.count(noteType) ? noteTypeIntMap[noteType] : "";
 
     if (noteData > -1) {
-        Dynamic notes = currentSection().sectionNotes();
+        ChartSection section = writableSection();
+        Dynamic notes = section.sectionNotes();
         if (!notes.isArray()) {
             notes = Dynamic::array();
-            currentSection().data.set("sectionNotes", notes);
+            section.data.set("sectionNotes", notes);
         }
         notes.push(Dynamic::array({noteStrum, noteData, 0, typeName}));
         curSelectedNote = notes[notes.size() - 1];
@@ -183,14 +201,18 @@ void ChartingState::addSection(double sectionBeats) {
         notes = Dynamic::array();
         _song.data.set("notes", notes);
     }
-    notes.push(Dynamic::object({{"sectionBeats", sectionBeats},
-                                {"bpm", _song.data["bpm"]},
-                                {"changeBPM", false},
-                                {"mustHitSection", true},
-                                {"partnerSection", false},
-                                {"sectionNotes", Dynamic::array()},
-                                {"typeOfSection", 0},
-                                {"altAnim", false}}));
+    notes.push(sectionRecord(sectionBeats, _song.data["bpm"], true));
+}
+
+ChartSection ChartingState::writableSection(int index) {
+    ChartSection section = _song.section(size_t(std::max(0, index)));
+    if (index < 0 || size_t(index) >= _song.sectionCount() || section.data.isObject())
+        return section;
+    TRACE("Chart editor: section " + std::to_string(index) + " of the chart is " +
+          section.data.toString() + ", not a section; writing an empty one in its place");
+    section = ChartSection(sectionRecord(4, _song.data["bpm"], section.mustHitSection()));
+    _song.notes().set(size_t(index), section.data);
+    return section;
 }
 
 void ChartingState::clearEvents() {
@@ -199,8 +221,10 @@ void ChartingState::clearEvents() {
 }
 
 void ChartingState::clearSong() {
+    // A record that is not a section has no notes to clear.
     for (const Dynamic& section : _song.notes().items())
-        Dynamic(section).set("sectionNotes", Dynamic::array());
+        if (section.isObject())
+            Dynamic(section).set("sectionNotes", Dynamic::array());
     updateGrid();
 }
 
