@@ -205,6 +205,14 @@ public:
     std::shared_ptr<flixel::text::FlxText> zoomTxt;
 
     // ------------------------------------------------------------------ grid (Grid.cpp)
+    // The tempos the song page's and the section page's steppers take, bpm.
+    static constexpr double MIN_BPM = 1;
+    static constexpr double MAX_BPM = 400;
+    static constexpr double MAX_SECTION_BPM = 999;
+    // Brings the song's tempo, and each tempo change of a section, into those ranges (with a
+    // log line for each): a tempo of 0 or 1e-300 would put every time the editor works out, and
+    // every note placed, at infinity or nowhere.
+    void clampTempos();
     // Beats of a section; 4 for a missing section or one without a usable length.
     double getSectionBeats(int section) const;
     double getSectionBeats() const { return getSectionBeats(curSec); }

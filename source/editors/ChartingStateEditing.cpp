@@ -48,6 +48,12 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int> data
         strum ? *strum
               : getStrumTime(dummyArrow->y * (getSectionBeats() / 4), false) + sectionStartTime();
     const int noteData = data ? *data : int(std::floor((mouseWorldX() - GRID_SIZE) / GRID_SIZE));
+    // A time that is not a number would be saved as null: no note or event gets one.
+    if (!std::isfinite(noteStrum)) {
+        TRACE("Chart editor: no note placed, its time " + Dynamic::formatFloat(noteStrum) +
+              " ms is not a number");
+        return;
+    }
     const int noteType = type ? *type : currentType;
     const std::string typeName = noteTypeIntMap.count(noteType) ? noteTypeIntMap[noteType] : "";
 

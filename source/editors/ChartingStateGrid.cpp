@@ -8,6 +8,7 @@
 #include "HealthIcon.h"
 #include "Paths.h"
 
+#include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/addons/display/FlxGridOverlay.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
@@ -70,6 +71,31 @@ std::optional<std::string> healthIconOf(const std::string& name) {
 }
 
 }  // namespace
+
+void ChartingState::clampTempos() {
+    const Dynamic songBpm = _song.data["bpm"];
+    const double bpm = std::clamp(_song.bpm(), MIN_BPM, MAX_BPM);
+    if (bpm != songBpm.asFloat(-1)) {
+        TRACE("Chart editor: the chart's tempo " + songBpm.toString() + " is not one from " +
+              Dynamic::formatFloat(MIN_BPM) + " to " + Dynamic::formatFloat(MAX_BPM) +
+              " bpm; working at " + Dynamic::formatFloat(bpm));
+        _song.data.set("bpm", bpm);
+    }
+    for (size_t i = 0; i < _song.sectionCount(); ++i) {
+        ChartSection section = _song.section(i);
+        const auto sectionBpm = section.bpm();
+        // A tempo change to 0 or below is ignored by every reader: it stays as it is.
+        if (!section.changeBPM() || !sectionBpm || !(*sectionBpm > 0))
+            continue;
+        const double usable = std::clamp(*sectionBpm, MIN_BPM, MAX_SECTION_BPM);
+        if (usable == *sectionBpm)
+            continue;
+        TRACE("Chart editor: section " + std::to_string(i) + " changes the tempo to " +
+              Dynamic::formatFloat(*sectionBpm) + " bpm; working at " +
+              Dynamic::formatFloat(usable));
+        section.data.set("bpm", usable);
+    }
+}
 
 double ChartingState::getSectionBeats(int section) const {
     if (section < 0 || size_t(section) >= _song.sectionCount())

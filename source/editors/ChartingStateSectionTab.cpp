@@ -90,8 +90,8 @@ void ChartingState::addSectionUI() {
     check_changeBPM->name = "check_changeBPM";
     check_changeBPM->setChecked(sec.changeBPM());
 
-    stepperSectionBPM = std::make_shared<FlxUINumericStepper>(10, check_changeBPM->y + 20, 1,
-                                                              Conductor::bpm, 0, 999, 1);
+    stepperSectionBPM = std::make_shared<FlxUINumericStepper>(
+        10, check_changeBPM->y + 20, 1, Conductor::bpm, 0, MAX_SECTION_BPM, 1);
     stepperSectionBPM->setValue(check_changeBPM->checked() ? sec.bpm().value_or(0)
                                                            : Conductor::bpm);
     stepperSectionBPM->name = "section_bpm";

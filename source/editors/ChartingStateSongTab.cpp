@@ -131,7 +131,7 @@ void ChartingState::addSongUI() {
     auto clear_notes = redButton(320, clear_events->y + 30, "Clear notes",
                                  [this] { confirmThen([this] { clearSong(); }); });
 
-    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, 1, 400, 3);
+    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, MIN_BPM, MAX_BPM, 3);
     stepperBPM->setValue(Conductor::bpm);
     stepperBPM->name = "song_bpm";
     blockPressWhileTypingOnStepper.push_back(stepperBPM);

@@ -2,6 +2,9 @@
 // numbers past what the editor can place on its grid.
 
 #include "chart_editor/ChartEditorFixture.h"
+#include "editors/ChartEditorAudio.h"
+
+#include <Log.h>
 
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
@@ -117,4 +120,50 @@ TEST_F(ChartEditorTest, ScrollingOntoARecordThatIsNotASectionAddsNoSection) {
     game->frames(2);
     EXPECT_EQ(ChartingState::curSec, 1);
     EXPECT_EQ(state._song.sectionCount(), count);
+}
+
+TEST_F(ChartEditorTest, ATempoTheEditorCannotUseIsClampedAndEveryPlacedNoteHasATime) {
+    const struct {
+        Dynamic bpm;
+        double usable;
+    } cases[] = {{0, 1}, {0.01, 1}, {1e-300, 1}, {1e300, 400}, {"fast", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bpm.toString());
+        game.reset();
+        ChartingState::curSec = 0;
+        haxe::Log::Capture log;
+        // A song without an instrumental: the editor plays it over silence as long as the chart.
+        SongChart song = chart(Dynamic::array({section(), section(), section()}));
+        song.data.set("song", "Silent Song");
+        song.data.set("bpm", c.bpm);
+        ChartingState& state = start(song);
+        EXPECT_EQ(state.tempBpm, c.usable);
+        EXPECT_EQ(state._song.bpm(), c.usable);
+        EXPECT_TRUE(log.contains("Chart editor: the chart's tempo"));
+        EXPECT_LE(flixel::FlxG::sound.music->length(), editors::kMaxSilenceMs);
+
+        click(cellX(3), stepY(5));
+        click(cellX(0), stepY(6));
+        const Dynamic saved = haxe::Json::parse(state.getChartJson())["song"];
+        ASSERT_EQ(saved["notes"][0]["sectionNotes"].size(), 1u);
+        EXPECT_TRUE(saved["notes"][0]["sectionNotes"][0][0].isNumber());
+        ASSERT_EQ(saved["events"].size(), 1u);
+        EXPECT_TRUE(saved["events"][0][0].isNumber());
+    }
+}
+
+TEST_F(ChartEditorTest, ASectionTempoChangeTheEditorCannotUseIsClamped) {
+    Dynamic slow = section(), fast = section(), stop = section();
+    slow.set("changeBPM", true);
+    slow.set("bpm", 1e-300);
+    fast.set("changeBPM", true);
+    fast.set("bpm", 1e300);
+    stop.set("changeBPM", true);
+    stop.set("bpm", 0);
+    ChartingState& state = start(chart(Dynamic::array({slow, fast, stop})));
+    EXPECT_EQ(state._song.section(0).bpm(), 1);
+    EXPECT_EQ(state._song.section(1).bpm(), 999);
+    // Every reader ignores a change to 0.
+    EXPECT_EQ(state._song.section(2).bpm(), 0);
+    EXPECT_DOUBLE_EQ(state.sectionStartTime(2), 4 * 60000.0 / 1 + 4 * 60000.0 / 999);
 }
