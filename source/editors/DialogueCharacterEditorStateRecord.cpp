@@ -72,9 +72,7 @@ void DialogueCharacterEditorState::reloadCharacter() {
         sprite->setFrames(portraitFrames(portrait.image()));
         sprite->jsonFile = portrait;
         sprite->reloadAnimations();
-        const int width = int(sprite->width * DialogueCharacter::DEFAULT_SCALE * scale);
-        if (width > 0)
-            sprite->setGraphicSize(width);
+        sprite->applyScale(scale);
         sprite->updateHitbox();
     }
 

@@ -6,6 +6,7 @@
 
 #include <Log.h>
 
+#include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <haxe/Json.h>
@@ -166,4 +167,36 @@ TEST_F(ChartEditorTest, ASectionTempoChangeTheEditorCannotUseIsClamped) {
     // Every reader ignores a change to 0.
     EXPECT_EQ(state._song.section(2).bpm(), 0);
     EXPECT_DOUBLE_EQ(state.sectionStartTime(2), 4 * 60000.0 / 1 + 4 * 60000.0 / 999);
+}
+
+TEST_F(ChartEditorTest, NumbersPastTheGridAreDrawnWhereTheyPointAndSavedAsRead) {
+    // Each is drawn on the grid of its section, saved again as it came.
+    const struct {
+        const char* what;
+        Dynamic entry;
+    } cases[] = {
+        {"lane 1e9", Dynamic::array({100, 1e9, 0})},
+        {"lane -1e9", Dynamic::array({100, -1e9, 0})},
+        {"time 1e300", Dynamic::array({1e300, 1, 0})},
+        {"time -1e300", Dynamic::array({-1e300, 1, 0})},
+        {"sustain 1e300", Dynamic::array({100, 1, 1e300})},
+        {"sustain -1e300", Dynamic::array({100, 1, -1e300})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.reset();
+        ChartingState::curSec = 0;
+        const Dynamic entry = c.entry.deepCopy();
+        Dynamic long_ = section(Dynamic::array({entry}));
+        long_.set("sectionBeats", 1e6);  // the longest section a chart may have
+        ChartingState& state = start(chart(
+            Dynamic::array({long_}), Dynamic::array({Dynamic::array({1e300, Dynamic::array()})})));
+        for (int i = 0; i < 12; ++i)
+            tap(flixel::input::keyboard::FlxKey::X);  // to the closest zoom
+        ASSERT_EQ(state.curRenderedNotes->length(), 1);
+        const Note& drawn = *state.curRenderedNotes->members[0];
+        EXPECT_DOUBLE_EQ(drawn.x, 40 + 40 * entry[1].asFloat());
+        EXPECT_EQ(haxe::Json::parse(state.getChartJson())["song"]["notes"][0]["sectionNotes"][0],
+                  c.entry);
+    }
 }
