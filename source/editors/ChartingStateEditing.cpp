@@ -120,7 +120,7 @@ void ChartingState::selectNote(const Note& note) {
         for (const Dynamic& entry : currentSection().sectionNotes().items()) {
             if (entry.sameAs(curSelectedNote))
                 continue;
-            if (entry.size() > 2 && entry[0].asFloat() == note.strumTime &&
+            if (entry.isArray() && entry.size() > 2 && entry[0].asFloat() == note.strumTime &&
                 entry[1].asInt() == lane) {
                 curSelectedNote = entry;
                 break;
@@ -130,7 +130,8 @@ void ChartingState::selectNote(const Note& note) {
         for (const Dynamic& entry : _song.events().items()) {
             if (entry.sameAs(curSelectedNote))
                 continue;
-            if (entry[0].asFloat() == note.strumTime) {
+            // Only a list is an entry the pages can edit; anything else is left as it is.
+            if (entry.isArray() && entry[0].asFloat() == note.strumTime) {
                 curSelectedNote = entry;
                 curEventSelected = int(entry[1].size()) - 1;
                 break;

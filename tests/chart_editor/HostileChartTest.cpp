@@ -200,3 +200,17 @@ TEST_F(ChartEditorTest, NumbersPastTheGridAreDrawnWhereTheyPointAndSavedAsRead) 
                   c.entry);
     }
 }
+
+TEST_F(ChartEditorTest, AnEventEntryThatIsNotAListIsNeverSelected) {
+    for (const Dynamic& entry : {Dynamic(7), Dynamic("x"), Dynamic::object({})}) {
+        SCOPED_TRACE(entry.toString());
+        game.reset();
+        ChartingState::curSec = 0;
+        ChartingState& state = start(chart(Dynamic::array({section()}), Dynamic::array({entry})));
+        // Drawn as a marker at 0 ms; CONTROL selects what is under the mouse.
+        click(cellX(0), stepY(0), flixel::input::keyboard::FlxKey::CONTROL);
+        EXPECT_TRUE(state.curSelectedNote.isNull());
+        state.onInputTextChanged(ChartingState::TextField::StrumTime, "250");
+        EXPECT_EQ(state._song.events()[0], entry);
+    }
+}

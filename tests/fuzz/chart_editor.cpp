@@ -1,8 +1,8 @@
 // A chart (and, after a NUL byte, the song's events file) opened in the chart editor on a
-// headless game, edited as a user edits it and saved: a note placed with a click in the
-// current section and one in the next, the section copied and pasted onward, a mirror and a
-// swap; the saved chart and events must read back as a chart, and every note placed must have
-// been saved with a time.
+// headless game, edited as a user edits it and saved: a note and an event placed with clicks,
+// the section copied and pasted onward, the entry at the top of the event column selected and
+// its fields typed into, a mirror, a swap and a copy of the last section; the saved chart and
+// events must read back as a chart, and every note placed must have been saved with a time.
 
 #include "fuzz/support/FuzzSupport.h"
 
@@ -17,6 +17,7 @@
 #include <flixel/FlxGame.h>
 #include <flixel/FlxState.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
+#include <flixel/input/keyboard/FlxKey.h>
 #include <lime/app/Application.h>
 #include <openfl/Lib.h>
 #include <process/ProcessReset.h>
@@ -29,6 +30,7 @@
 namespace {
 
 using editors::ChartingState;
+using flixel::input::keyboard::FlxKey;
 
 // One game for every input; each input opens a new editor in it.
 struct Game {
@@ -66,6 +68,12 @@ struct Game {
         event.y = worldY - scroll.y;
         backend->inject(event);
         frames(1);
+    }
+    void key(int code, bool down) {
+        backend::Event event;
+        event.type = down ? backend::EventType::KeyDown : backend::EventType::KeyUp;
+        event.keyCode = code;
+        backend->inject(event);
     }
     // A click on the editor's world: the centre of a grid cell is (40 * column + 20, ...).
     void click(double worldX, double worldY) {
@@ -166,6 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     state->pasteSection(true, true);
     g.click(6 * 40 + 20, 1 * 40 + 20);  // lane 5, step 1
     checkPlacedTime(*state);
+    // CONTROL-click selects what is at the top of the event column; its fields are typed into.
+    g.key(FlxKey::CONTROL, true);
+    g.click(0 * 40 + 20, 0 * 40 + 20);
+    g.key(FlxKey::CONTROL, false);
+    state->onInputTextChanged(ChartingState::TextField::StrumTime, "250");
+    state->onInputTextChanged(ChartingState::TextField::EventValue1, "1");
+    state->changeNoteSustain(100);
     state->mirrorNotes();
     state->swapSection();
     state->copyLastSection(1);
