@@ -145,6 +145,7 @@ void ChartingState::create() {
         _song.data.set("notes", Dynamic::array());
     if (!_song.events().isArray())
         _song.data.set("events", Dynamic::array());
+    clampTempos();
 
     DiscordClient::changePresence("Chart Editor", dashesToSpaces(_song.song()));
 

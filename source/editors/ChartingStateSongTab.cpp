@@ -127,15 +127,10 @@ void ChartingState::addSongUI() {
                                                      [this] { saveEvents(); });
     auto clear_events =
         redButton(320, 310, "Clear events", [this] { confirmThen([this] { clearEvents(); }); });
-    auto clear_notes = redButton(320, clear_events->y + 30, "Clear notes", [this] {
-        confirmThen([this] {
-            for (size_t i = 0; i < _song.sectionCount(); ++i)
-                _song.section(i).data.set("sectionNotes", Dynamic::array());
-            updateGrid();
-        });
-    });
+    auto clear_notes = redButton(320, clear_events->y + 30, "Clear notes",
+                                 [this] { confirmThen([this] { clearSong(); }); });
 
-    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, 1, 400, 3);
+    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, MIN_BPM, MAX_BPM, 3);
     stepperBPM->setValue(Conductor::bpm);
     stepperBPM->name = "song_bpm";
     blockPressWhileTypingOnStepper.push_back(stepperBPM);

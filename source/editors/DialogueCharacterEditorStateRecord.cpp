@@ -74,9 +74,7 @@ void DialogueCharacterEditorState::reloadCharacter() {
         sprite->jsonFile = portrait;
         sprite->reloadAnimations();
         sprite->scale.set(1, 1);  // not the size of the portrait shown before
-        const int width = int(sprite->width * DialogueCharacter::DEFAULT_SCALE * scale);
-        if (width > 0)
-            sprite->setGraphicSize(width);
+        sprite->applyScale(scale);
         sprite->updateHitbox();
     }
 

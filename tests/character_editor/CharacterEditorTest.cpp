@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -282,6 +283,19 @@ TEST_F(CharacterEditorTest, ArrowsNudgeTheOffsetOneOrTenPixels) {
     }
     EXPECT_EQ(offsetRows()[1], "singLEFT: [0,-9]");
     EXPECT_EQ(e.ghostChar->animation.name(), "idle") << "the ghost keeps its own pose";
+}
+
+TEST_F(CharacterEditorTest, ArrowsHoldAnOffsetPastAnyPixelAtTheEndOfTheRange) {
+    files_.add("default", "characters/far.json",
+               R"({"image": "beefsheet", "animations": [{"anim": "idle", "name": "Beef idle",
+                   "fps": 24, "offsets": [1e300, -1e300]}]})");
+    auto& e = open("far");
+    haxe::Log::Capture log;
+    tap(FlxKey::LEFT);  // x + 1
+    tap(FlxKey::DOWN);  // y - 1
+    EXPECT_EQ(record(0)["offsets"], Dynamic::array({INT_MAX, INT_MIN}));
+    EXPECT_TRUE(log.contains("The offset 1e+300 of \"idle\" is no whole pixel"));
+    EXPECT_EQ(e.char_->animOffsets.at("idle")[0], INT_MAX);
 }
 
 TEST_F(CharacterEditorTest, TResetsTheCurrentOffsetEverywhere) {

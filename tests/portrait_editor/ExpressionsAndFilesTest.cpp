@@ -238,6 +238,20 @@ TEST_F(PortraitFiles, APortraitWithoutAScaleShowsAtItsSheetsSizeAsTheDialogueBox
     EXPECT_FALSE(record().has("scale"));
 }
 
+TEST_F(PortraitFiles, AScaleNoSpriteSizeCanTakeKeepsTheSheetsSize) {
+    auto& state = editor();
+    for (const char* scale : {"1e300", "-1e300"}) {
+        SCOPED_TRACE(scale);
+        log.clear();
+        load("huge.json", std::string(R"({"image": "rival", "dialogue_pos": "left", "scale": )") +
+                              scale + R"(, "animations": []})");
+        ASSERT_TRUE(log.contains("Successfully loaded file: huge"));
+        EXPECT_TRUE(log.contains("that no sprite size can take; keeping its sheet's size"));
+        EXPECT_GT(state.character->width, 0);
+        EXPECT_LT(state.character->width, 10000);
+    }
+}
+
 TEST_F(PortraitFiles, AFileWithoutASideOrNotJsonIsRefusedAndTheRecordStays) {
     const Dynamic before = record();
     load("noside.json", R"({"image": "rival", "animations": []})");
