@@ -12,9 +12,12 @@
 #include <openfl/net/FileReference.h>
 #include <openfl/net/NoDialogBackend.h>
 #include <openfl/net/ScriptedDialogBackend.h>
+#include <sys/io/FileReplacement.h>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +228,17 @@ TEST_F(FileReferenceTest, TheTemporaryFileHasOneShortNameThatTheNextSaveReuses) 
     ASSERT_TRUE(FileReference::writeFile(target, "last", reason)) << reason;
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"week1.json", longName}));
     EXPECT_EQ(readFile(target), "last");
+
+    // Another process is writing the same target right now: this save fails rather than mix
+    // its bytes into the other's.
+    const std::string temporary = sys::io::FileReplacement::temporaryPath(target);
+    const int other = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_FALSE(FileReference::writeFile(target, "mixed", reason));
+    EXPECT_EQ(reason, "cannot write " + target + ": another save of it is being written");
+    EXPECT_EQ(readFile(target), "last");
+    close(other);
 }
 
 TEST_F(FileReferenceTest, SuggestedNamesLoseSlashesAndNul) {
