@@ -11,6 +11,7 @@
 #include "Paths.h"
 #include "TypedAlphabet.h"
 
+#include <CheckedInt.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/text/FlxText.h>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace editors {
 
@@ -72,9 +74,11 @@ void DialogueCharacterEditorState::reloadCharacter() {
         sprite->setFrames(portraitFrames(portrait.image()));
         sprite->jsonFile = portrait;
         sprite->reloadAnimations();
-        const int width = int(sprite->width * DialogueCharacter::DEFAULT_SCALE * scale);
-        if (width > 0)
-            sprite->setGraphicSize(width);
+        // A scale no sprite size can take (1e300) keeps the sheet's size, as the dialogue box.
+        const std::optional<int> width = toIntInRange(
+            sprite->width * DialogueCharacter::DEFAULT_SCALE * scale, INT_MIN, INT_MAX);
+        if (width && *width > 0)
+            sprite->setGraphicSize(*width);
         sprite->updateHitbox();
     }
 
