@@ -90,6 +90,27 @@ int claimTemporary(const std::string& temporary, mode_t mode, std::string& reaso
     return -1;
 }
 
+// `path` with every symbolic link of its last part followed; false (with `reason`) when the
+// links go round in a loop or cannot be read.
+bool followLinks(const std::string& path, std::string& target, std::string& reason) {
+    target = path;
+    for (int links = 0; links <= maxLinks; ++links) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;  // the file itself, or a new one (even at the end of a dangling link)
+        std::string link(std::size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t got = readlink(target.c_str(), link.data(), link.size());
+        if (got < 0) {
+            reason = errorText(errno);
+            return false;
+        }
+        link.resize(std::size_t(got));
+        target = link.starts_with('/') ? link : folderOf(target) + "/" + link;
+    }
+    reason = errorText(ELOOP);
+    return false;
+}
+
 void syncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -113,26 +134,6 @@ std::string FileReplacement::temporaryPath(const std::string& target) {
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     const std::string file = std::string(".save-") + hex + ".tmp";
     return slash == std::string::npos ? file : target.substr(0, slash + 1) + file;
-}
-
-bool FileReplacement::followLinks(const std::string& path, std::string& target,
-                                  std::string& reason) {
-    target = path;
-    for (int links = 0; links <= maxLinks; ++links) {
-        struct stat info {};
-        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return true;  // the file itself, or a new one (even at the end of a dangling link)
-        std::string link(std::size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
-        const ssize_t got = readlink(target.c_str(), link.data(), link.size());
-        if (got < 0) {
-            reason = errorText(errno);
-            return false;
-        }
-        link.resize(std::size_t(got));
-        target = link.starts_with('/') ? link : folderOf(target) + "/" + link;
-    }
-    reason = errorText(ELOOP);
-    return false;
 }
 
 bool FileReplacement::write(const std::string& path, std::string_view data, std::string& reason) {

@@ -27,9 +27,6 @@ public:
 
     // The temporary file a save of `target` (a path without links) writes first.
     static std::string temporaryPath(const std::string& target);
-    // `path` with every symbolic link of its last part followed; false (with `reason`) when
-    // the links go round in a loop or cannot be read.
-    static bool followLinks(const std::string& path, std::string& target, std::string& reason);
 };
 
 }  // namespace sys::io
