@@ -290,7 +290,8 @@ public:
     // The chart of the last autosave, likewise.
     void loadAutosave();
     // The save dialog of the chart and events files; a newer dialog replaces an open one.
-    EditorFileDialog _file{{}, "", {"Successfully saved LEVEL DATA.", "Problem saving Level data"}};
+    EditorFileDialog _file{
+        "chart", {}, "", {"Successfully saved LEVEL DATA.", "Problem saving Level data"}};
 
     // ------------------------------------------------------------------ audio (Audio.cpp)
     void loadSong();
