@@ -134,8 +134,9 @@ TEST_F(ChartSongLoad, TheStandInSilenceIsBoundedForAChartOfAnyLength) {
         load({"no-such-song", 0, c.chartMs});
         ASSERT_TRUE(FlxG::sound.music);
         EXPECT_NEAR(FlxG::sound.music->length(), c.silenceMs, 0.2);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.contains(c.logged));
+        }
     }
 }
 
