@@ -214,6 +214,9 @@ void FlxUIInputText::scrollToCaret() {
 }
 
 void FlxUIInputText::placeParts() {
+    // Only the part of the text the field shows is drawn, so a text of any length costs one
+    // field's worth of pixels.
+    textField->setVisibleArea(math::FlxRect(scroll_, 0, width, height));
     // The text's block starts at its gutter; put it kInset inside the field, minus the scroll,
     // and show only what falls inside the border.
     textField->x = x + kInset - textField->textOffsetX() - scroll_;
