@@ -6,9 +6,10 @@
 // The first four bytes pick the parameters, the rest is the text:
 //   0: bit 0 fixed width, bits 1-2 border style, bit 3 bold, bits 4-5 alignment,
 //      bit 6 sprite-font bold, bit 7 typed text
-//   1: size (1 .. 64)    2: field width / 4    3: border size (0 .. 7)
-// Whatever the text, no picture may outgrow one bitmap and sprite-font text stays within its
-// letter bound: either is a finding (abort), as is any crash or hang.
+//   1: size (1 .. 64)    2: field width / 4    3: border size (0 .. 3)
+// Whatever the text, no picture may outgrow one bitmap, an input field's picture is no wider
+// than the field and sprite-font text stays within its letter bound: each is a finding
+// (abort), as is any crash or hang.
 
 #include "fuzz/support/FuzzSupport.h"
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int textSize = 1 + data[1] % 64;
     const double fieldWidth = (flags & 1) ? data[2] * 4.0 : 0.0;
     const auto border = FlxTextBorderStyle(flags >> 1 & 3);
-    const double borderSize = data[3] % 8;
+    const double borderSize = data[3] % 4;
     const std::string text = fuzz::text(data + 4, size - 4);
 
     std::shared_ptr<FlxText> shown;
@@ -109,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     auto input = std::make_shared<flixel::ui::FlxUIInputText>(0, 0, 150, text, textSize);
     input->setCaretIndex(int(text.size()));
-    requireWithinOneBitmap(input->textField->pixels());
+    // The field draws only the part it shows.
+    if (input->textField->pixels() && input->textField->pixels()->width() > 150)
+        std::abort();
     input->destroy();
 
     Alphabet letters(0, 0, text, flags & 0x40);

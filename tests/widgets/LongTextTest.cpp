@@ -29,10 +29,6 @@ namespace {
 
 using LongTextTest = WidgetFixture;
 
-bool isInk(uint32_t argb) {
-    return (argb >> 24) >= 128;
-}
-
 ::testing::AssertionResult withinOneBitmap(const BitmapData& bitmap) {
     const std::int64_t pixels = std::int64_t(bitmap.width()) * bitmap.height();
     if (bitmap.width() <= BitmapData::MAX_SIDE && bitmap.height() <= BitmapData::MAX_SIDE &&

@@ -67,7 +67,7 @@ TextAlign toLayoutAlign(FlxTextAlign align) {
 }
 
 int borderReach(double size) {
-    return size > 0 ? int(std::ceil(size)) : 0;
+    return size > 0 ? int(std::ceil(std::min(size, double(BitmapData::MAX_SIDE)))) : 0;
 }
 
 }  // namespace
@@ -233,7 +233,10 @@ void FlxText::placePicture() {
     // The part asked for, inside the whole picture.
     double left = 0, top = 0, wide = fullWidth_, high = fullHeight_;
     if (visibleArea_) {
-        auto within = [](double v, double hi) { return v > 0 ? std::min(std::floor(v), hi) : 0.0; };
+        // Offsets stay ints; no text is laid out wider than that anyway.
+        auto within = [](double v, double hi) {
+            return v > 0 ? std::min({std::floor(v), hi, 1e9}) : 0.0;
+        };
         left = within(visibleArea_->x, fullWidth_ - 1);
         top = within(visibleArea_->y, fullHeight_ - 1);
         wide = std::min(fullWidth_ - left, visibleArea_->width > 1 ? visibleArea_->width : 1.0);

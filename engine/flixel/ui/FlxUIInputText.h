@@ -77,6 +77,7 @@ private:
     double caretPixel(int index) const;
     int indexAtPixel(double localX) const;
     void scrollToCaret();
+    void showScrolledPart();
     void placeParts();
 
     std::u32string chars_;

@@ -200,7 +200,9 @@ void TextLayout::draw(openfl::display::BitmapData& target, uint32_t rgb, double 
     auto& pixels = target.mutablePixels();
     const double sr = (rgb >> 16) & 0xFF, sg = (rgb >> 8) & 0xFF, sb = rgb & 0xFF;
     const double strength = std::min(1.0, alpha) / 255.0;
-    auto baselineRow = [&](const LayoutLine& line) { return std::lround(y + line.baseline); };
+    // Positions far off any bitmap are held there: the rounding cannot overflow.
+    auto pixel = [](double v) { return std::lround(std::clamp(v, -1e9, 1e9)); };
+    auto baselineRow = [&](const LayoutLine& line) { return pixel(y + line.baseline); };
 
     // Lines go down the block in order unless negative leading folds them back up.
     auto line = lines.begin();
@@ -220,7 +222,7 @@ void TextLayout::draw(openfl::display::BitmapData& target, uint32_t rgb, double 
         if (baseY + ink.below <= 0)
             continue;
         const double lineX = x + line->x;
-        auto penColumn = [&](const PlacedGlyph& p) { return std::lround(lineX + p.x); };
+        auto penColumn = [&](const PlacedGlyph& p) { return pixel(lineX + p.x); };
         auto glyph = line->glyphs.begin();
         if (pensInOrder) {
             glyph = std::partition_point(
