@@ -29,7 +29,7 @@ public:
     // Vertical distance between rows at scale 1.
     static inline double Y_PER_ROW = 85;
     // The most letters one text makes.
-    static constexpr std::size_t MAX_LETTERS = 2048;
+    static constexpr std::size_t MAX_LETTERS = 1024;
 
     Alphabet(double x, double y, const std::string& text = "", bool bold = true);
     ~Alphabet() override;
