@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "StoryMenuState.h"
 
+#include "support/AssetRootAt.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
 #include "support/KeyboardPlayer.h"
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -83,6 +85,7 @@ protected:
 
         previousDir_ = fs::current_path();
         fs::current_path(root);
+        rootAt_ = std::make_unique<testing_support::AssetRootAt>(root);
         Dynamic config = Dynamic::object();
         config.set("rootPath", root_.str());
         ManifestResources::init(config);
@@ -93,6 +96,7 @@ protected:
     }
     void TearDown() override {
         game.reset();
+        rootAt_.reset();
         fs::current_path(previousDir_);
     }
 
@@ -111,6 +115,7 @@ protected:
 
     testing_support::TempFolder root_;
     fs::path previousDir_;
+    std::unique_ptr<testing_support::AssetRootAt> rootAt_;
     std::unique_ptr<HeadlessGame> game;
 };
 

@@ -49,6 +49,15 @@ protected:
         flixel::FlxG::elapsed = 0;
         play.update(0);
     }
+    // The fixture song's play at its very start: receptors built, the music and voices just
+    // begun, no countdown.
+    static void startSong(PlayState& play) {
+        play.generateSong();
+        play.startingSong = true;
+        play.skipCountdown = true;
+        play.startCountdown();
+        still(play);
+    }
 };
 
 TEST_F(FrameTest, NotesSitBelowUpScrollReceptorsAndAboveDownScrollOnes) {
@@ -206,11 +215,7 @@ TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
     for (const double drift : {25.0, 15.0}) {
         PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
         PlayState play;
-        play.generateSong();
-        play.startingSong = true;
-        play.skipCountdown = true;
-        play.startCountdown();
-        still(play);
+        startSong(play);
         ASSERT_TRUE(flixel::FlxG::sound.music);
         auto& music = *flixel::FlxG::sound.music;
         music.pause();
@@ -265,11 +270,7 @@ TEST_F(FrameTest, VoicesStartAndResyncOnTheMusicsSampleWhileADevicePlays) {
     SteadyDevice device;
     PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
     PlayState play;
-    play.generateSong();
-    play.startingSong = true;
-    play.skipCountdown = true;
-    play.startCountdown();
-    still(play);
+    startSong(play);
     ASSERT_TRUE(flixel::FlxG::sound.music);
     auto& music = *flixel::FlxG::sound.music;
     const auto apart = [&] { return std::abs(play.vocals->time() - music.time()); };
