@@ -16,6 +16,14 @@ int toIntChecked(double value, int lo, int hi, int fallback) {
     return toIntInRange(value, lo, hi).value_or(fallback);
 }
 
+int toIntClamped(double value, int lo, int hi) {
+    if (!(value > double(lo)))
+        return lo;
+    if (value >= double(hi))
+        return hi;
+    return static_cast<int>(std::trunc(value));
+}
+
 int addSaturating(int a, int b) {
     int sum = 0;
     if (__builtin_add_overflow(a, b, &sum))

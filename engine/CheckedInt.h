@@ -6,6 +6,7 @@
 //   toIntInRange(2.9, 0, 10);            // 2 (toward zero, as a plain conversion)
 //   toIntInRange(1e300, INT_MIN, INT_MAX); // nullopt
 //   toIntChecked(width * scale, 1, INT_MAX, 0);
+//   toIntClamped(-3e9, 0, 255);           // 0
 
 #include <optional>
 
@@ -15,6 +16,9 @@ std::optional<int> toIntInRange(double value, int lo, int hi);
 
 /** As toIntInRange, with `fallback` for a refused number. */
 int toIntChecked(double value, int lo, int hi, int fallback);
+
+/** `value` truncated toward zero and held within [lo, hi]; lo for NaN. */
+int toIntClamped(double value, int lo, int hi);
 
 /** a + b, held at the ends of int's range instead of overflowing. */
 int addSaturating(int a, int b);

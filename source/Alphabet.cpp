@@ -1,5 +1,6 @@
 #include "Alphabet.h"
 
+#include <Log.h>
 #include <StringTools.h>
 #include <flixel/FlxG.h>
 
@@ -106,6 +107,11 @@ void Alphabet::createLetters(const std::string& newText) {
                               (!bold || !spaceChar);
         if (!isLetter)
             continue;
+        if (letters.size() >= MAX_LETTERS) {
+            TRACE("Alphabet: a text of " + std::to_string(newText.size()) +
+                  " bytes shows only its first " + std::to_string(MAX_LETTERS) + " letters");
+            break;
+        }
 
         if (consecutiveSpaces > 0) {
             xPos += 28 * consecutiveSpaces * scaleX_;

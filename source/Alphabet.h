@@ -10,7 +10,8 @@
 //
 // Assigning the text (set_text) throws the old letters away and lays out new ones; "\n" and
 // the two characters backslash and n both start a new row. Characters the letter table lacks
-// are left out without taking space.
+// are left out without taking space. Each letter is a sprite, so a text shows at most
+// MAX_LETTERS of them (several screens' worth); the rest is left out with a log line.
 
 #include "Alignment.h"
 #include "AlphaCharacter.h"
@@ -18,6 +19,7 @@
 #include <flixel/group/FlxTypedSpriteGroup.h>
 #include <flixel/math/FlxPoint.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ class Alphabet : public flixel::group::FlxTypedSpriteGroup<AlphaCharacter> {
 public:
     // Vertical distance between rows at scale 1.
     static inline double Y_PER_ROW = 85;
+    // The most letters one text makes.
+    static constexpr std::size_t MAX_LETTERS = 1024;
 
     Alphabet(double x, double y, const std::string& text = "", bool bold = true);
     ~Alphabet() override;

@@ -8,6 +8,7 @@
 #include <StringTools.h>
 #include <flixel/FlxSprite.h>
 #include <haxe/Exception.h>
+#include <lime/utils/Assets.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -64,11 +64,11 @@ std::string CoolUtil::difficultyString() {
 
 std::vector<std::string> CoolUtil::coolTextFile(const std::string& path) {
     std::vector<std::string> lines;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const std::optional<std::string> onDisk = lime::utils::Assets::dataFile(path);
+    if (!onDisk) {
         return lines;
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(*onDisk, std::ios::binary);
     if (!file) {
         throw haxe::Exception("Cannot read " + path);
     }

@@ -24,7 +24,8 @@ public:
     static std::string getDifficultyFilePath(std::optional<int> index = std::nullopt);
     // The current difficulty's name in upper case.
     static std::string difficultyString();
-    // The trimmed lines of a file on disk; an empty list when it does not exist.
+    // The trimmed lines of a data file (a path of the asset root, a library identifier or an
+    // absolute path: lime::utils::Assets::dataFile); an empty list when it does not exist.
     static std::vector<std::string> coolTextFile(const std::string& path);
     // The most frequent ARGB colour in the sprite's first frame area, opaque black excluded
     // (it is the answer when nothing else is there).

@@ -30,6 +30,28 @@ using flixel::tweens::FlxTween;
 
 namespace {
 
+// A row that is not selected, dimmed yet still readable on the backdrop.
+constexpr double kUnselectedAlpha = 0.6;
+// The least room a header keeps to the window's edges.
+constexpr double kHeaderMargin = 10;
+
+// A header centred on its place may be wider than the room left of it: such a header moves
+// right (or left) just enough to be read whole.
+void keepInsideWindow(Alphabet& header) {
+    if (header.letters.empty())
+        return;
+    double left = FlxG::width, right = 0;
+    for (const auto& letter : header.letters) {
+        const double drawnX = letter->x - letter->offset.x;
+        left = std::min(left, drawnX);
+        right = std::max(right, drawnX + letter->width);
+    }
+    if (left < kHeaderMargin)
+        header.setX(header.x + kHeaderMargin - left);
+    else if (right > FlxG::width - kHeaderMargin)
+        header.setX(header.x - (right - (FlxG::width - kHeaderMargin)));
+}
+
 std::shared_ptr<FlxSprite> picture(const std::string& key, double x = 0) {
     auto sprite = std::make_shared<FlxSprite>(x, 0);
     if (auto graphic = Paths::returnGraphic(key))
@@ -82,8 +104,11 @@ void CreditsState::create() {
         add(text);
         if (!selectable) {
             text->set_alignment(Alignment::CENTERED);
+            keepInsideWindow(*text);
             continue;
         }
+        // The normal style's letters are black: the dark backdrop would swallow them.
+        text->lighten();
         if (row.size() > 5)
             Paths::currentModDirectory = row[5];
         auto icon = std::make_shared<AttachedSprite>("credits/" + row[1]);
@@ -145,7 +170,7 @@ void CreditsState::changeSelection(int change) {
         Alphabet& item = *grpOptions[i];
         item.targetY = int(i) - curSelected;
         if (!unselectableCheck(int(i)))
-            item.alpha = item.targetY == 0 ? 1 : 0.4;
+            item.alpha = item.targetY == 0 ? 1 : kUnselectedAlpha;
     }
 
     if (unselectableCheck(curSelected))

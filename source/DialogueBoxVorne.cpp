@@ -4,7 +4,6 @@
 #include "Paths.h"
 #include "PlayerSettings.h"
 
-#include <CheckedInt.h>
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
@@ -14,7 +13,6 @@
 #include <openfl/utils/Assets.h>
 
 #include <algorithm>
-#include <climits>
 #include <set>
 
 namespace {
@@ -84,15 +82,7 @@ void DialogueBoxVorne::spawnCharacters() {
     for (const std::string& name : names) {
         auto portrait =
             std::make_shared<DialogueCharacter>(LEFT_CHAR_X + offsetPos, DEFAULT_CHAR_Y, name);
-        const double scale = portrait->jsonFile.scale();
-        const std::optional<int> size = toIntInRange(
-            portrait->width * DialogueCharacter::DEFAULT_SCALE * scale, INT_MIN, INT_MAX);
-        if (!size) {
-            TRACE("Portrait \"" + name + "\" has a scale of " + Dynamic::formatFloat(scale) +
-                  " that no sprite size can take; keeping its sheet's size");
-        } else if (*size > 0) {
-            portrait->setGraphicSize(*size);
-        }
+        portrait->applyScale(portrait->jsonFile.scale());
         portrait->updateHitbox();
         portrait->scrollFactor.set(0, 0);
         portrait->alpha = 0.00001;

@@ -4,6 +4,7 @@
 #include "JsonAsset.h"
 #include "Paths.h"
 
+#include <CheckedInt.h>
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
@@ -12,6 +13,7 @@
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 
+#include <climits>
 #include <vector>
 
 DialogueCharacter::DialogueCharacter(double x, double y, std::optional<std::string> name)
@@ -79,4 +81,14 @@ bool DialogueCharacter::animationIsLoop() const {
     if (!animation.curAnim)
         return false;
     return !animation.curAnim->name.ends_with(IDLE_SUFFIX);
+}
+
+void DialogueCharacter::applyScale(double scale) {
+    const std::optional<int> size = toIntInRange(width * DEFAULT_SCALE * scale, INT_MIN, INT_MAX);
+    if (!size) {
+        TRACE("Portrait \"" + curCharacter + "\" has a scale of " + Dynamic::formatFloat(scale) +
+              " that no sprite size can take; keeping its sheet's size");
+    } else if (*size > 0) {
+        setGraphicSize(*size);
+    }
 }

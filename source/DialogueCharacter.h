@@ -28,6 +28,10 @@ public:
     std::string curCharacter = DEFAULT_CHARACTER;
 
     void reloadCharacterJson(const std::string& name);
+    // Sizes the portrait to its sheet's width times DEFAULT_SCALE and `scale`; a scale no sprite
+    // size can take (1e300, NaN) keeps the sheet's size, with a log line. The hitbox is left to
+    // the caller.
+    void applyScale(double scale);
     void reloadAnimations();
     // An unknown or missing expression picks one of the recorded ones at random.
     void playAnim(std::optional<std::string> animName = std::nullopt, bool playIdle = false);

@@ -18,6 +18,7 @@
 #include "editors/ChartingState.h"
 #include "options/GameplayChangersSubstate.h"
 
+#include <CheckedInt.h>
 #include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -63,7 +64,7 @@ std::optional<uint32_t> rowColor(const Dynamic& rgb) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (!rgb[i].isNumber())
             return std::nullopt;
-        const int channel = std::clamp(int(rgb[i].asFloat()), 0, 255);
+        const int channel = toIntClamped(rgb[i].asFloat(), 0, 255);
         color |= uint32_t(channel) << (16 - 8 * i);
     }
     return color;

@@ -11,9 +11,8 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
+#include <lime/utils/Assets.h>
 #include <video/VideoPlayer.h>
-
-#include <filesystem>
 
 using flixel::FlxG;
 
@@ -28,8 +27,8 @@ void PlayState::startAndEnd() {
 
 void PlayState::startVideo(const std::string& name) {
     inCutscene = true;
-    const std::string path = Paths::video(name);
-    if (!std::filesystem::exists(path)) {
+    const std::optional<std::string> path = lime::utils::Assets::dataFile(Paths::video(name));
+    if (!path) {
         FlxG::log.warn("Couldnt find video file: " + name);
         if (camHUD)
             camHUD->stopFX();
@@ -49,7 +48,7 @@ void PlayState::startVideo(const std::string& name) {
         videoPlayer.reset();
         startAndEnd();
     };
-    videoPlayer->playVideo(path);
+    videoPlayer->playVideo(*path);
 }
 
 void PlayState::startDialogue(const DialogueScript& dialogueFile, std::optional<std::string> song) {

@@ -189,8 +189,9 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
                  remove(sprite, true);
                  sprite->destroy();
              }}));
+        // Under the receptors and notes: in up-scroll they rise over the sign's place.
         if (tick == 3 && healthSign)
-            add(healthSign);
+            insertBelowStrums(healthSign);
     }
 
     if (notes) {
@@ -233,8 +234,14 @@ void PlayState::startSong() {
         FlxG::sound.music->onComplete = [this] { finishSong(); };
     }
     reportSongStart();
-    if (vocals)
+    if (vocals) {
         vocals->play();
+        if (FlxG::sound.music)
+            vocals->alignTo(*FlxG::sound.music);
+    }
+    // The frame that reached 0 went a little past it; the song runs from where the music starts.
+    if (FlxG::sound.music)
+        Conductor::songPosition = FlxG::sound.music->time();
 
     if (startOnTime > 0)
         setSongTime(startOnTime - 500);
@@ -279,11 +286,15 @@ void PlayState::setSongTime(double time) {
         music->play();
     }
     if (vocals) {
-        if (Conductor::songPosition <= vocals->length()) {
+        const bool within = Conductor::songPosition <= vocals->length();
+        if (within) {
             vocals->setTime(time);
             vocals->setPitch(playbackRate_);
         }
         vocals->play();
+        // Whenever the mixer takes the two moves, the voices land on the music's sample.
+        if (within && music)
+            vocals->alignTo(*music);
     }
     Conductor::songPosition = time;
     songTime = time;
@@ -352,19 +363,23 @@ void PlayState::KillNotes() {
 }
 
 void PlayState::resyncVocals() {
-    if (finishTimer || !FlxG::sound.music)
+    // Once the song has ended the music is no longer its own (the menu's may already play).
+    if (finishTimer || endingSong || !FlxG::sound.music)
         return;
-    if (vocals)
-        vocals->pause();
-    FlxG::sound.music->play();
-    FlxG::sound.music->setPitch(playbackRate_);
-    Conductor::songPosition = FlxG::sound.music->time();
+    auto& music = *FlxG::sound.music;
+    music.play();
+    music.setPitch(playbackRate_);
+    Conductor::songPosition = music.time();
     if (vocals) {
-        if (Conductor::songPosition <= vocals->length()) {
-            vocals->setTime(Conductor::songPosition);
+        // The voices keep playing while the mixer moves them onto the music's sample: a pause
+        // or a seek from here would land as late as the next mixing step. (A stopped track
+        // starts from its beginning, so it plays before it is moved.)
+        const bool within = Conductor::songPosition <= vocals->length();
+        if (within)
             vocals->setPitch(playbackRate_);
-        }
         vocals->play();
+        if (within)
+            vocals->alignTo(music);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <Log.h>
 #include <haxe/Json.h>
+#include <lime/utils/Assets.h>
 
 #include <cmath>
 #include <fstream>
@@ -15,7 +16,11 @@
 namespace {
 
 std::string readChartFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<std::string> onDisk = lime::utils::Assets::dataFile(path);
+    if (!onDisk) {
+        throw ChartError("Cannot read chart file " + path);
+    }
+    std::ifstream file(*onDisk, std::ios::binary);
     if (!file) {
         throw ChartError("Cannot read chart file " + path);
     }

@@ -10,7 +10,7 @@
 #include "OutdatedState.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
-#include "StandInState.h"
+#include "RequestedSong.h"
 #include "StoryMenuState.h"
 
 #include <flixel/FlxCamera.h>
@@ -102,23 +102,16 @@ void TitleState::create() {
 
     swagShader = std::make_shared<ColorSwap>();
 
-    // A first start leaves for the warning at once: no door opens over the empty title.
+    // A first start leaves for the warning at once: no door opens over the empty title. So
+    // does a run checked from outside that asks for one song, past the warning and the intro.
     const bool warn = !(FlxG::save.data.isObject() && FlxG::save.data.has("flashing")) &&
                       !FlashingState::leftState;
-    if (warn)
+    std::optional<SongChart> requested = RequestedSong::take();
+    if (warn || requested)
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
     MusicBeatState::create();
 
     startUp();
-
-    // A run checked from outside asks for one song: the stand-in plays it, past the warning
-    // and the intro.
-    if (StandInState::songRequested()) {
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
-        MusicBeatState::switchState(std::make_shared<StandInState>("requested song"));
-        return;
-    }
 
     if (!initialized) {
         if (FlxG::save.data.isObject() && FlxG::save.data["fullscreen"].asBool())
@@ -137,6 +130,17 @@ void TitleState::create() {
     }
 
     FlxG::mouse.setVisible(false);
+
+    if (requested) {
+        // The title counts as seen: a later return shows it at once, with the music that
+        // plays then, as every return after the first visit does.
+        initialized = true;
+        closedState = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        RequestedSong::play(std::move(*requested));
+        return;
+    }
 
     if (warn) {
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;

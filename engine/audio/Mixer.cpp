@@ -38,8 +38,9 @@ struct Want {
     bool looped = false;
     double loopStart = 0;
     bool playing = false, paused = false;
-    uint64_t seq = 0;  // bumped by every position request
-    double pos = 0;    // the position asked for with `seq`
+    uint64_t seq = 0;     // bumped by every position request
+    double pos = 0;       // the position asked for with `seq`
+    uint32_t leader = 0;  // with `seq`: take the position of this channel instead of `pos`
 };
 
 // Where the audio thread got to, as of the last pull.
@@ -250,6 +251,8 @@ void Mixer::pull(float* out, int frames) {
     // Take the channels' records; keep the ones to mix.
     int list[kMaxChannels];
     int count = 0;
+    int followers[kMaxChannels];
+    int followerCount = 0;
     float masterFrom, masterTo;
     int64_t blockStart;
     int rate;
@@ -274,10 +277,21 @@ void Mixer::pull(float* out, int frames) {
                 s.voiceGen = s.gen;
             }
             if (s.dirty || fresh) {
+                const uint64_t seq = s.voice.seq;
                 applyWant(s.voice, s.want, rate, fresh);
                 s.dirty = false;
+                if (s.want.leader != 0 && (fresh || seq != s.voice.seq))
+                    followers[followerCount++] = i;
             }
             list[count++] = i;
+        }
+        // Every voice has taken its request: a follower starts at its leader's sample.
+        for (int k = 0; k < followerCount; ++k) {
+            Voice& v = slots_[followers[k]].voice;
+            const Slot* leader = find(slots_[followers[k]].want.leader);
+            if (leader && leader->voiceGen == leader->gen && leader->voice.buffer && v.buffer)
+                v.pos = leader->voice.pos * double(v.buffer->sampleRate()) /
+                        double(leader->voice.buffer->sampleRate());
         }
         // Nothing was heard: there is no level to glide from, and a sound starting now must
         // not be heard at the old gain.
@@ -474,6 +488,7 @@ void Mixer::play(Id id, double frame) {
     s->want.playing = true;
     s->want.paused = false;
     s->want.pos = std::max(0.0, frame);
+    s->want.leader = 0;
     bump(*s);
 }
 
@@ -504,6 +519,7 @@ void Mixer::stop(Id id) {
     s->want.playing = false;
     s->want.paused = false;
     s->want.pos = 0;
+    s->want.leader = 0;
     bump(*s);
 }
 
@@ -513,6 +529,25 @@ void Mixer::seek(Id id, double frame) {
     if (!s)
         return;
     s->want.pos = std::max(0.0, frame);
+    s->want.leader = 0;
+    bump(*s);
+}
+
+double Mixer::leaderFrameLocked(const Slot& s, Id leader) const {
+    const Slot* l = find(leader);
+    if (!l || !l->want.buffer || !s.want.buffer)
+        return s.want.pos;
+    return positionLocked(*l) * double(s.want.buffer->sampleRate()) /
+           double(l->want.buffer->sampleRate());
+}
+
+void Mixer::align(Id id, Id leader) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Slot* s = find(id);
+    if (!s || !find(leader) || leader == id)
+        return;
+    s->want.pos = leaderFrameLocked(*s, leader);
+    s->want.leader = leader;
     bump(*s);
 }
 

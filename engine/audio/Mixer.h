@@ -102,6 +102,11 @@ public:
     void stop(Id id);
     /** Moves to a source frame, keeping the playing state. */
     void seek(Id id, double frame);
+    /** Moves the channel to where the `leader` channel is, keeping the playing state. The
+     *  audio thread does it as it takes the request, at the very sample the leader is at in
+     *  that pull, so both go on together however late the request reaches it; buffers of
+     *  other rates meet at the same time. Until then position() answers the leader's time. */
+    void align(Id id, Id leader);
     /** Volume 0..1 and pan -1 (left) .. 1 (right); changes glide over one pull. */
     void setGain(Id id, double volume, double pan);
     /** Playback rate (1 normal); the position heard now is kept. */
@@ -141,6 +146,7 @@ private:
     const Slot* find(Id id) const;
     void bump(Slot& slot);  // a new position request
     double positionLocked(const Slot& slot) const;
+    double leaderFrameLocked(const Slot& slot, Id leader) const;
     double clockLocked() const;
     bool advancingLocked(const Slot& slot) const;
     void finishReleasesLocked();

@@ -35,6 +35,10 @@ public:
     virtual bool takeFrame(std::vector<uint32_t>& argb) = 0;
     // Frames decoded so far.
     virtual int framesDecoded() const = 0;
+    // The file's length as its container gives it, and how far the playback has got, in
+    // seconds (0 while unknown, and for a decoder that cannot tell).
+    virtual double lengthSeconds() const { return 0; }
+    virtual double playedSeconds() const { return 0; }
     // Stops playing; when it returns, no thread of the decoder runs any more.
     virtual void stop() = 0;
 };

@@ -11,8 +11,10 @@
 // Each update takes the newest decoded frame into the sprite's bitmap (the renderer uploads it
 // to its texture before the next draw) and looks at what the decoder reported. A file that
 // cannot be started, opened or decoded counts as ended, with a log line, so whatever waits for
-// the end always goes on. dispose() (also destroy and the destructor) stops the decoder: when
-// it returns, none of the decoder's threads is left.
+// the end always goes on; so does one that runs on past its container's length, or stops
+// showing anything new (a damaged file whose next picture is due in an hour). dispose() (also
+// destroy and the destructor) stops the decoder: when it returns, none of the decoder's threads is
+// left.
 
 #include <flixel/FlxSprite.h>
 
@@ -57,12 +59,19 @@ public:
 
 private:
     void finish();
+    // Why the video playing is to be cut short ("" while it is not): run past its length, or
+    // nothing new shown for too long.
+    std::string stuck();
 
     std::unique_ptr<VideoDecoder> decoder_;
     std::string path_;
     std::string failure_;
     bool finished_ = false;
     int framesShown_ = 0;
+    // Seconds of updates since the start, when the last picture or progress came, and the
+    // decoder's progress then.
+    double playedFor_ = 0, lastProgress_ = 0;
+    double lastPlayed_ = 0;
 };
 
 }  // namespace video

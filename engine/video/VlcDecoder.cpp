@@ -107,6 +107,16 @@ public:
 
     int framesDecoded() const override { return frames_.load(); }
 
+    double lengthSeconds() const override {
+        return player_ ? std::max<double>(0, double(libvlc_media_player_get_length(player_))) / 1e3
+                       : 0;
+    }
+
+    double playedSeconds() const override {
+        return player_ ? std::max<double>(0, double(libvlc_media_player_get_time(player_))) / 1e3
+                       : 0;
+    }
+
     void stop() override {
         if (player_) {
             // Synchronous: the player's decoding, output and event threads are gone when it

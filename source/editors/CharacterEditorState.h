@@ -160,7 +160,7 @@ public:
     // Writes the character file through the save dialog, suggesting "<daAnim>.json".
     void saveCharacter();
     // The save dialog of the character file.
-    EditorFileDialog _file{{}, ""};
+    EditorFileDialog _file{"character", {}, ""};
 
 private:
     void addHelpRows();

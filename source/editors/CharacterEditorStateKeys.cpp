@@ -7,7 +7,9 @@
 #include "FlxUIDropDownMenuCustom.h"
 #include "editors/TypingRule.h"
 
+#include <CheckedInt.h>
 #include <Dynamic.h>
+#include <Log.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxObject.h>
@@ -17,6 +19,7 @@
 #include <flixel/ui/FlxUIInputText.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace editors {
 
@@ -135,7 +138,11 @@ void CharacterEditorState::moveOffsets() {
             record.data.set("offsets", offsets);
         }
         const int step = FlxG::keys.pressed(FlxKey::SHIFT) ? 10 : 1;
-        offsets.set(nudge.axis, offsets[nudge.axis].asInt() + nudge.sign * step);
+        const Dynamic offset = offsets[nudge.axis];
+        if (offset.isNumber() && !toIntInRange(offset.asFloat(), INT_MIN, INT_MAX))
+            TRACE("The offset " + offset.toString() + " of \"" + key +
+                  "\" is no whole pixel; held at the end of the range");
+        offsets.set(nudge.axis, addSaturating(offsets[nudge.axis].asInt(), nudge.sign * step));
         offsets.set(1 - nudge.axis, offsets[1 - nudge.axis].asInt());
         moved = true;
     }

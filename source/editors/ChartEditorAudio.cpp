@@ -3,6 +3,7 @@
 #include "Conductor.h"
 #include "Paths.h"
 
+#include <Dynamic.h>
 #include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/sound/FlxSound.h>
@@ -40,6 +41,10 @@ std::shared_ptr<openfl::media::Sound> silentSound(double lengthMs) {
         TRACE("Chart audio: no usable chart length (" + std::to_string(lengthMs) +
               " ms); the silence lasts one second");
         lengthMs = 1000;
+    } else if (lengthMs > kMaxSilenceMs) {
+        TRACE("Chart audio: the chart lasts " + Dynamic::formatFloat(lengthMs / 1000) +
+              " s; the silence stops at " + Dynamic::formatFloat(kMaxSilenceMs / 1000) + " s");
+        lengthMs = kMaxSilenceMs;
     }
     const auto frames = std::size_t(std::ceil(lengthMs * kSilenceRate / 1000.0));
     return openfl::media::Sound::fromAudioBuffer(std::make_shared<lime::media::AudioBuffer>(

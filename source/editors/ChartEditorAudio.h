@@ -10,7 +10,7 @@
 // engine's sound list and destroyed, so a reload never leaves them playing), starts the
 // instrumental looped and leaves it paused at the section's start. A missing voice track
 // leaves a silent sound; a missing instrumental is logged and replaced by silence as long as
-// the chart, so the editor always has music to seek and play.
+// the chart (up to half an hour), so the editor always has music to seek and play.
 //
 // At the end of the instrumental both tracks go back to the top: the music and the voices are
 // paused at 0, the editor moves to section 0 (`backToTop`), then both play on from there.
@@ -52,7 +52,11 @@ void loadChartSong(std::shared_ptr<flixel::sound::FlxSound>& vocals, const Chart
 // `onEnd` as its end handler.
 void playChartInstrumental(const ChartSong& song, std::function<void()> onEnd);
 
-// A silent sound `lengthMs` long (one second when that is not a positive length).
+// The longest stand-in silence, ms: half an hour, under 30 MB at its rate.
+inline constexpr double kMaxSilenceMs = 30 * 60 * 1000;
+
+// A silent sound `lengthMs` long (one second when that is not a positive length, and at most
+// kMaxSilenceMs, with a log line for either).
 std::shared_ptr<openfl::media::Sound> silentSound(double lengthMs);
 
 }  // namespace editors

@@ -3,6 +3,7 @@
 #include "Conductor.h"
 #include "editors/ChartingState.h"
 
+#include <CheckedInt.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/sound/FlxSound.h>
@@ -25,6 +26,9 @@ namespace {
 constexpr uint32_t kClear = 0x00FFFFFF;
 constexpr uint32_t kBar = 0xFF0000FF;
 constexpr int kDefaultRows = 1280;
+// The tallest canvas, in rows (a texture every graphics card takes): a section taller than that
+// (up to a million beats) shows the waveform of its first rows only.
+constexpr int kMaxCanvasHeight = 8192;
 
 int canvasWidth() {
     return int(ChartingState::GRID_SIZE * 8);
@@ -140,8 +144,10 @@ WaveformOptions readWaveformOptions() {
 void updateWaveform(flixel::FlxSprite& canvas, bool& printed, WaveformRows& wavData,
                     const WaveformSection& section, const WaveformOptions& options,
                     const flixel::sound::FlxSound* music, const flixel::sound::FlxSound* vocals) {
+    // The rows of the section the canvas holds: all of them, down to the tallest canvas.
+    const int height = toIntClamped(section.gridHeight, 0, kMaxCanvasHeight);
     if (printed) {
-        const int width = canvasWidth(), height = int(section.gridHeight);
+        const int width = canvasWidth();
         // A canvas of its own for each size: a shared bitmap of the same size and colour
         // would take the drawing too.
         canvas.makeGraphic(width, height, kClear, false,
@@ -158,8 +164,9 @@ void updateWaveform(flixel::FlxSprite& canvas, bool& printed, WaveformRows& wavD
             list = {};
     const double steps = std::floor(section.beats * 4 + 0.5);
     const double start = section.startTime;
-    const double end = start + Conductor::stepCrochet * steps;
-    const int rowCount = int(section.gridHeight);
+    const double shownPart = height < section.gridHeight ? height / section.gridHeight : 1;
+    const double end = start + Conductor::stepCrochet * steps * shownPart;
+    const int rowCount = height;
     if (options.instrumental && music)
         if (auto buffer = music->buffer())
             wavData = waveformData(buffer.get(), start, end, 1, std::move(wavData), rowCount);

@@ -65,7 +65,8 @@ struct WaveformSection {
 
 // Wipes the canvas when it holds a drawing, then, when an option is on, fills `wavData` from
 // the tracks that have a decoded buffer (the voices' peaks added to the instrumental's) and
-// draws it. `printed` says whether the canvas holds a drawing.
+// draws it. `printed` says whether the canvas holds a drawing. The canvas is at most 8192 rows
+// tall: below that a section's grid shows no waveform.
 void updateWaveform(flixel::FlxSprite& canvas, bool& printed, WaveformRows& wavData,
                     const WaveformSection& section, const WaveformOptions& options,
                     const flixel::sound::FlxSound* music, const flixel::sound::FlxSound* vocals);

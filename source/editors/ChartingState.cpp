@@ -20,6 +20,7 @@
 #include <process/ProcessReset.h>
 
 #include <algorithm>
+#include <vector>
 
 using flixel::FlxG;
 using flixel::FlxSprite;
@@ -144,6 +145,7 @@ void ChartingState::create() {
         _song.data.set("notes", Dynamic::array());
     if (!_song.events().isArray())
         _song.data.set("events", Dynamic::array());
+    clampTempos();
 
     DiscordClient::changePresence("Chart Editor", dashesToSpaces(_song.song()));
 
@@ -256,20 +258,30 @@ void ChartingState::buildScene() {
     UI_box->resize(300, 400);
     UI_box->setPosition(640 + GRID_SIZE / 2.0, 25);
     UI_box->scrollFactor.set(0, 0);
-    size_t start = 0;
-    for (int i = 0;; ++i) {
+    std::vector<std::shared_ptr<flixel::text::FlxText>> helpLines;
+    for (size_t start = 0;;) {
         const size_t end = helpText.find('\n', start);
         const std::string piece =
             helpText.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto line = std::make_shared<flixel::text::FlxText>(
-            UI_box->x, UI_box->y + UI_box->height + 8 + 12 * i, 0, piece, 14);
+        auto line = std::make_shared<flixel::text::FlxText>(UI_box->x, 0, 0, piece, 14);
         line->setFormat(Paths::fontPath("vcr.ttf"), 14, 0xFFFFFF, "left");
         line->scrollFactor.set(0, 0);
         add(line);
+        helpLines.push_back(line);
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
+    // Twelve pixels a piece would take the last lines ("Enter - Play your chart" on) past the
+    // bottom of the screen under a box this tall: the pieces close up so that all are seen.
+    const double top = UI_box->y + UI_box->height + 8;
+    double pitch = 12;
+    if (helpLines.size() > 1) {
+        const double room = FlxG::height - top - helpLines.back()->height;
+        pitch = std::min(pitch, room / double(helpLines.size() - 1));
+    }
+    for (size_t i = 0; i < helpLines.size(); ++i)
+        helpLines[i]->y = top + pitch * double(i);
     add(UI_box);
     addSongUI();
     addSectionUI();

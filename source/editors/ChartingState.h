@@ -70,6 +70,8 @@ public:
     void destroy() override;
     void getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic& data,
                   const std::vector<Dynamic>& params) override;
+    // A fresh editor, so reloading a chart restarts it however it was opened.
+    std::shared_ptr<flixel::FlxState> makeFresh() const override;
 
     // ------------------------------------------------------------------ data
     std::map<int, std::string> noteTypeIntMap;
@@ -205,6 +207,14 @@ public:
     std::shared_ptr<flixel::text::FlxText> zoomTxt;
 
     // ------------------------------------------------------------------ grid (Grid.cpp)
+    // The tempos the song page's and the section page's steppers take, bpm.
+    static constexpr double MIN_BPM = 1;
+    static constexpr double MAX_BPM = 400;
+    static constexpr double MAX_SECTION_BPM = 999;
+    // Brings the song's tempo, and each tempo change of a section, into those ranges (with a
+    // log line for each): a tempo of 0 or 1e-300 would put every time the editor works out, and
+    // every note placed, at infinity or nowhere.
+    void clampTempos();
     // Beats of a section; 4 for a missing section or one without a usable length.
     double getSectionBeats(int section) const;
     double getSectionBeats() const { return getSectionBeats(curSec); }
@@ -258,6 +268,11 @@ public:
     std::vector<Dynamic> getNotes() const;
     // The current section's record.
     ChartSection currentSection() const { return _song.section(size_t(std::max(0, curSec))); }
+    // The section at `index` for writing. A record that is not an object (a file's null, number,
+    // text or list, which every reader takes as an empty section) is replaced first by a proper
+    // empty section with the flags it read as; a null view past the end of the chart.
+    ChartSection writableSection(int index);
+    ChartSection writableSection() { return writableSection(curSec); }
     // noteTypeMap and noteTypeIntMap from noteTypeList (the Note page's lists).
     void fillNoteTypeMaps();
 
@@ -275,7 +290,8 @@ public:
     // The chart of the last autosave, likewise.
     void loadAutosave();
     // The save dialog of the chart and events files; a newer dialog replaces an open one.
-    EditorFileDialog _file{{}, "", {"Successfully saved LEVEL DATA.", "Problem saving Level data"}};
+    EditorFileDialog _file{
+        "chart", {}, "", {"Successfully saved LEVEL DATA.", "Problem saving Level data"}};
 
     // ------------------------------------------------------------------ audio (Audio.cpp)
     void loadSong();

@@ -8,6 +8,8 @@
 
 #include <flixel/FlxG.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
+#include <flixel/ui/FlxUICheckBox.h>
+#include <flixel/ui/FlxUINumericStepper.h>
 
 #include <algorithm>
 
@@ -16,13 +18,16 @@ using flixel::FlxG;
 namespace editors {
 
 void ChartingState::loadSong() {
-    loadChartSong(
-        vocals, {currentSongName, sectionStartTime(), chartEndTime(), kInstrumentalVolume}, [this] {
-            changeSection();
-            curSec = 0;
-            updateGrid();
-            updateSectionUI();
-        });
+    // The first load comes before the Charting tab exists; a reload keeps what it is set to.
+    double volume = instVolume ? instVolume->value() : kInstrumentalVolume;
+    if (check_mute_inst && check_mute_inst->checked())
+        volume = 0;
+    loadChartSong(vocals, {currentSongName, sectionStartTime(), chartEndTime(), volume}, [this] {
+        changeSection();
+        curSec = 0;
+        updateGrid();
+        updateSectionUI();
+    });
 }
 
 double ChartingState::chartEndTime() const {

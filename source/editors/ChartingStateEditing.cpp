@@ -6,6 +6,7 @@
 
 #include "Conductor.h"
 
+#include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/input/keyboard/FlxKeyboard.h>
@@ -17,6 +18,22 @@ using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
 
 namespace editors {
+
+namespace {
+
+// A section record with every field the editor writes, and no notes.
+Dynamic sectionRecord(double beats, const Dynamic& bpm, bool mustHit) {
+    return Dynamic::object({{"sectionBeats", beats},
+                            {"bpm", bpm},
+                            {"changeBPM", false},
+                            {"mustHitSection", mustHit},
+                            {"partnerSection", false},
+                            {"sectionNotes", Dynamic::array()},
+                            {"typeOfSection", 0},
+                            {"altAnim", false}});
+}
+
+}  // namespace
 
 int ChartingState::chartLane(const Note& note) const {
     int lane = note.noteData;
@@ -31,14 +48,21 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int> data
         strum ? *strum
               : getStrumTime(dummyArrow->y * (getSectionBeats() / 4), false) + sectionStartTime();
     const int noteData = data ? *data : int(std::floor((mouseWorldX() - GRID_SIZE) / GRID_SIZE));
+    // A time that is not a number would be saved as null: no note or event gets one.
+    if (!std::isfinite(noteStrum)) {
+        TRACE("Chart editor: no note placed, its time " + Dynamic::formatFloat(noteStrum) +
+              " ms is not a number");
+        return;
+    }
     const int noteType = type ? *type : currentType;
     const std::string typeName = noteTypeIntMap.count(noteType) ? noteTypeIntMap[noteType] : "";
 
     if (noteData > -1) {
-        Dynamic notes = currentSection().sectionNotes();
+        ChartSection section = writableSection();
+        Dynamic notes = section.sectionNotes();
         if (!notes.isArray()) {
             notes = Dynamic::array();
-            currentSection().data.set("sectionNotes", notes);
+            section.data.set("sectionNotes", notes);
         }
         notes.push(Dynamic::array({noteStrum, noteData, 0, typeName}));
         curSelectedNote = notes[notes.size() - 1];
@@ -96,7 +120,7 @@ void ChartingState::selectNote(const Note& note) {
         for (const Dynamic& entry : currentSection().sectionNotes().items()) {
             if (entry.sameAs(curSelectedNote))
                 continue;
-            if (entry.size() > 2 && entry[0].asFloat() == note.strumTime &&
+            if (entry.isArray() && entry.size() > 2 && entry[0].asFloat() == note.strumTime &&
                 entry[1].asInt() == lane) {
                 curSelectedNote = entry;
                 break;
@@ -106,7 +130,8 @@ void ChartingState::selectNote(const Note& note) {
         for (const Dynamic& entry : _song.events().items()) {
             if (entry.sameAs(curSelectedNote))
                 continue;
-            if (entry[0].asFloat() == note.strumTime) {
+            // Only a list is an entry the pages can edit; anything else is left as it is.
+            if (entry.isArray() && entry[0].asFloat() == note.strumTime) {
                 curSelectedNote = entry;
                 curEventSelected = int(entry[1].size()) - 1;
                 break;
@@ -183,14 +208,18 @@ void ChartingState::addSection(double sectionBeats) {
         notes = Dynamic::array();
         _song.data.set("notes", notes);
     }
-    notes.push(Dynamic::object({{"sectionBeats", sectionBeats},
-                                {"bpm", _song.data["bpm"]},
-                                {"changeBPM", false},
-                                {"mustHitSection", true},
-                                {"partnerSection", false},
-                                {"sectionNotes", Dynamic::array()},
-                                {"typeOfSection", 0},
-                                {"altAnim", false}}));
+    notes.push(sectionRecord(sectionBeats, _song.data["bpm"], true));
+}
+
+ChartSection ChartingState::writableSection(int index) {
+    ChartSection section = _song.section(size_t(std::max(0, index)));
+    if (index < 0 || size_t(index) >= _song.sectionCount() || section.data.isObject())
+        return section;
+    TRACE("Chart editor: section " + std::to_string(index) + " of the chart is " +
+          section.data.toString() + ", not a section; writing an empty one in its place");
+    section = ChartSection(sectionRecord(4, _song.data["bpm"], section.mustHitSection()));
+    _song.notes().set(size_t(index), section.data);
+    return section;
 }
 
 void ChartingState::clearEvents() {
@@ -199,8 +228,10 @@ void ChartingState::clearEvents() {
 }
 
 void ChartingState::clearSong() {
+    // A record that is not a section has no notes to clear.
     for (const Dynamic& section : _song.notes().items())
-        Dynamic(section).set("sectionNotes", Dynamic::array());
+        if (section.isObject())
+            Dynamic(section).set("sectionNotes", Dynamic::array());
     updateGrid();
 }
 

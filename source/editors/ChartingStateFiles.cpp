@@ -63,6 +63,10 @@ void ChartingState::autosaveSong() {
     FlxG::save.flush();
 }
 
+std::shared_ptr<flixel::FlxState> ChartingState::makeFresh() const {
+    return std::make_shared<ChartingState>();
+}
+
 void ChartingState::loadJson(const std::string& song) {
     std::string name = song;
     std::transform(name.begin(), name.end(), name.begin(),

@@ -189,7 +189,8 @@ void ChartingState::update(double elapsed) {
 
     if (!tabs.disableAutoScrolling) {
         if (std::ceil(strumLine->y) >= gridBG->height) {
-            if (_song.section(size_t(curSec + 1)).isNull())
+            // Only past the last section: a record that is not a section still has its place.
+            if (size_t(curSec + 1) >= _song.sectionCount())
                 addSection();
             changeSection(curSec + 1, false);
         } else if (strumLine->y < -10) {
@@ -579,7 +580,7 @@ void ChartingState::readTypingFocus() {
 }
 
 void ChartingState::onCheckBoxClicked(const std::string& label, bool checked) {
-    ChartSection section = currentSection();
+    ChartSection section = writableSection();
     if (section.isNull())
         return;
     if (label == "Alt Animation") {
@@ -600,10 +601,16 @@ void ChartingState::onCheckBoxClicked(const std::string& label, bool checked) {
 
 void ChartingState::onStepperChanged(const std::string& name, double value) {
     FlxG::log.add(name);
-    ChartSection section = currentSection();
-    if (name == "section_beats") {
-        section.data.set("sectionBeats", value);
-        reloadGridLayer();
+    if (name == "section_beats" || name == "section_bpm") {
+        ChartSection section = writableSection();
+        if (section.isNull())
+            return;
+        const bool beats = name == "section_beats";
+        section.data.set(beats ? "sectionBeats" : "bpm", value);
+        if (beats)
+            reloadGridLayer();
+        else
+            updateGrid();
     } else if (name == "song_speed") {
         _song.data.set("speed", value);
     } else if (name == "song_bpm") {
@@ -615,9 +622,6 @@ void ChartingState::onStepperChanged(const std::string& name, double value) {
             curSelectedNote.set(2, value);
             updateGrid();
         }
-    } else if (name == "section_bpm") {
-        section.data.set("bpm", value);
-        updateGrid();
     } else if (name == "inst_volume") {
         if (music())
             music()->setVolume(value);

@@ -8,15 +8,18 @@
 #include "HealthIcon.h"
 #include "Paths.h"
 
+#include <CheckedInt.h>
+#include <Log.h>
 #include <flixel/FlxG.h>
 #include <flixel/addons/display/FlxGridOverlay.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
+#include <lime/utils/Assets.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,11 +45,17 @@ std::shared_ptr<FlxSprite> block(double x, double y, int width, int height, uint
     return sprite;
 }
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+// The height of a section's grid in pixels: a section may last up to a million beats.
+int gridHeight(double beats, double zoom) {
+    return toIntClamped(ChartingState::GRID_SIZE * beats * 4 * zoom, 1, INT_MAX);
+}
+
+// The text of a data file (lime::utils::Assets::dataFile); null when it is missing.
+std::optional<std::string> readTextFile(const std::string& path) {
+    const std::optional<std::string> onDisk = lime::utils::Assets::dataFile(path);
+    if (!onDisk)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(*onDisk, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream text;
@@ -70,6 +79,31 @@ std::optional<std::string> healthIconOf(const std::string& name) {
 }
 
 }  // namespace
+
+void ChartingState::clampTempos() {
+    const Dynamic songBpm = _song.data["bpm"];
+    const double bpm = std::clamp(_song.bpm(), MIN_BPM, MAX_BPM);
+    if (bpm != songBpm.asFloat(-1)) {
+        TRACE("Chart editor: the chart's tempo " + songBpm.toString() + " is not one from " +
+              Dynamic::formatFloat(MIN_BPM) + " to " + Dynamic::formatFloat(MAX_BPM) +
+              " bpm; working at " + Dynamic::formatFloat(bpm));
+        _song.data.set("bpm", bpm);
+    }
+    for (size_t i = 0; i < _song.sectionCount(); ++i) {
+        ChartSection section = _song.section(i);
+        const auto sectionBpm = section.bpm();
+        // A tempo change to 0 or below is ignored by every reader: it stays as it is.
+        if (!section.changeBPM() || !sectionBpm || !(*sectionBpm > 0))
+            continue;
+        const double usable = std::clamp(*sectionBpm, MIN_BPM, MAX_SECTION_BPM);
+        if (usable == *sectionBpm)
+            continue;
+        TRACE("Chart editor: section " + std::to_string(i) + " changes the tempo to " +
+              Dynamic::formatFloat(*sectionBpm) + " bpm; working at " +
+              Dynamic::formatFloat(usable));
+        section.data.set("bpm", usable);
+    }
+}
 
 double ChartingState::getSectionBeats(int section) const {
     if (section < 0 || size_t(section) >= _song.sectionCount())
@@ -119,19 +153,18 @@ void ChartingState::reloadGridLayer() {
     gridLayer->clear();
     const double zoom = zoomFactor();
     gridBG = FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 9,
-                                    int(GRID_SIZE * getSectionBeats() * 4 * zoom));
+                                    gridHeight(getSectionBeats(), zoom));
     if (FlxG::save.data["chart_waveformInst"].asBool() ||
         FlxG::save.data["chart_waveformVoices"].asBool())
         updateWaveform();
 
     const double musicLength = FlxG::sound.music ? FlxG::sound.music->length() : 0;
     const bool nextShown = sectionStartTime(1) <= musicLength;
-    int shownHeight = int(gridBG->height);
+    int shownHeight = toIntClamped(gridBG->height, 1, INT_MAX);
     if (nextShown) {
-        nextGridBG =
-            FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 9,
-                                   int(GRID_SIZE * getSectionBeats(curSec + 1) * 4 * zoom));
-        shownHeight = int(gridBG->height + nextGridBG->height);
+        nextGridBG = FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 9,
+                                            gridHeight(getSectionBeats(curSec + 1), zoom));
+        shownHeight = toIntClamped(gridBG->height + nextGridBG->height, 1, INT_MAX);
     } else {
         nextGridBG = std::make_shared<FlxSprite>();
         nextGridBG->makeGraphic(1, 1, 0x00000000);
@@ -141,7 +174,8 @@ void ChartingState::reloadGridLayer() {
     gridLayer->add(gridBG);
 
     if (nextShown) {
-        auto shade = block(0, gridBG->height, GRID_SIZE * 9, int(nextGridBG->height), 0xFF000000);
+        auto shade = block(0, gridBG->height, GRID_SIZE * 9,
+                           toIntClamped(nextGridBG->height, 1, INT_MAX), 0xFF000000);
         shade->alpha = 0.4;
         gridLayer->add(shade);
     }
@@ -287,7 +321,8 @@ std::shared_ptr<Note> ChartingState::setupNoteData(Dynamic entry, bool isNextSec
 
     note->setGraphicSize(GRID_SIZE, GRID_SIZE);
     note->updateHitbox();
-    note->x = std::floor(lane * GRID_SIZE) + GRID_SIZE;
+    // A lane far off the grid (1e9) stays far off it: the product is no int.
+    note->x = lane * double(GRID_SIZE) + GRID_SIZE;
     if (isNextSection &&
         currentSection().mustHitSection() != _song.section(size_t(curSec + 1)).mustHitSection()) {
         // Each side's notes stay under the icon of their character in the current section.
@@ -304,11 +339,12 @@ std::shared_ptr<Note> ChartingState::setupNoteData(Dynamic entry, bool isNextSec
 
 std::shared_ptr<FlxSprite> ChartingState::setupSusNote(const Note& note) const {
     const double zoom = zoomFactor();
-    int height =
-        int(std::floor(note.sustainLength * GRID_SIZE * 16 * zoom / (16 * Conductor::stepCrochet) +
-                       GRID_SIZE * zoom - GRID_SIZE / 2.0));
-    const int minHeight = int(GRID_SIZE * zoom / 2 + GRID_SIZE / 2.0);
-    height = std::max({height, minHeight, 1});
+    const int minHeight = std::max(1, int(GRID_SIZE * zoom / 2 + GRID_SIZE / 2.0));
+    // A sustain of 1e300 ms is drawn as long as a sprite can be.
+    const int height = toIntClamped(
+        std::floor(note.sustainLength * GRID_SIZE * 16 * zoom / (16 * Conductor::stepCrochet) +
+                   GRID_SIZE * zoom - GRID_SIZE / 2.0),
+        minHeight, INT_MAX);
     return block(note.x + GRID_SIZE / 2.0 - 4, note.y + GRID_SIZE / 2.0, 8, height, 0xFFFFFFFF);
 }
 

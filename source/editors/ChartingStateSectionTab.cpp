@@ -8,6 +8,7 @@
 #include <flixel/ui/FlxUI.h>
 
 #include <cmath>
+#include <functional>
 
 using flixel::text::FlxText;
 using flixel::ui::FlxButton;
@@ -34,7 +35,7 @@ bool inSpan(const Dynamic& entry, double from, double to) {
     return from <= time && time < to;
 }
 
-// The section's notes list, made when the record has none.
+// The section's notes list, made when the record has none (`section` is writable).
 Dynamic notesOf(ChartSection section) {
     Dynamic notes = section.sectionNotes();
     if (!notes.isArray()) {
@@ -42,6 +43,13 @@ Dynamic notesOf(ChartSection section) {
         section.data.set("sectionNotes", notes);
     }
     return notes;
+}
+
+// Moves each note entry to the lane `lane(old lane)`; an entry that is not a list is left.
+void moveLanes(const Dynamic& notes, const std::function<double(double)>& lane) {
+    for (const Dynamic& entry : notes.items())
+        if (entry.isArray())
+            Dynamic(entry).set(1, lane(entry[1].asFloat()));
 }
 
 }  // namespace
@@ -82,8 +90,8 @@ void ChartingState::addSectionUI() {
     check_changeBPM->name = "check_changeBPM";
     check_changeBPM->setChecked(sec.changeBPM());
 
-    stepperSectionBPM = std::make_shared<FlxUINumericStepper>(10, check_changeBPM->y + 20, 1,
-                                                              Conductor::bpm, 0, 999, 1);
+    stepperSectionBPM = std::make_shared<FlxUINumericStepper>(
+        10, check_changeBPM->y + 20, 1, Conductor::bpm, 0, MAX_SECTION_BPM, 1);
     stepperSectionBPM->setValue(check_changeBPM->checked() ? sec.bpm().value_or(0)
                                                            : Conductor::bpm);
     stepperSectionBPM->name = "section_bpm";
@@ -180,7 +188,7 @@ void ChartingState::pasteSection(bool notes, bool events) {
         return;
     const double offset =
         (curSec - sectionToCopy) * (getSectionBeats() * 4) * Conductor::stepCrochet;
-    Dynamic target = notesOf(currentSection());
+    Dynamic target = notesOf(writableSection());
     for (const Dynamic& copied : notesCopied.items()) {
         const double time = copied[0].asFloat() + offset;
         if (copied[1].isNumber() && copied[1].asFloat() < 0) {
@@ -197,7 +205,8 @@ void ChartingState::pasteSection(bool notes, bool events) {
 }
 
 void ChartingState::clearSection(bool notes, bool events) {
-    if (notes)
+    // A record that is not a section has no notes to clear.
+    if (notes && currentSection().data.isObject())
         currentSection().data.set("sectionNotes", Dynamic::array());
     if (events) {
         const double from = sectionStartTime(), to = sectionStartTime(1);
@@ -211,8 +220,7 @@ void ChartingState::clearSection(bool notes, bool events) {
 }
 
 void ChartingState::swapSection() {
-    for (const Dynamic& entry : currentSection().sectionNotes().items())
-        Dynamic(entry).set(1, std::fmod(entry[1].asFloat() + 4, 8));
+    moveLanes(currentSection().sectionNotes(), [](double lane) { return std::fmod(lane + 4, 8); });
     updateGrid();
 }
 
@@ -221,11 +229,12 @@ void ChartingState::copyLastSection(int distance) {
         return;
     const int target = std::max(curSec, distance);
     const int source = target - distance;
-    const ChartSection from = _song.section(size_t(std::max(0, source)));
-    const ChartSection into = _song.section(size_t(target));
     // A distance that reaches past either end of the chart has nothing to copy.
-    if (source < 0 || from.isNull() || into.isNull())
+    if (source < 0 || size_t(source) >= _song.sectionCount() ||
+        size_t(target) >= _song.sectionCount())
         return;
+    const ChartSection from = _song.section(size_t(source));
+    const ChartSection into = writableSection(target);
     const double shift = getSectionBeats(target) * 4 * distance * Conductor::stepCrochet;
     Dynamic notes = notesOf(into);
     for (const Dynamic& entry : from.sectionNotes().items())
@@ -244,7 +253,7 @@ void ChartingState::copyLastSection(int distance) {
 }
 
 void ChartingState::duetNotes() {
-    Dynamic notes = notesOf(currentSection());
+    Dynamic notes = notesOf(writableSection());
     Dynamic twins = Dynamic::array();
     for (const Dynamic& entry : notes.items()) {
         const int lane = entry[1].asInt();
@@ -256,10 +265,8 @@ void ChartingState::duetNotes() {
 }
 
 void ChartingState::mirrorNotes() {
-    for (const Dynamic& entry : currentSection().sectionNotes().items()) {
-        const double lane = entry[1].asFloat();
-        Dynamic(entry).set(1, 3 - std::fmod(lane, 4) + (lane > 3 ? 4 : 0));
-    }
+    moveLanes(currentSection().sectionNotes(),
+              [](double lane) { return 3 - std::fmod(lane, 4) + (lane > 3 ? 4 : 0); });
     updateGrid();
 }
 

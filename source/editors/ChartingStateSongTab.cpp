@@ -18,11 +18,11 @@
 #include <flixel/ui/FlxButton.h>
 #include <flixel/ui/FlxUI.h>
 #include <flixel/ui/FlxUICheckBox.h>
+#include <lime/utils/Assets.h>
 #include <openfl/utils/AssetType.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 using flixel::FlxG;
@@ -72,8 +72,7 @@ void ChartingState::loadEventsFile() {
     const std::string path =
         Paths::getPath("data/" + name + "/events.json", openfl::utils::AssetType::TEXT);
     // The loader reads the disk, so the disk is what says whether there is a file.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!lime::utils::Assets::dataFile(path))
         return;
     // Read first: a file that cannot be read must not cost the chart its events.
     Dynamic events;
@@ -128,15 +127,10 @@ void ChartingState::addSongUI() {
                                                      [this] { saveEvents(); });
     auto clear_events =
         redButton(320, 310, "Clear events", [this] { confirmThen([this] { clearEvents(); }); });
-    auto clear_notes = redButton(320, clear_events->y + 30, "Clear notes", [this] {
-        confirmThen([this] {
-            for (size_t i = 0; i < _song.sectionCount(); ++i)
-                _song.section(i).data.set("sectionNotes", Dynamic::array());
-            updateGrid();
-        });
-    });
+    auto clear_notes = redButton(320, clear_events->y + 30, "Clear notes",
+                                 [this] { confirmThen([this] { clearSong(); }); });
 
-    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, 1, 400, 3);
+    auto stepperBPM = std::make_shared<FlxUINumericStepper>(10, 70, 1, 1, MIN_BPM, MAX_BPM, 3);
     stepperBPM->setValue(Conductor::bpm);
     stepperBPM->name = "song_bpm";
     blockPressWhileTypingOnStepper.push_back(stepperBPM);

@@ -100,7 +100,7 @@ public:
     std::string lastTab = "Character";
     bool transitioning = false;
     // The save and open dialogs; a file is taken only when it names its side ("dialogue_pos").
-    EditorFileDialog _file{{"dialogue_pos"}, ""};
+    EditorFileDialog _file{"portrait", {"dialogue_pos"}, ""};
 
     void create() override;
     void update(double elapsed) override;

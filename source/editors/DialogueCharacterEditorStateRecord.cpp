@@ -67,14 +67,14 @@ std::vector<std::string> DialogueCharacterEditorState::expressionNames() {
 
 void DialogueCharacterEditorState::reloadCharacter() {
     const PortraitDefinition portrait = character->jsonFile;
-    const double scale = record()["scale"].asFloat(1);
+    // Without a "scale" the dialogue box keeps the sheet's size, and so does the preview.
+    const double scale = portrait.scale();
     for (const auto& sprite : {character, ghostLoop, ghostIdle}) {
         sprite->setFrames(portraitFrames(portrait.image()));
         sprite->jsonFile = portrait;
         sprite->reloadAnimations();
-        const int width = int(sprite->width * DialogueCharacter::DEFAULT_SCALE * scale);
-        if (width > 0)
-            sprite->setGraphicSize(width);
+        sprite->scale.set(1, 1);  // not the size of the portrait shown before
+        sprite->applyScale(scale);
         sprite->updateHitbox();
     }
 

@@ -268,6 +268,9 @@ void DialogueEditorState::reloadCharacter() {
         character->setFrames(nullptr);
     character->reloadAnimations();
 
+    // Sized from the sheet as a new portrait of the dialogue box is, whatever the line before
+    // showed: without a "scale" it keeps the sheet's size.
+    character->scale.set(1, 1);
     const std::optional<int> size = toIntInRange(
         character->width * DialogueCharacter::DEFAULT_SCALE * portrait.scale(), INT_MIN, INT_MAX);
     if (size && *size > 0)

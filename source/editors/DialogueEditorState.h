@@ -85,7 +85,7 @@ public:
     // Set once ESCAPE has started the way back to the editors menu.
     bool transitioning = false;
     // The save and open dialogs; a loaded file needs a "dialogue" list of lines.
-    EditorFileDialog _file{{"dialogue"}, "dialogue"};
+    EditorFileDialog _file{"dialogue", {"dialogue"}, "dialogue"};
 
     void create() override;
     void update(double elapsed) override;

@@ -16,9 +16,10 @@ using openfl::events::IOErrorEvent;
 using openfl::net::FileFilter;
 using openfl::net::FileReference;
 
-EditorFileDialog::EditorFileDialog(std::vector<std::string> keyFields, std::string fileName,
-                                   SaveMessages messages)
-    : keyFields_(std::move(keyFields)),
+EditorFileDialog::EditorFileDialog(std::string editor, std::vector<std::string> keyFields,
+                                   std::string fileName, SaveMessages messages)
+    : editor_("editor " + std::move(editor)),
+      keyFields_(std::move(keyFields)),
       fileName_(std::move(fileName)),
       messages_(std::move(messages)) {}
 
@@ -55,7 +56,7 @@ void EditorFileDialog::saveText(const std::string& text, const std::string& sugg
     if (text.empty())
         return;
     stopListening();
-    file_ = std::make_unique<FileReference>();
+    file_ = std::make_unique<FileReference>(editor_);
     auto done = [this](bool ok) {
         stopListening();
         file_.reset();
@@ -76,7 +77,7 @@ void EditorFileDialog::saveText(const std::string& text, const std::string& sugg
 
 void EditorFileDialog::load() {
     stopListening();
-    file_ = std::make_unique<FileReference>();
+    file_ = std::make_unique<FileReference>(editor_);
     listeners_.push_back(
         file_->addEventListener(Event::SELECT, [this](Event&) { onLoadSelect(); }));
     listeners_.push_back(file_->addEventListener(Event::CANCEL, [this](Event&) {

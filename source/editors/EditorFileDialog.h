@@ -13,9 +13,11 @@
 // loading.", a dialog error "Problem loading file". A refused or cancelled load leaves
 // fileName() and the editor as they were.
 //
-// One dialog at a time: starting another replaces the one open, whose outcome is then ignored.
-// Destroying this (the editor leaving) detaches it: a save confirmed later is still written,
-// but nothing is logged and a load outcome is dropped.
+// One dialog at a time per editor: starting another closes the one open (its program ends),
+// and an answer it had is neither heard nor written, so a save dialog left open can never
+// write an older record over a newer save. Destroying this (the editor leaving) detaches its
+// dialog: a save confirmed later is still written, but nothing is logged and a load outcome is
+// dropped; the editor's next dialog, in a new instance too, closes it as well.
 
 #include <Dynamic.h>
 #include <flixel/util/FlxSubscription.h>
@@ -39,7 +41,9 @@ class EditorFileDialog {
 public:
     using SaveMessages = EditorSaveMessages;
 
-    EditorFileDialog(std::vector<std::string> keyFields, std::string fileName,
+    // `editor`: which editor's dialogs these are ("week", "character", ...): one name, one
+    // dialog at a time.
+    EditorFileDialog(std::string editor, std::vector<std::string> keyFields, std::string fileName,
                      SaveMessages messages = {});
     ~EditorFileDialog();
     EditorFileDialog(const EditorFileDialog&) = delete;
@@ -84,6 +88,7 @@ private:
     void onLoadSelect();
     void refuseLoad();
 
+    std::string editor_;
     std::vector<std::string> keyFields_;
     std::string fileName_;
     SaveMessages messages_;

@@ -1,7 +1,5 @@
 #pragma once
-// The editors the editors menu opens, one maker per editor. The editors that are not built yet
-// are stand-in screens under the editor's name; each maker is the one place that changes when
-// its editor arrives.
+// The editors the editors menu opens, one maker per editor.
 
 #include "MusicBeatState.h"
 

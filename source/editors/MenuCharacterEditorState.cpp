@@ -71,7 +71,8 @@ std::shared_ptr<FlxText> controlLabel(double x, double controlY, const std::stri
 
 }  // namespace
 
-MenuCharacterEditorState::MenuCharacterEditorState() : _file({"idle_anim", "confirm_anim"}, "") {}
+MenuCharacterEditorState::MenuCharacterEditorState()
+    : _file("menu character", {"idle_anim", "confirm_anim"}, "") {}
 
 void MenuCharacterEditorState::create() {
     // The keys of a new record come in this order when it is written unchanged.

@@ -14,6 +14,7 @@
 #include "editors/WeekEditorState.h"
 #include "editors/WeekRecordFields.h"
 
+#include <CheckedInt.h>
 #include <Log.h>
 #include <StringTools.h>
 #include <flixel/FlxG.h>
@@ -45,8 +46,9 @@ using namespace week_fields;
 
 namespace {
 
-int roundHalfUp(double value) {
-    return int(std::floor(value + 0.5));
+// A colour channel rounded half up and held within 0-255, as the free-play menu holds it.
+int colorChannel(double value) {
+    return toIntClamped(std::floor(value + 0.5), 0, 255);
 }
 
 // A whole number read as a script's parseInt reads one: leading white space, an optional
@@ -248,23 +250,28 @@ void WeekEditorFreeplayState::changeSelection(int change) {
     TRACE(entry.toString());
     iconInputText->setText(songIcon(weekFile.data, std::size_t(curSelected)));
     const Dynamic color = entry[2];
-    bgColorStepperR->setValue(roundHalfUp(color[0].asFloat()));
-    bgColorStepperG->setValue(roundHalfUp(color[1].asFloat()));
-    bgColorStepperB->setValue(roundHalfUp(color[2].asFloat()));
+    for (std::size_t i = 0; i < 3; ++i)
+        if (color[i].isNumber() && colorChannel(color[i].asFloat()) != color[i].asFloat()) {
+            TRACE("The colour " + color.toString() + " of song " + std::to_string(curSelected) +
+                  " is not three whole numbers from 0 to 255; showing it held within them");
+            break;
+        }
+    bgColorStepperR->setValue(colorChannel(color[0].asFloat()));
+    bgColorStepperG->setValue(colorChannel(color[1].asFloat()));
+    bgColorStepperB->setValue(colorChannel(color[2].asFloat()));
     updateBG();
 }
 
 void WeekEditorFreeplayState::updateBG() {
     if (!hasSongs())
         return;
-    const int r = roundHalfUp(bgColorStepperR->value());
-    const int g = roundHalfUp(bgColorStepperG->value());
-    const int b = roundHalfUp(bgColorStepperB->value());
+    const int r = colorChannel(bgColorStepperR->value());
+    const int g = colorChannel(bgColorStepperG->value());
+    const int b = colorChannel(bgColorStepperB->value());
     Dynamic entry = weekFile.data["songs"][std::size_t(curSelected)];
     if (entry.isArray())
         entry.set(std::size_t(2), Dynamic::array({r, g, b}));
-    auto channel = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
-    bg->color = (channel(r) << 16) | (channel(g) << 8) | channel(b);
+    bg->color = (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
 }
 
 void WeekEditorFreeplayState::getEvent(const std::string& id, flixel::FlxBasic* sender,

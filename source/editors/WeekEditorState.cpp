@@ -51,7 +51,7 @@ EditorFileDialog& WeekEditorState::dialog() {
     auto& dialog = sharedDialog();
     if (!dialog)
         dialog = std::make_unique<EditorFileDialog>(
-            std::vector<std::string>{"weekCharacters", "weekName"}, "week1");
+            "week", std::vector<std::string>{"weekCharacters", "weekName"}, "week1");
     return *dialog;
 }
 

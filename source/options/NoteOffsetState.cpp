@@ -113,7 +113,10 @@ void NoteOffsetState::create() {
     repositionCombo();
 
     beatText = std::make_shared<Alphabet>(0, 0, "Beat Hit!", true);
-    beatText->setScale(0.6, 0.6);
+    // Through the text's own scales, which move the letters too: a sprite scale would shrink
+    // each letter where it stands and spread the words apart.
+    beatText->set_scaleX(0.6);
+    beatText->set_scaleY(0.6);
     beatText->setX(beatText->x + 260);
     beatText->setAlpha(0);
     beatText->acceleration.y = 250;

@@ -184,6 +184,36 @@ TEST_F(AssetLibraries, IdentifiersAndManifestPathsCannotLeaveTheAssetFolders) {
     EXPECT_TRUE(LimeAssets::isSafeRelativePath("assets/a..b/c..png"));
 }
 
+TEST_F(AssetLibraries, DataFilesAreFoundBelowTheRootThroughTheLibrariesOrWherePicked) {
+    ASSERT_NE(LimeAssets::loadLibrary("shared"), nullptr);
+    put("assets/data/a:b/c.json", "{}");
+    folder.write("picked.json", "{}");  // beside the asset root, where a dialog found it
+    folder.write("outside.txt", "outside");
+    struct Case {
+        std::string path;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        // Listed or not, a relative path is the asset root's file.
+        {"assets/unlisted.txt", root() + "assets/unlisted.txt"},
+        {"assets/data/a:b/c.json", root() + "assets/data/a:b/c.json"},
+        {"assets/data/missing.json", std::nullopt},
+        {"assets/data", std::nullopt},
+        // A library's identifier is where that library keeps it.
+        {"shared:assets/shared/data/level.txt", root() + "assets/shared/data/level.txt"},
+        {"shared:assets/unlisted.txt", std::nullopt},
+        {"nolibrary:assets/unlisted.txt", std::nullopt},
+        // A file the player picked keeps its own place.
+        {folder.str() + "picked.json", folder.str() + "picked.json"},
+        // Nothing from a data file leaves the asset folders.
+        {"../outside.txt", std::nullopt},
+        {"shared:../outside.txt", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LimeAssets::dataFile(c.path), c.file) << c.path;
+}
+
 using ManifestStartup = testing_support::GameTest;
 
 TEST_F(ManifestStartup, InitRegistersTheFiveLibrariesInOrder) {

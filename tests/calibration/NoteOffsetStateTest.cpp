@@ -193,6 +193,22 @@ TEST_F(Calibration, TheBeatVisualsFireLaterByTheDelay) {
     EXPECT_NEAR(delayed - onTime, 250, 20);
 }
 
+TEST_F(Calibration, TheBeatTextIsScaledAsAWholeWithItsLettersTogether) {
+    open();
+    const Alphabet& scaled = *screen->beatText;
+    const Alphabet unscaled(0, 0, "Beat Hit!", true);
+    ASSERT_EQ(scaled.letters.size(), unscaled.letters.size());
+    auto span = [](const Alphabet& text) {
+        return text.letters.back()->x + text.letters.back()->width - text.letters.front()->x;
+    };
+    EXPECT_NEAR(span(scaled), 0.6 * span(unscaled), 2);
+    // Neighbours touch, but for the one blank between the words (28 pixels, scaled).
+    for (std::size_t i = 1; i < scaled.letters.size(); ++i) {
+        const auto& before = *scaled.letters[i - 1];
+        EXPECT_LE(scaled.letters[i]->x - (before.x + before.width), 28 * 0.6 + 1) << i;
+    }
+}
+
 TEST_F(Calibration, KeysMoveTheComboOffsetsOneOrTenWithShift) {
     struct Case {
         int key;

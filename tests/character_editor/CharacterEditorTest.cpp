@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -70,8 +71,7 @@ const char* const kEerie = R"({
 class CharacterEditorTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         useGameSize();
         files_.addSparrow("default", "eeriesheet",
                           numbered("Eerie idle", 4) + std::vector<std::string>{"Eerie left0000"});
@@ -99,10 +99,7 @@ protected:
         files_.addImage("default", "flixel/images/cursorCross.png", 32, 32);
         files_.addSound("default", "music/menumusic.ogg");
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
 
     CharacterEditorState& open(const std::string& name, bool toPlay = false) {
         game = std::make_unique<HeadlessGame>(
@@ -149,7 +146,6 @@ protected:
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
     CharacterEditorState* editor = nullptr;
-    std::filesystem::path previousDir_;
 };
 
 TEST_F(CharacterEditorTest, TheSceneOfAnOpponentComesFromItsFile) {
@@ -287,6 +283,19 @@ TEST_F(CharacterEditorTest, ArrowsNudgeTheOffsetOneOrTenPixels) {
     }
     EXPECT_EQ(offsetRows()[1], "singLEFT: [0,-9]");
     EXPECT_EQ(e.ghostChar->animation.name(), "idle") << "the ghost keeps its own pose";
+}
+
+TEST_F(CharacterEditorTest, ArrowsHoldAnOffsetPastAnyPixelAtTheEndOfTheRange) {
+    files_.add("default", "characters/far.json",
+               R"({"image": "beefsheet", "animations": [{"anim": "idle", "name": "Beef idle",
+                   "fps": 24, "offsets": [1e300, -1e300]}]})");
+    auto& e = open("far");
+    haxe::Log::Capture log;
+    tap(FlxKey::LEFT);  // x + 1
+    tap(FlxKey::DOWN);  // y - 1
+    EXPECT_EQ(record(0)["offsets"], Dynamic::array({INT_MAX, INT_MIN}));
+    EXPECT_TRUE(log.contains("The offset 1e+300 of \"idle\" is no whole pixel"));
+    EXPECT_EQ(e.char_->animOffsets.at("idle")[0], INT_MAX);
 }
 
 TEST_F(CharacterEditorTest, TResetsTheCurrentOffsetEverywhere) {

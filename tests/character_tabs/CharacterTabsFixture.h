@@ -54,8 +54,7 @@ inline const char* const kEerie = R"({
 class CharacterTabsTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         useGameSize();
         for (const char* skin :
              {"flixel/images/ui/button.png", "flixel/flixel-ui/img/box.png",
@@ -92,10 +91,7 @@ protected:
         files_.addImage("default", "images/stageback.png", 200, 100);
         files_.addImage("default", "images/stagefront.png", 200, 50);
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
 
     static std::string builtFile(const std::string& relative) {
         std::ifstream in(std::filesystem::path(BVP_ASSET_ROOT) / relative, std::ios::binary);
@@ -180,7 +176,6 @@ protected:
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
     CharacterEditorState* editor = nullptr;
-    std::filesystem::path previousDir_;
 };
 
 }  // namespace character_tabs_test

@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away asset folder for one test (the shared fake-asset builder): files written on
-// demand, libraries registered from the files listed for them, and the working folder moved
-// there (charts and week lists are read relative to it) until the test ends.
+// demand, libraries registered from the files listed for them, and the folder made the asset
+// root (charts and week lists are read from the root) until the test ends.
 
 #include "support/FakeAssets.h"
 #include "support/GameTest.h"
@@ -15,12 +15,7 @@
 
 class AssetFixture : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(assets_.root());
-    }
-
-    void TearDown() override { std::filesystem::current_path(previousDir_); }
+    void SetUp() override { assets_.useAsRoot(); }
 
     // Writes a file below the folder (creating its folders).
     void writeFile(const std::string& relative, const std::string& text) {
@@ -37,6 +32,5 @@ protected:
     std::filesystem::path root() const { return assets_.root(); }
 
 private:
-    std::filesystem::path previousDir_;
     testing_support::FakeAssets assets_;
 };

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using editors::ChartSong;
@@ -113,6 +115,29 @@ TEST_F(ChartSongLoad, AMissingInstrumentalIsLoggedAndPlaysSilenceAsLongAsTheChar
     music->play();
     game->frames(30);
     EXPECT_NEAR(music->time(), 1500, 1);
+}
+
+TEST_F(ChartSongLoad, TheStandInSilenceIsBoundedForAChartOfAnyLength) {
+    const struct {
+        double chartMs, silenceMs;
+        const char* logged;
+    } cases[] = {
+        {editors::kMaxSilenceMs, editors::kMaxSilenceMs, nullptr},
+        {2.64e8, editors::kMaxSilenceMs, "the silence stops at 1800 s"},  // 0.01 bpm
+        {1e300, editors::kMaxSilenceMs, "the silence stops at 1800 s"},
+        {std::numeric_limits<double>::infinity(), 1000, "no usable chart length"},
+        {std::nan(""), 1000, "no usable chart length"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chartMs);
+        haxe::Log::Capture log;
+        load({"no-such-song", 0, c.chartMs});
+        ASSERT_TRUE(FlxG::sound.music);
+        EXPECT_NEAR(FlxG::sound.music->length(), c.silenceMs, 0.2);
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
 }
 
 TEST_F(ChartSongLoad, AReloadStopsAndDestroysTheOldVoicesAndKeepsAMutedInstrumentalSilent) {

@@ -1,8 +1,6 @@
 #pragma once
 // The chart editor running headless over the generated assets, on a chart given by the test
-// and an instrumental of a chosen length, with the mouse and keys driven from the test. The
-// working folder is a fixture folder holding the game's character files, so the editor's
-// file reads stay inside it.
+// and an instrumental of a chosen length, with the mouse and keys driven from the test.
 
 #include "Conductor.h"
 #include "PlayState.h"
@@ -53,12 +51,9 @@ protected:
     void SetUp() override {
         BuiltAssetsTest::SetUp();
         useGameSize();
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(BVP_ASSET_ROOT);
     }
     void TearDown() override {
         game.reset();
-        std::filesystem::current_path(previousDir_);
         BuiltAssetsTest::TearDown();
     }
 
@@ -121,7 +116,6 @@ protected:
     testing_support::FakeAssets songs_;
 
 private:
-    std::filesystem::path previousDir_;
 };
 
 }  // namespace chart_editor_test

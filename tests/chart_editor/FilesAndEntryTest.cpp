@@ -7,6 +7,7 @@
 #include "CoolUtil.h"
 #include "HealthIcon.h"
 #include "editors/EditorPlayState.h"
+#include "editors/EditorStates.h"
 #include "editors/MasterEditorMenu.h"
 
 #include <Log.h>
@@ -37,6 +38,29 @@ TEST_F(ChartEditorTest, WithoutAChartTheEditorMakesTheTestChartWithTwoSections) 
     EXPECT_EQ(state._song.player2(), "rival");
     EXPECT_EQ(state._song.partnerVersion(), "partner");
     EXPECT_EQ(state._song.stage(), "stage");
+}
+
+TEST_F(ChartEditorTest, TheHelpLinesStartUnderTheTabBoxAndAllStayOnScreen) {
+    ChartingState& state = start(SongChart());
+    std::vector<const flixel::text::FlxText*> pieces;
+    for (const auto& member : state.members) {
+        const auto* text = dynamic_cast<const flixel::text::FlxText*>(member.get());
+        if (text && text->scrollFactor.y == 0 && text->x == state.UI_box->x)
+            pieces.push_back(text);
+    }
+    // 14 lines, with a piece of two tabs between each two.
+    ASSERT_EQ(pieces.size(), 27u);
+    EXPECT_EQ(pieces[0]->text(), "W/S or Mouse Wheel - Change Conductor's strum time\r");
+    EXPECT_EQ(pieces[22]->text(), "Enter - Play your chart\r");
+    EXPECT_EQ(pieces[26]->text(), "Space - Stop/Resume song");
+    // 8 under the box: its 20 pixels of tabs and 400 of panel.
+    EXPECT_DOUBLE_EQ(pieces[0]->y, state.UI_box->y + state.UI_box->height + 8);
+    const double pitch = pieces[1]->y - pieces[0]->y;
+    EXPECT_GT(pitch, 9);  // lines 18 pixels apart or more still read apart
+    EXPECT_LE(pitch, 12);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_NEAR(pieces[i]->y - pieces[i - 1]->y, pitch, 1e-9) << i;
+    EXPECT_LE(pieces.back()->y + pieces.back()->height, FlxG::height);
 }
 
 TEST_F(ChartEditorTest, ComingBackToTheSameSongOpensItsSectionAndAddsOneMore) {
@@ -156,8 +180,7 @@ TEST_F(ChartEditorTest, AMissingAutosaveOrChartFileIsReportedAndTheChartStays) {
 
 TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
     testing_support::FakeAssets files;
-    const auto folder = std::filesystem::current_path();
-    std::filesystem::current_path(files.root());
+    files.useAsRoot();
     auto chartText = [](const std::string& name) {
         return R"({"song": {"song": ")" + name +
                R"(", "bpm": 120, "notes": [], "events": [], "player1": "hero",
@@ -173,7 +196,30 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
         state.loadJson("Hopscotch");
         EXPECT_EQ(PlayState::SONG.song(), song) << "difficulty " << difficulty;
     }
-    std::filesystem::current_path(folder);
+}
+
+TEST_F(ChartEditorTest, AReloadRestartsTheEditorOnTheChartHoweverItWasOpened) {
+    testing_support::FakeAssets files;
+    files.useAsRoot();
+    files.write("assets/data/hopscotch/hopscotch.json",
+                R"({"song": {"song": "from disk", "bpm": 120, "notes": [], "events": [],
+                    "player1": "hero", "player2": "rival", "speed": 1}})");
+    start(chart(Dynamic::array({section()})));
+    // As the editors menu opens it: a state handed over, with no way recorded to make another.
+    FlxG::switchState(editors::makeChartEditor());
+    game->frames(2);
+    auto* opened = dynamic_cast<ChartingState*>(FlxG::state);
+    ASSERT_NE(opened, nullptr);
+    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
+    PlayState::storyDifficulty = 1;
+    haxe::Log::Capture log;
+    opened->loadJson("Hopscotch");
+    game->runUntil([&] { return FlxG::state != opened; }, 120);  // the door shuts first
+    auto* reloaded = dynamic_cast<ChartingState*>(FlxG::state);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, opened) << "a fresh editor";
+    EXPECT_EQ(reloaded->_song.song(), "from disk");
+    EXPECT_FALSE(log.contains("cannot be made again"));
 }
 
 TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {

@@ -239,7 +239,8 @@ TEST_F(ChartEditorTest, VortexKeysToggleNotesAtTheStrumLineAndNeverMakeANegative
 namespace {
 
 // Runs frames and collects the one-shot sounds of `key` started in them, as their pans (a
-// one-shot leaves the engine's list once it has played, so the list is read every frame).
+// one-shot leaves the engine's list once it has played, so the list is read every frame). The
+// sounds seen are held, so a later one cannot come back at a freed one's address unnoticed.
 class SoundWatch {
 public:
     explicit SoundWatch(const std::string& key) : wanted_(Paths::sound(key)) {}
@@ -248,8 +249,8 @@ public:
             game.frames(1);
             for (const auto& sound : flixel::FlxG::sound.list.members)
                 if (sound && wanted_ && sound->sound() == wanted_ &&
-                    std::find(seen_.begin(), seen_.end(), sound.get()) == seen_.end()) {
-                    seen_.push_back(sound.get());
+                    std::find(seen_.begin(), seen_.end(), sound) == seen_.end()) {
+                    seen_.push_back(sound);
                     pans.push_back(sound->pan());
                 }
         }
@@ -258,7 +259,7 @@ public:
 
 private:
     std::shared_ptr<openfl::media::Sound> wanted_;
-    std::vector<const void*> seen_;
+    std::vector<std::shared_ptr<flixel::sound::FlxSound>> seen_;
 };
 
 }  // namespace

@@ -64,3 +64,27 @@ TEST_F(GridOverlayTest, TheDrawnGridRepeatsItsPeriodDownToItsHeight) {
     EXPECT_EQ(at(5, 75), kBack);
     EXPECT_EQ(at(30, 5), kBack);
 }
+
+TEST_F(GridOverlayTest, AGridMillionsOfPixelsTallDrawsTheRowsTheCameraShows) {
+    HeadlessGame game(
+        [] {
+            struct Tall : flixel::FlxState {
+                void create() override {
+                    FlxG::camera->bgColor = kBack;
+                    add(FlxGridOverlay::create(10, 10, 30, 2000000000));
+                    FlxG::camera->scroll.y = 1000005;  // 5 pixels into row 100000
+                }
+            };
+            return std::make_shared<Tall>();
+        },
+        1280, 720, backend::HeadlessDrawing::Offscreen);
+    game.frames(1);
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(game.backend->renderer().readPixels(nullptr, w, h, px));
+    auto at = [&](int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)]; };
+    EXPECT_EQ(at(5, 2), kLight);
+    EXPECT_EQ(at(5, 8), kDark);
+    EXPECT_EQ(at(15, 8), kLight);
+    EXPECT_EQ(at(5, 715), (715 + 5) / 10 % 2 == 0 ? kLight : kDark);
+}

@@ -85,6 +85,24 @@ TEST_F(ChartTabsTest, MuteBoxesSilenceATrackAndTheVolumeSteppersSetIt) {
     EXPECT_NEAR(state.instVolume->value(), shown - 0.1, 1e-9);
 }
 
+TEST_F(ChartTabsTest, ReloadAudioKeepsTheInstrumentalAtTheTabsVolumeOrMuted) {
+    ChartingState& state = start(chart(Dynamic::array({section()})));
+    showTab("Charting");
+    clickOn(*state.instVolume->button_minus);
+    clickOn(*state.instVolume->button_minus);
+    const double chosen = state.instVolume->value();
+    EXPECT_DOUBLE_EQ(chosen, 0.4);  // from the 0.6 the editor starts at
+    showTab("Song");
+    clickOn(button("Song", "Reload Audio"));
+    EXPECT_DOUBLE_EQ(FlxG::sound.music->volume(), chosen);
+
+    showTab("Charting");
+    clickOn(checkBox("Charting", "Mute Instrumental (in editor)"));
+    showTab("Song");
+    clickOn(button("Song", "Reload Audio"));
+    EXPECT_DOUBLE_EQ(FlxG::sound.music->volume(), 0);
+}
+
 TEST_F(ChartTabsTest, TheMetronomeSteppersHoldTheKeysWhileTypedAndSetItsTempo) {
     ChartingState& state = start(chart(Dynamic::array({section(), section()})));
     showTab("Charting");

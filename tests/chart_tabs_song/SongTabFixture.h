@@ -1,6 +1,6 @@
 #pragma once
 // The chart editor driven through its tab box as a user would: clicks on widgets where they are
-// drawn, typed text, and a working folder of the test's own for the files the buttons read.
+// drawn, typed text, and an asset root of the test's own for the files the buttons read.
 
 #include "chart_editor/ChartEditorFixture.h"
 

@@ -6,6 +6,7 @@
 #include "HealthIcon.h"
 #include "Prompt.h"
 #include "TitleState.h"
+#include "support/AssetRootAt.h"
 #include "support/FakeAssets.h"
 #include "support/TempFolder.h"
 
@@ -30,13 +31,11 @@ Dynamic event(double time, const char* name) {
     return Dynamic::array({time, Dynamic::array({Dynamic::array({name, "1", "2"})})});
 }
 
-// Runs with the working folder switched to `folder` for the reads a button does.
+// Runs with the asset root switched to `folder` for the reads a button does.
 template <typename Action>
 void inFolder(const std::filesystem::path& folder, Action action) {
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
+    testing_support::AssetRootAt root(folder);
     action();
-    std::filesystem::current_path(previous);
 }
 
 }  // namespace

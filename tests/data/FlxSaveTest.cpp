@@ -99,6 +99,27 @@ TEST_F(FlxSaveTest, FlushThatCannotWriteReturnsFalseAndLogs) {
     EXPECT_EQ(testsave::readFile(home / "Pelmo" / "blocked"), "not a folder");
 }
 
+TEST_F(FlxSaveTest, AFlushKeepsTheSaveALinkAndItsRights) {
+    // The player keeps the save in a synced folder, linked in, readable by no one else.
+    const fs::path kept = home / "synced" / "save.json";
+    testsave::writeFile(kept, "{\"a\": 0}");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(savePath("linked", "f").parent_path());
+    fs::create_symlink(kept, savePath("linked", "f"));
+
+    FlxSave save;
+    ASSERT_TRUE(save.bind("linked", "f"));
+    EXPECT_EQ(save.data["a"].asInt(), 0);
+    save.data.set("a", 1);
+    ASSERT_TRUE(save.flush());
+    EXPECT_TRUE(fs::is_symlink(savePath("linked", "f")));
+    EXPECT_EQ(haxe::Json::parse(testsave::readFile(kept))["a"].asInt(), 1);
+    EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()),
+              1);
+}
+
 TEST_F(FlxSaveTest, FlushIntoAReadOnlyFolderReturnsFalse) {
     fs::path folder = home / "Pelmo" / "ro";
     fs::create_directories(folder);

@@ -141,6 +141,15 @@ TEST_F(DialogueEditorTest, OpensOnOneDefaultLineShownTheWayTheBoxShowsIt) {
     EXPECT_EQ(e.character->animation.name(), "talk-IDLE") << "the idle form once typed";
 }
 
+TEST_F(DialogueEditorTest, APortraitWithoutAScaleShowsAtItsSheetsSizeAsTheDialogueBoxShowsIt) {
+    auto& portrait = *editor->character;
+    EXPECT_NEAR(portrait.scale.x, 0.7, 0.01) << "the hero's file says 1";
+    portrait.jsonFile.data.remove("scale");
+    editor->reloadCharacter();
+    EXPECT_DOUBLE_EQ(portrait.scale.x, 1);
+    EXPECT_DOUBLE_EQ(portrait.width, portrait.frameWidth);
+}
+
 TEST_F(DialogueEditorTest, TypingALineShowsItAtOnceAndEnterWritesALineBreak) {
     DialogueEditorState& e = *editor;
     retype(*e.lineInputText, "ab");

@@ -5,7 +5,6 @@
 #include "FreeplayState.h"
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "StandInState.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "editors/DialogueCharacterEditorState.h"
@@ -126,8 +125,7 @@ TEST_F(EditorsMenu, BackReturnsToTheMainMenuSilently) {
     EXPECT_TRUE(volumesOf("cancelMenu").empty());
 }
 
-// Accept on each entry: the screen it opens (stand-ins for the editors not built yet) and
-// whether the switch sets the asset level first.
+// Accept on each entry: the screen it opens and whether the switch sets the asset level first.
 struct Entry {
     int index;
     std::string screen;
@@ -150,8 +148,7 @@ bool editorOpen(const Entry& entry) {
         return current<editors::DialogueCharacterEditorState>() != nullptr;
     if (entry.screen == "Week Editor")
         return current<editors::WeekEditorState>() != nullptr;
-    auto* standIn = current<StandInState>();
-    return standIn && standIn->screen() == entry.screen;
+    return false;
 }
 
 // Test names and messages show the entry by its screen.

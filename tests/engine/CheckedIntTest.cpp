@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 TEST(CheckedInt, OnlyNumbersThatFitBecomeInts) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -36,6 +37,23 @@ TEST(CheckedInt, OnlyNumbersThatFitBecomeInts) {
         EXPECT_EQ(toIntInRange(c.value, c.lo, c.hi), c.expected);
         EXPECT_EQ(toIntChecked(c.value, c.lo, c.hi, -7), c.expected.value_or(-7));
     }
+}
+
+TEST(CheckedInt, ClampedNumbersHoldAtTheEndsOfTheRange) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::tuple<double, int, int, int> cases[] = {
+        {2.9, 0, 255, 2},
+        {-3e9, 0, 255, 0},
+        {1e300, 0, 255, 255},
+        {-0.5, -10, 10, 0},
+        {nan, 0, 255, 0},
+        {inf, INT_MIN, INT_MAX, INT_MAX},
+        {-inf, INT_MIN, INT_MAX, INT_MIN},
+        {3e9, INT_MIN, INT_MAX, INT_MAX},
+    };
+    for (const auto& [value, lo, hi, expected] : cases)
+        EXPECT_EQ(toIntClamped(value, lo, hi), expected) << value;
 }
 
 TEST(CheckedInt, SumsHoldAtTheEndsOfTheRange) {

@@ -7,6 +7,8 @@
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 
+#include "editors/EditorFileDialog.h"
+
 #include <Log.h>
 #include <openfl/net/FileReference.h>
 #include <openfl/net/KdialogDialogBackend.h>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -69,12 +72,15 @@ protected:
                      "#!/bin/sh\n"
                      "printf '%s\\n' \"$@\" > \"$FAKE_DIALOG_ARGS\"\n"
                      "printf '%s\\n' \"$FAKE_DIALOG_PATH\"\n"
+                     "[ -n \"$FAKE_DIALOG_ERROR\" ] && printf '%s\\n' \"$FAKE_DIALOG_ERROR\" >&2\n"
                      "exit \"$FAKE_DIALOG_EXIT\"\n");
         std::filesystem::permissions(folder.path() / dir / name, std::filesystem::perms::owner_all);
     }
-    void answer(const std::string& path, int exitCode) {
+    // What the stand-in prints (and on its error output), and the code it exits with.
+    void answer(const std::string& path, int exitCode, const std::string& error = "") {
         setenv("FAKE_DIALOG_PATH", path.c_str(), 1);
         setenv("FAKE_DIALOG_EXIT", std::to_string(exitCode).c_str(), 1);
+        setenv("FAKE_DIALOG_ERROR", error.c_str(), 1);
     }
     // The arguments the stand-in was given, one a line.
     std::vector<std::string> arguments() const {
@@ -131,16 +137,24 @@ TEST_F(DialogProgramTest, ZenityExitCodesMapToSelectCancelAndIoError) {
         std::string printed;
         std::string event;
         std::string logged;
+        std::string error = "";
     };
     const Case cases[] = {
         {0, "/somewhere/week3.json", "select", ""},
         {1, "", "cancel", ""},
+        {1, "", "cancel", "", "(zenity:9): Gtk-WARNING **: GtkDialog mapped without a parent"},
         {5, "", "ioError", "zenity failed with exit code 5"},
         {0, "", "ioError", "zenity chose no file"},
+        // DISPLAY names a display that is not there: GTK says so and zenity exits 1.
+        {1, "", "ioError",
+         "zenity cannot show its dialog: (zenity:9): Gtk-WARNING **: cannot open display: :99",
+         "(zenity:9): Gtk-WARNING **: cannot open display: :99"},
+        // A file name with a line break: its first line is no file the user chose.
+        {0, "/somewhere/week3\n.json", "ioError", "zenity chose a path with a line break"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.exitCode);
-        answer(c.printed, c.exitCode);
+        SCOPED_TRACE(c.logged.empty() ? c.event : c.logged);
+        answer(c.printed, c.exitCode, c.error);
         haxe::Log::Capture log;
         FileReference file;
         DialogEvents events(file);
@@ -180,6 +194,45 @@ TEST_F(DialogProgramTest, KdialogGetsItsStartPlaceAndFilter) {
     EXPECT_EQ(readFile(work() + "/w.json"), "data");
 }
 
+TEST_F(DialogProgramTest, AnEditorReportsADialogThatCouldNotBeShownOrAnsweredWhole) {
+    installFake("zenity");
+    FileReference::setDialogBackend(std::make_shared<openfl::net::ZenityDialogBackend>());
+    editors::EditorFileDialog dialog("week", {"weekName"}, "week1");
+    const auto run = [&](auto start) {
+        haxe::Log::Capture log;
+        start();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (dialog.dialogOpen() && std::chrono::steady_clock::now() < until) {
+            FileReference::deliverOutcomes();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return log.lines();
+    };
+    const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    const Dynamic record = Dynamic::object({{"weekName", "W"}});
+
+    // The name the user typed holds a line break: nothing is written, neither at the whole
+    // name nor at its first line.
+    answer(work() + "/week2\nweek3.json", 0);
+    auto lines = run([&] { dialog.save(record, "week1.json"); });
+    EXPECT_TRUE(has(lines, "[ERROR] Problem saving file"));
+    EXPECT_FALSE(has(lines, "Successfully"));
+    EXPECT_TRUE(std::filesystem::is_empty(work()));
+
+    // No display behind DISPLAY: save and load both say so.
+    answer("", 1, "(zenity:9): Gtk-WARNING **: cannot open display: :99");
+    lines = run([&] { dialog.save(record, "week1.json"); });
+    EXPECT_TRUE(has(lines, "zenity cannot show its dialog"));
+    EXPECT_TRUE(has(lines, "[ERROR] Problem saving file"));
+    lines = run([&] { dialog.load(); });
+    EXPECT_TRUE(has(lines, "zenity cannot show its dialog"));
+    EXPECT_TRUE(has(lines, "Problem loading file"));
+    EXPECT_FALSE(has(lines, "Cancelled"));
+}
+
 // A dialog program that stays open until it is ended, and tells its pid.
 class OpenDialogProgramTest : public DialogProgramTest {
 protected:
@@ -201,6 +254,22 @@ protected:
     }
     static bool running(pid_t pid) { return pid > 0 && kill(pid, 0) == 0; }
 };
+
+TEST_F(OpenDialogProgramTest, ClickingSaveAgainLeavesOneDialogProgram) {
+    // The user clicks Save five times while the dialog does not come up.
+    editors::EditorFileDialog dialog("week", {"weekName"}, "week1");
+    std::vector<pid_t> pids;
+    for (int click = 0; click < 5; ++click) {
+        std::filesystem::remove(folder.str() + "args.pid");
+        dialog.save(Dynamic::object({{"weekName", click}}), "week1.json");
+        pids.push_back(programPid());
+        FileReference::deliverOutcomes();
+    }
+    ASSERT_EQ(std::count(pids.begin(), pids.end(), -1), 0);
+    EXPECT_EQ(std::count_if(pids.begin(), pids.end(), running), 1);
+    EXPECT_TRUE(running(pids.back()));
+    EXPECT_TRUE(dialog.dialogOpen());
+}
 
 TEST_F(OpenDialogProgramTest, AnOpenDialogNobodyWillHearIsEnded) {
     auto file = std::make_unique<FileReference>();

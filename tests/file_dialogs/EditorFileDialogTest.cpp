@@ -69,7 +69,7 @@ protected:
 
     std::shared_ptr<ScriptedDialogBackend> script = std::make_shared<ScriptedDialogBackend>();
     TempFolder folder;
-    EditorFileDialog dialog{{"weekCharacters", "weekName"}, "week1"};
+    EditorFileDialog dialog{"week", {"weekCharacters", "weekName"}, "week1"};
     haxe::Log::Capture log;
 };
 
@@ -223,17 +223,16 @@ TEST_F(EditorFileDialogTest, TheOpenDialogListsJsonAndReportsCancelAndError) {
 }
 
 TEST_F(EditorFileDialogTest, OnlyTheNewestDialogIsHeard) {
-    // A save dialog left open when a load starts: the user may still confirm it, and its file is
-    // written, but the editor hears only the load.
-    script->choosePath(folder.str() + "old-save.json");
+    // A save dialog left open when a load starts is closed: the answer goes to the load, and
+    // the save that was superseded writes nothing.
     dialog.save(week(), "week1.json");
     folder.write("w2.json", R"({"weekName": "W", "weekCharacters": []})");
-    script->choosePath(folder.str() + "w2.json");
     dialog.load();
+    script->choosePath(folder.str() + "w2.json");
     frame();
-    EXPECT_FALSE(readFile(folder.path() / "old-save.json").empty());
     EXPECT_THAT(messages(), ElementsAre("Successfully loaded file: w2"));
     EXPECT_FALSE(dialog.dialogOpen());
+    EXPECT_EQ(readFile(folder.path() / "w2.json"), R"({"weekName": "W", "weekCharacters": []})");
 
     // An open dialog replaced by a save is closed: it takes no answer.
     log.clear();
@@ -245,11 +244,39 @@ TEST_F(EditorFileDialogTest, OnlyTheNewestDialogIsHeard) {
     EXPECT_EQ(script->queuedAnswers(), 0u);
 }
 
+TEST_F(EditorFileDialogTest, ASaveDialogLeftOpenNeverWritesOverANewerSave) {
+    // The user opens the save dialog, leaves it, edits, saves again: only the newest record is
+    // ever written, whichever dialog the answer reaches first.
+    Dynamic record = week();
+    dialog.save(record, "week1.json");
+    record.set("weekName", "edited later");
+    dialog.save(record, "week1.json");
+    script->choosePath(folder.str() + "week1.json");
+    frame();
+    EXPECT_EQ(readFile(folder.path() / "week1.json"), EditorFileDialog::serialise(record));
+    EXPECT_THAT(messages(), ElementsAre("[NOTICE] Successfully saved file."));
+    EXPECT_FALSE(dialog.dialogOpen());
+
+    // An editor that left and came back is still the same editor: its save dialog left open is
+    // closed by the new one's.
+    log.clear();
+    {
+        EditorFileDialog leaving("week", {"weekName"}, "week1");
+        leaving.save(week(), "week1.json");
+    }
+    EditorFileDialog back("week", {"weekName"}, "week1");
+    back.save(record, "week1.json");
+    script->choosePath(folder.str() + "week1.json");
+    frame();
+    EXPECT_EQ(readFile(folder.path() / "week1.json"), EditorFileDialog::serialise(record));
+    EXPECT_FALSE(back.dialogOpen());
+}
+
 TEST_F(EditorFileDialogTest, AnEditorThatLeftStillGetsItsConfirmedSaveWrittenButHearsNothing) {
     {
-        EditorFileDialog leaving({"weekName"}, "dialogue");
+        EditorFileDialog leaving("dialogue", {"weekName"}, "dialogue");
         leaving.save(week(), "dialogue.json");
-        auto load = std::make_unique<EditorFileDialog>(std::vector<std::string>{}, "x");
+        auto load = std::make_unique<EditorFileDialog>("portrait", std::vector<std::string>{}, "x");
         load->load();
     }
     script->choosePath(folder.str() + "dialogue.json");

@@ -12,9 +12,18 @@
 #include <openfl/net/FileReference.h>
 #include <openfl/net/NoDialogBackend.h>
 #include <openfl/net/ScriptedDialogBackend.h>
+#include <sys/io/FileReplacement.h>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -150,6 +159,86 @@ TEST_F(FileReferenceTest, AWriteThatFailsIsAnIoErrorNeverComplete) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++files;
     EXPECT_EQ(files, 2);  // no temporary file left behind
+}
+
+// The files of a folder, by name.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileReferenceTest, ASaveReplacesWhatTheNameLeadsToAndKeepsItsRights) {
+    namespace fs = std::filesystem;
+    // A week file kept elsewhere and linked into the folder the dialog shows, private to its
+    // owner.
+    folder.write("kept/week1.json", "old");
+    fs::permissions(folder.path() / "kept/week1.json",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(folder.path() / "shown");
+    fs::create_symlink("../kept/week1.json", folder.path() / "shown/week1.json");
+    fs::create_symlink(folder.path() / "shown/week1.json", folder.path() / "shown/again.json");
+    fs::create_symlink("loop.json", folder.path() / "shown/loop.json");
+
+    std::string reason;
+    ASSERT_TRUE(FileReference::writeFile(folder.str() + "shown/again.json", "new", reason))
+        << reason;
+    EXPECT_EQ(readFile(folder.path() / "kept/week1.json"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "shown/week1.json"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "shown/again.json"));
+    EXPECT_EQ(fs::status(folder.path() / "kept/week1.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(filesIn(folder.path() / "kept"), std::vector<std::string>{"week1.json"});
+
+    // A link that leads nowhere gets its file made; one that goes round in a loop is refused.
+    fs::create_symlink("../kept/new.json", folder.path() / "shown/new.json");
+    ASSERT_TRUE(FileReference::writeFile(folder.str() + "shown/new.json", "made", reason));
+    EXPECT_EQ(readFile(folder.path() / "kept/new.json"), "made");
+    EXPECT_FALSE(FileReference::writeFile(folder.str() + "shown/loop.json", "x", reason));
+    EXPECT_EQ(reason, "cannot write " + folder.str() + "shown/loop.json: " + std::strerror(ELOOP));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "shown/loop.json"));
+}
+
+TEST_F(FileReferenceTest, TheTemporaryFileHasOneShortNameThatTheNextSaveReuses) {
+    // The longest name a folder takes: the temporary name beside it must still fit.
+    const std::string longName = std::string(250, 'w') + ".json";
+    std::string reason;
+    ASSERT_TRUE(FileReference::writeFile(folder.str() + longName, "long", reason)) << reason;
+    EXPECT_EQ(readFile(folder.path() / longName), "long");
+
+    // Saves killed half way leave the one temporary file of their target, whatever their
+    // process, and the next save leaves none.
+    const std::string target = folder.str() + "week1.json";
+    const std::string big(2 << 20, 'x');
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string why;
+            for (;;)
+                FileReference::writeFile(target, big, why);
+        }
+        usleep(useconds_t(2000 + round * 3000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_LE(filesIn(folder.path()).size(), 3u) << "round " << round;
+    }
+    ASSERT_TRUE(FileReference::writeFile(target, "last", reason)) << reason;
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"week1.json", longName}));
+    EXPECT_EQ(readFile(target), "last");
+
+    // Another process is writing the same target right now: this save fails rather than mix
+    // its bytes into the other's.
+    const std::string temporary = sys::io::FileReplacement::temporaryPath(target);
+    const int other = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_FALSE(FileReference::writeFile(target, "mixed", reason));
+    EXPECT_EQ(reason, "cannot write " + target + ": another save of it is being written");
+    EXPECT_EQ(readFile(target), "last");
+    close(other);
 }
 
 TEST_F(FileReferenceTest, SuggestedNamesLoseSlashesAndNul) {

@@ -30,16 +30,12 @@ inline std::string chartJson(const std::string& song) {
 class FreeplayTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         PlayerSettings::init();
         ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
         PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
 
     // `songs`: the week file's song entries, e.g. R"(["alpha", "hero", [1, 2, 3]])".
     void week(const std::string& name, const std::string& fields, const std::string& songs) {
@@ -81,7 +77,6 @@ protected:
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
-    std::filesystem::path previousDir_;
 };
 
 }  // namespace freeplay_test

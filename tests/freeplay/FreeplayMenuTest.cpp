@@ -35,6 +35,16 @@ TEST(FreeplayAccuracy, IsRoundedDownAndPaddedToTwoPlaces) {
         EXPECT_EQ(FreeplayState::accuracyText(stored), shown) << stored;
 }
 
+TEST_F(FreeplayTest, AColourPastTheChannelsIsHeldWithinThem) {
+    week("one", "",
+         R"(["alpha", "hero", [-3e9, 1e300, 5.9]], ["beta", "hero", [3e9, -1e300, -0.5]])");
+    list("one\n");
+    FreeplayState& menu = start();
+    ASSERT_EQ(menu.songs.size(), 2u);
+    EXPECT_EQ(menu.songs[0].color, 0xFF00FF05u);
+    EXPECT_EQ(menu.songs[1].color, 0xFFFF0000u);
+}
+
 TEST_F(FreeplayTest, RowsComeFromTheUnlockedWeeksWithTheirColoursAndFitOnScreen) {
     // Far wider than the screen even in the fixture's narrow letters.
     std::string longName;

@@ -17,16 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 using FreeplaySongFilesTest = testing_support::BuiltAssetsTest;
 
 TEST_F(FreeplaySongFilesTest, EveryListedSongHasItsChartsAudioAndIcon) {
     ASSERT_NE(lime::utils::Assets::loadLibrary("songs"), nullptr);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(BVP_ASSET_ROOT);
     WeekData::reloadWeekFiles(false);
     int listed = 0;
     for (std::size_t w = 0; w < WeekData::weeksList.size(); ++w) {
@@ -49,7 +45,6 @@ TEST_F(FreeplaySongFilesTest, EveryListedSongHasItsChartsAudioAndIcon) {
             EXPECT_NE(Paths::returnGraphic("icons/icon-" + icon), nullptr) << icon;
         }
     }
-    std::filesystem::current_path(previous);
     // The edition's song and the eight stage songs.
     EXPECT_EQ(listed, 9);
     EXPECT_NE(Paths::returnGraphic("menuDesat"), nullptr);

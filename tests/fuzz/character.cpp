@@ -1,26 +1,14 @@
 // A character file from a mod folder, on a small fixed sheet "fuzzsheet" (frames "idle" and
 // "sing"): built as the stage builds it, then made to dance, sing and hold poses for a while.
 
+#include "fuzz/support/FigureSheets.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include "Character.h"
 
-namespace {
-
-void writeSheet() {
-    static const bool done = [] {
-        fuzz::AssetFolder& folder = fuzz::AssetFolder::instance();
-        fuzz::writeSparrowSheet(folder, "fuzzsheet", {"idle", "sing"}, 4, 40, 30);
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::setUpProcess();
-    writeSheet();
+    fuzz::writeCharacterSheet();
     fuzz::AssetFolder::instance().write("characters/fuzzed.json", fuzz::text(data, size));
 
     Character character(100, 100, "fuzzed", size % 2 == 1);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     // The week editor's key fields.
-    editors::EditorFileDialog dialog({"weekCharacters", "weekName"}, "week1");
+    editors::EditorFileDialog dialog("week", {"weekCharacters", "weekName"}, "week1");
     script->choosePath(picked);
     dialog.load();
     openfl::net::FileReference::deliverOutcomes();

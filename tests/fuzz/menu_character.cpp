@@ -2,26 +2,14 @@
 // (frames "idle" and "yay"): read into a figure, then switched away and back as the story
 // menu does when the week changes, with its animations run for a while.
 
+#include "fuzz/support/FigureSheets.h"
 #include "fuzz/support/FuzzSupport.h"
 
 #include "MenuCharacter.h"
 
-namespace {
-
-void writeSheet() {
-    static const bool done = [] {
-        fuzz::AssetFolder& folder = fuzz::AssetFolder::instance();
-        fuzz::writeSparrowSheet(folder, "menucharacters/fuzzfig", {"idle", "yay"}, 4, 40, 30);
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::setUpProcess();
-    writeSheet();
+    fuzz::writeMenuCharacterSheet();
     fuzz::AssetFolder::instance().write("images/menucharacters/fuzzed.json",
                                         fuzz::text(data, size));
 

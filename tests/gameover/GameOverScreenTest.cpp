@@ -7,7 +7,6 @@
 #include "FreeplayState.h"
 #include "Hero.h"
 #include "Paths.h"
-#include "StandInState.h"
 #include "StoryMenuState.h"
 
 #include <Log.h>
@@ -200,7 +199,7 @@ TEST_F(GameOverTest, BackDuringARetryIsIgnored) {
     PlayState* const dead = play_;
     ASSERT_TRUE(game_->runUntil(
         [dead] { return PlayState::current() != nullptr && PlayState::current() != dead; }, 300));
-    EXPECT_EQ(dynamic_cast<StandInState*>(FlxG::state), nullptr);
+    EXPECT_EQ(FlxG::state, PlayState::current()) << "the retry opens the play itself";
     game_->frames(60);
     EXPECT_NE(PlayState::current(), nullptr) << "the retry stays the one switch";
 }

@@ -13,6 +13,7 @@
 #include "WeekData.h"
 #include "editors/MasterEditorMenu.h"
 
+#include "support/AssetRootAt.h"
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
 #include "support/TempFolder.h"
@@ -28,7 +29,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 
 using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
@@ -171,14 +171,14 @@ TEST_F(MainMenu, StoryModeStartsTheHardChartAsAOneSongStoryRun) {
 }
 
 TEST_F(MainMenu, AStoryChartThatCannotBeReadIsRefusedAndTheMenuStaysUsable) {
-    // Charts are read from the working folder: one without them.
+    // Charts are read from the asset root: one without them.
     testing_support::TempFolder empty;
-    const auto home = std::filesystem::current_path();
-    std::filesystem::current_path(empty.path());
     haxe::Log::Capture log;
-    tap(FlxKey::ENTER);
-    game->frames(95);
-    std::filesystem::current_path(home);
+    {
+        testing_support::AssetRootAt noCharts(empty.path());
+        tap(FlxKey::ENTER);
+        game->frames(95);
+    }
 
     bool logged = false;
     for (const auto& line : log.lines())

@@ -27,8 +27,6 @@ protected:
     void SetUp() override {
         BuiltAssetsTest::SetUp();
         useGameSize();
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(BVP_ASSET_ROOT);
         // No opening door: the editor takes input from its first frame.
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         game = std::make_unique<HeadlessGame>(
@@ -39,7 +37,6 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        std::filesystem::current_path(previousDir_);
         BuiltAssetsTest::TearDown();
     }
 
@@ -80,7 +77,6 @@ protected:
     MenuCharacterEditorState* editor = nullptr;
 
 private:
-    std::filesystem::path previousDir_;
 };
 
 }  // namespace menuchar_test

@@ -1,6 +1,6 @@
 // The credits over the generated assets: the table's layout, moving over headers and spacers
 // (one row, three with SHIFT, and held), the picture of its one row, a person's page, and
-// leaving.
+// leaving; drawn, every row reads against the backdrop and every header fits the window.
 
 #include "CreditsState.h"
 
@@ -22,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,6 +168,125 @@ TEST_F(CreditsTest, AcceptOpensThePersonsPageAndBackLeavesOnce) {
     EXPECT_EQ(launched.size(), 1u);
     EXPECT_TRUE(
         game->runUntil([] { return dynamic_cast<MainMenuState*>(FlxG::state) != nullptr; }, 120));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the picture
+
+namespace {
+
+// Relative luminance of an opaque ARGB pixel, 0..1.
+double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        const double c = double(v & 0xFF) / 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// Where a text's letters are drawn.
+Box drawnBox(const Alphabet& text) {
+    Box box{1e9, 1e9, -1e9, -1e9};
+    for (const auto& letter : text.letters) {
+        const double x = letter->x - letter->offset.x, y = letter->y - letter->offset.y;
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + letter->frameWidth * letter->scale.x);
+        box.bottom = std::max(box.bottom, y + letter->frameHeight * letter->scale.y);
+    }
+    return box;
+}
+
+class CreditsPictureTest : public testing_support::BuiltAssetsTest {
+protected:
+    void SetUp() override {
+        BuiltAssetsTest::SetUp();
+        testing_support::soloKeyboardPlayer();
+        game = std::make_unique<HeadlessGame>([] { return std::make_shared<CreditsState>(); }, 1280,
+                                              720, backend::HeadlessDrawing::Offscreen);
+        game->frames(90);
+        credits = dynamic_cast<CreditsState*>(FlxG::state);
+        ASSERT_NE(credits, nullptr);
+    }
+    void TearDown() override {
+        game.reset();
+        BuiltAssetsTest::TearDown();
+    }
+    std::vector<uint32_t> picture() {
+        game->frames(1);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(game->backend->renderer().readPixels(nullptr, w, h, px));
+        EXPECT_EQ(w * h, 1280 * 720);
+        return px;
+    }
+
+    std::unique_ptr<HeadlessGame> game;
+    CreditsState* credits = nullptr;
+};
+
+TEST_F(CreditsPictureTest, EveryRowReadsAgainstTheBackdropAndEveryHeaderFitsTheWindow) {
+    std::set<std::string> seen;
+    // Still pictures: the drifting backdrop would change every pixel between two frames.
+    credits->active = false;
+    // These selections bring every row onto the screen. Row 9's own picture, which covers the
+    // whole backdrop while that row is selected, is left out: it is not the list's backdrop.
+    for (int selected : {1, 5, 8, 13, 17, 21, 24}) {
+        credits->changeSelection(selected - credits->curSelected);
+        ASSERT_EQ(credits->curSelected, selected);
+        // Each row where its glide ends.
+        for (const auto& row : credits->grpOptions) {
+            row->snapToPosition();
+            if (!row->bold)
+                row->setX(row->targetY == 0 ? 320 : 200);
+        }
+        const auto with = picture();
+        for (const auto& row : credits->grpOptions)
+            row->setVisible(false);
+        const auto without = picture();
+        for (const auto& row : credits->grpOptions)
+            row->setVisible(true);
+
+        for (const auto& row : credits->grpOptions) {
+            if (row->letters.empty())
+                continue;
+            const Box box = drawnBox(*row);
+            SCOPED_TRACE(row->text());
+            if (row->bold) {
+                EXPECT_GE(box.left, 0);
+                EXPECT_LE(box.right, 1280);
+            }
+            // The text's own pixels: those it changes. Their median contrast with what lies
+            // behind them (antialiased edges are lower, the strokes' middles higher).
+            std::vector<double> ink;
+            for (int y = std::max(0, int(box.top)); y < std::min(720, int(box.bottom)); ++y)
+                for (int x = std::max(0, int(box.left)); x < std::min(1280, int(box.right)); ++x) {
+                    const std::size_t p = std::size_t(y) * 1280 + std::size_t(x);
+                    if (with[p] != without[p])
+                        ink.push_back(contrast(with[p], without[p]));
+                }
+            if (ink.size() < 500)
+                continue;  // off the screen, or nearly
+            seen.insert(row->text());
+            std::nth_element(ink.begin(), ink.begin() + long(ink.size() / 2), ink.end());
+            EXPECT_GE(ink[ink.size() / 2], 4.5) << "alpha " << row->alpha;
+        }
+    }
+    for (const auto& row : credits->grpOptions) {
+        if (!row->letters.empty()) {
+            EXPECT_TRUE(seen.count(row->text())) << row->text() << " was never on the screen";
+        }
+    }
 }
 
 }  // namespace

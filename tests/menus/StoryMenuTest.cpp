@@ -12,7 +12,6 @@
 #include "MenuItem.h"
 #include "PlayState.h"
 #include "PlayerSettings.h"
-#include "StandInState.h"
 #include "WeekData.h"
 
 #include "support/FakeAssets.h"
@@ -45,14 +44,10 @@ std::string chartJson(const std::string& song) {
 class StoryMenuTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         testing_support::soloKeyboardPlayer();
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
 
     void week(const std::string& name, const std::string& fields, const std::string& song) {
         files_.add("default", "weeks/" + name + ".json",
@@ -81,7 +76,6 @@ protected:
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
-    std::filesystem::path previousDir_;
 };
 
 TEST_F(StoryMenuTest, TheLockRule) {

@@ -43,15 +43,12 @@ struct PlayRun {
 
 class ModifiedPlayTest : public testing_support::GameTest {
 protected:
-    void SetUp() override { previousDir_ = std::filesystem::current_path(); }
-    void TearDown() override { std::filesystem::current_path(previousDir_); }
-
     // Plays the song from the first frame of the play to the screen after it.
     // Each run starts from a reset process, with its files registered again.
     PlayRun play(double rate) {
         testing_support::resetAll();
         files_ = std::make_unique<testing_support::FakeAssets>();
-        std::filesystem::current_path(files_->root());
+        files_->useAsRoot();
         files_->write("assets/data/tempo/tempo.json", chartJson());
         files_->addSound("songs", "tempo/Inst.ogg", 3);
         files_->addSound("songs", "tempo/Voices.ogg", 3);
@@ -86,7 +83,6 @@ protected:
     }
 
     std::unique_ptr<testing_support::FakeAssets> files_;
-    std::filesystem::path previousDir_;
 };
 
 TEST_F(ModifiedPlayTest, APlaybackRateOfOneAndAHalfEndsTheSongInTwoThirdsOfTheTime) {

@@ -28,8 +28,7 @@ using flixel::input::keyboard::FlxKey;
 class ModifiersFromStoryMenuTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
+        files_.useAsRoot();
         PlayerSettings::init();
         ClientPrefs::keyBinds = ClientPrefs::builtInKeys();
         PlayerSettings::player1->controls.setKeyboardScheme(KeyboardScheme::Solo);
@@ -38,10 +37,7 @@ protected:
                        "weekCharacters": ["rival", "hero", "partner"], "storyName": "W"})");
         files_.write("assets/weeks/weekList.txt", "w\n");
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { game.reset(); }
     void tap(int key) {
         game->press(key);
         game->frames(1);
@@ -51,7 +47,6 @@ protected:
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
-    std::filesystem::path previousDir_;
 };
 
 TEST_F(ModifiersFromStoryMenuTest, ControlOpensThemAndClosingRefreshesTheWeek) {

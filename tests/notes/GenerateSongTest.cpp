@@ -43,7 +43,7 @@ Dynamic note(double time, double lane, double hold, const Dynamic& type) {
 
 class GenerateSongTest : public NotesWithFilesTest {
 protected:
-    // The song's own events file, read from the working folder.
+    // The song's own events file, read from the asset root.
     void writeEventsFile(const Dynamic& events) {
         files_.add("default", "data/fixture-song/events.json",
                    haxe::Json::stringify(Dynamic::object({{"song", Dynamic::object({

@@ -20,22 +20,14 @@ protected:
     }
 };
 
-// The same, with a folder of extra files (charts, events, song audio) that is the working
-// folder while the test runs, as charts are read relative to it.
+// The same, with a folder of extra files (charts, events, song audio) that is the asset root
+// while the test runs, as charts are read from the root.
 class NotesWithFilesTest : public NotesTest {
 protected:
     void SetUp() override {
         NotesTest::SetUp();
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(files_.root());
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previousDir_);
-        NotesTest::TearDown();
+        files_.useAsRoot();
     }
 
     testing_support::FakeAssets files_;
-
-private:
-    std::filesystem::path previousDir_;
 };

@@ -6,7 +6,6 @@
 
 #include "Conductor.h"
 #include "Note.h"
-#include "StandInState.h"
 #include "MainMenuState.h"
 
 #include <Log.h>

@@ -1,5 +1,6 @@
 // The frame loop: notes spawned ahead of time and moved towards their receptors, the bot and
-// the opponent hitting theirs, the camera zoom on section starts and the voice resync.
+// the opponent hitting theirs, the camera zoom on section starts and the voice resync (also on
+// the sample while an output device plays).
 
 #include "PlayFixture.h"
 #include "support/KeyboardPlayer.h"
@@ -11,6 +12,7 @@
 #include "PlayerSettings.h"
 #include "StrumNote.h"
 
+#include <audio/Mixer.h>
 #include <backend/Backend.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/input/InputDevices.h>
@@ -20,8 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,15 @@ protected:
     static void still(PlayState& play) {
         flixel::FlxG::elapsed = 0;
         play.update(0);
+    }
+    // The fixture song's play at its very start: receptors built, the music and voices just
+    // begun, no countdown.
+    static void startSong(PlayState& play) {
+        play.generateSong();
+        play.startingSong = true;
+        play.skipCountdown = true;
+        play.startCountdown();
+        still(play);
     }
 };
 
@@ -200,11 +215,7 @@ TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
     for (const double drift : {25.0, 15.0}) {
         PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
         PlayState play;
-        play.generateSong();
-        play.startingSong = true;
-        play.skipCountdown = true;
-        play.startCountdown();
-        still(play);
+        startSong(play);
         ASSERT_TRUE(flixel::FlxG::sound.music);
         auto& music = *flixel::FlxG::sound.music;
         music.pause();
@@ -220,6 +231,65 @@ TEST_F(FrameTest, MusicThatDriftsFromTheSongPositionIsResyncedAtTheNextStep) {
             EXPECT_DOUBLE_EQ(Conductor::songPosition, 30 + drift) << "within 20 ms: left alone";
         }
     }
+}
+
+// An output device that pulls the game's mixer in blocks on its own thread, steadily, as a
+// sound card does: the main thread's positions are then interpolated between its pulls.
+class SteadyDevice {
+public:
+    SteadyDevice() {
+        auto& mixer = audio::Mixer::instance();
+        mixer.configure(44100, audio::Mixer::Clock::Interpolated);
+        thread_ = std::thread([this, &mixer] {
+            std::vector<float> block(2 * kBlock);
+            auto due = std::chrono::steady_clock::now();
+            while (!stop_) {
+                mixer.pull(block.data(), kBlock);
+                due += std::chrono::microseconds(kBlock * 1000000 / 44100);
+                std::this_thread::sleep_until(due);
+            }
+        });
+    }
+    ~SteadyDevice() {
+        stop_ = true;
+        thread_.join();
+        audio::Mixer::instance().configure(44100, audio::Mixer::Clock::Exact);
+    }
+    // Long enough for the device to take whatever was asked of the mixer.
+    static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+
+private:
+    static constexpr int kBlock = 1024;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST_F(FrameTest, VoicesStartAndResyncOnTheMusicsSampleWhileADevicePlays) {
+    files_.addSound("songs", "fixture-song/Inst.ogg", 4);
+    files_.addSound("songs", "fixture-song/Voices.ogg", 4);
+    SteadyDevice device;
+    PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
+    PlayState play;
+    startSong(play);
+    ASSERT_TRUE(flixel::FlxG::sound.music);
+    auto& music = *flixel::FlxG::sound.music;
+    const auto apart = [&] { return std::abs(play.vocals->time() - music.time()); };
+    SteadyDevice::settle();
+    EXPECT_LE(apart(), 1.0) << "ms between the voices and the music after the start";
+    // Each resync reads the music while the device plays on; the voices must land on it
+    // whenever in the device's block the read falls.
+    for (int k = 0; k < 6; ++k) {
+        play.vocals->setTime(music.time() + 60);
+        SteadyDevice::settle();
+        ASSERT_GT(apart(), 30);
+        std::this_thread::sleep_for(std::chrono::microseconds(3700 * k));
+        play.resyncVocals();
+        SteadyDevice::settle();
+        EXPECT_LE(apart(), 1.0) << "ms between the voices and the music after resync " << k;
+    }
+    play.setSongTime(1500);  // the pause menu's skip
+    SteadyDevice::settle();
+    EXPECT_LE(apart(), 1.0) << "ms between the voices and the music after a skip";
 }
 
 }  // namespace

@@ -331,6 +331,29 @@ TEST_F(PlaySetUpTest, TheEditionSongHidesTheBarAndIconsMakesTheHealthSignAndItsG
     EXPECT_EQ(GameOverSubstate::endSoundName, "gameOverEnd");
 }
 
+TEST_F(PlaySetUpTest, TheHealthSignComesWithTheCountdownsLastTickUnderEveryNote) {
+    PlayState::SONG = chart("l4st-b3ll", "stage");
+    PlayState play;
+    play.create();
+    ASSERT_TRUE(play.healthSign && play.startTimer);
+    auto tickTo = [&](int ticks) {
+        for (int i = 0; i < 1000 && play.startTimer->elapsedLoops() < ticks; ++i)
+            flixel::util::FlxTimer::globalManager->update(0.01);
+        return play.startTimer->elapsedLoops() == ticks;
+    };
+    ASSERT_TRUE(tickTo(3));
+    EXPECT_LT(play.indexOf(play.healthSign), 0) << "not before the start tick";
+    ASSERT_TRUE(tickTo(4));
+    const int sign = play.indexOf(play.healthSign);
+    ASSERT_GE(sign, 0);
+    // In up-scroll the notes rise over the sign's place: every note group is drawn after it.
+    for (const flixel::FlxBasic* group : std::initializer_list<const flixel::FlxBasic*>{
+             play.strumLineNotes.get(), play.notes.get(), play.grpNoteSplashes.get()}) {
+        ASSERT_NE(group, nullptr);
+        EXPECT_LT(sign, play.indexOf(group));
+    }
+}
+
 TEST_F(PlaySetUpTest, TheFirstStoryRunFadesTheHudAndAsksForTheVideoOneSecondLater) {
     // A video kit that cannot play: the video ends as soon as it is asked for.
     video::setDecoderFactory(video::createNullDecoder);

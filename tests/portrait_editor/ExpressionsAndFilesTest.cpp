@@ -223,6 +223,35 @@ TEST_F(PortraitFiles, AnAcceptedFileIsTakenAtOnceAndSavedBackWhole) {
     EXPECT_TRUE(log.contains("Successfully saved file."));
 }
 
+TEST_F(PortraitFiles, APortraitWithoutAScaleShowsAtItsSheetsSizeAsTheDialogueBoxShowsIt) {
+    auto& state = editor();
+    load("Elder.json", kElder);
+    EXPECT_NEAR(state.character->scale.x, 0.7 * 0.5, 0.01);
+    load("Plain.json", R"({"image": "rival", "dialogue_pos": "left",
+        "animations": [{"anim": "laugh", "loop_name": "Rival laugh", "idle_name": "Rival laugh"}]})");
+    ASSERT_TRUE(log.contains("Successfully loaded file: Plain"));
+    for (const auto* sprite :
+         {state.character.get(), state.ghostLoop.get(), state.ghostIdle.get()}) {
+        EXPECT_DOUBLE_EQ(sprite->scale.x, 1);
+        EXPECT_DOUBLE_EQ(sprite->width, sprite->frameWidth);
+    }
+    EXPECT_FALSE(record().has("scale"));
+}
+
+TEST_F(PortraitFiles, AScaleNoSpriteSizeCanTakeKeepsTheSheetsSize) {
+    auto& state = editor();
+    for (const char* scale : {"1e300", "-1e300"}) {
+        SCOPED_TRACE(scale);
+        log.clear();
+        load("huge.json", std::string(R"({"image": "rival", "dialogue_pos": "left", "scale": )") +
+                              scale + R"(, "animations": []})");
+        ASSERT_TRUE(log.contains("Successfully loaded file: huge"));
+        EXPECT_TRUE(log.contains("that no sprite size can take; keeping its sheet's size"));
+        EXPECT_GT(state.character->width, 0);
+        EXPECT_LT(state.character->width, 10000);
+    }
+}
+
 TEST_F(PortraitFiles, AFileWithoutASideOrNotJsonIsRefusedAndTheRecordStays) {
     const Dynamic before = record();
     load("noside.json", R"({"image": "rival", "animations": []})");

@@ -1,13 +1,15 @@
 // The song's content reached the way the game reaches it: the charts through the chart
-// reader, the stage file, the week list, the characters the chart names, and the stage's
-// pieces in the "hallway" library once the chart has picked that level.
+// reader, the stage file, the week list, the characters the chart names, the stage's pieces in
+// the "hallway" library once the chart has picked that level, and the song's dialogue.
 
 #include "Character.h"
+#include "DialogueBoxVorne.h"
 #include "Hero.h"
 #include "LoadingState.h"
 #include "Paths.h"
 #include "Song.h"
 #include "StageData.h"
+#include "TypedAlphabet.h"
 #include "WeekData.h"
 
 #include <flixel/FlxSprite.h>
@@ -165,6 +167,29 @@ TEST_F(SongContentTest, TheGameOverMusicIsFoundFromTheHallway) {
         ASSERT_NE(music, nullptr) << key;
         EXPECT_GT(music->length(), 1000) << key;
     }
+}
+
+TEST_F(SongContentTest, TheDialogueWritesItsBreaksAsTheEditorDoesAndTheBoxBreaksThere) {
+    const DialogueScript script = DialogueBoxVorne::parseDialogue(
+        Paths::getPath("data/l4st-b3ll/dialogue.json", AssetType::TEXT));
+    ASSERT_FALSE(script.dialogue().empty());
+    int breaks = 0;
+    for (const DialogueEntry& line : script.dialogue()) {
+        const std::string text = line.text();
+        // The editor's one-line field shows a line whole only without real line feeds.
+        EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+        std::string shown;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool escaped = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+            shown += escaped ? '\n' : text[i];
+            breaks += escaped;
+            i += escaped;
+        }
+        TypedAlphabet box(0, 0, "");
+        box.set_text(text);
+        EXPECT_EQ(box.text(), shown);
+    }
+    EXPECT_GT(breaks, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // of its week from that song on and once on its own, as free play starts it.
 
 #include "ClientPrefs.h"
+#include "Conductor.h"
 #include "CoolUtil.h"
 #include "CreditsState.h"
 #include "LoadingState.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -178,5 +181,64 @@ TEST_F(ShippedChartListTest, TheEditionsSongIsListedOnEveryDifficultyForBothStar
               (std::vector<std::string>{"Easy story run", "Easy free play", "Normal story run",
                                         "Normal free play", "Hard story run", "Hard free play"}));
 }
+
+// The voices and the music start together and stay together, and the song position, which runs
+// on the frames' time, never has to be put back on the music: a steady output keeps the same
+// time. The edition's story run on the hard chart, from the countdown on, played by the bot.
+class SongSyncTest : public testing_support::BuiltAssetsTest,
+                     public ::testing::WithParamInterface<int> {};
+
+TEST_P(SongSyncTest, VoicesStayOnTheMusicAndTheSongNeverResyncs) {
+    ASSERT_NO_FATAL_FAILURE(song_play::loadEveryLibrary());
+    WeekData::reloadWeekFiles(true);
+    const auto week = std::find(WeekData::weeksList.begin(), WeekData::weeksList.end(), "lastbell");
+    ASSERT_NE(week, WeekData::weeksList.end());
+    PlayState::SONG = Song::loadFromJson("l4st-b3ll-hard", "l4st-b3ll");
+    PlayState::isStoryMode = true;
+    PlayState::storyPlaylist = {"l4st-b3ll"};
+    PlayState::storyWeek = int(week - WeekData::weeksList.begin());
+    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
+    PlayState::storyDifficulty = 2;
+    PlayState::seenCutscene = true;
+    ClientPrefs::gameplaySettings.set("botplay", true);
+
+    HeadlessGame game(
+        [] { return LoadingState::getNextState(std::make_shared<PlayState>(), true); });
+    flixel::FlxG::updateFramerate = flixel::FlxG::drawFramerate = GetParam();
+
+    double lastPosition = 0, worstApart = 0, worstBehind = 0, worstJump = 0, playedMs = 0;
+    bool playing = false, ended = false;
+    const bool done = game.runUntil(
+        [&] {
+            PlayState* play = PlayState::current();
+            if (!play)
+                return ended;
+            const auto& music = flixel::FlxG::sound.music;
+            const bool now = !play->startingSong && !play->endingSong && music &&
+                             music->playing() && play->vocals && play->vocals->playing();
+            if (now) {
+                worstApart = std::max(worstApart, std::abs(play->vocals->time() - music->time()));
+                worstBehind =
+                    std::max(worstBehind, std::abs(Conductor::songPosition - music->time()));
+                if (playing) {
+                    const double step = Conductor::songPosition - lastPosition;
+                    worstJump = std::max(worstJump, std::abs(step - flixel::FlxG::elapsed * 1000));
+                    playedMs += step;
+                }
+            }
+            ended = ended || play->endingSong;
+            playing = now;
+            lastPosition = Conductor::songPosition;
+            return false;
+        },
+        GetParam() * 60 * 4);
+    ASSERT_TRUE(done);
+    EXPECT_GT(playedMs, 100000) << "the song played through";
+    EXPECT_LE(worstApart, 1.0) << "ms between the voices and the music";
+    EXPECT_LE(worstBehind, 1.0) << "ms between the song position and the music";
+    EXPECT_LT(worstJump, 1e-6) << "ms the song position was moved by a resync";
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdatesASecond, SongSyncTest, ::testing::Values(60, 144));
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The mixer pulled by hand: gains, pan, pitch and interpolation, loops, ends, seeks, the hand-off
-// of released channels, and the interpolated clock under a real pulling thread.
+// The mixer pulled by hand: gains, pan, pitch and interpolation, loops, ends, seeks, alignment
+// of one channel on another, the hand-off of released channels, and the interpolated clock
+// under a real pulling thread.
 
 #include <audio/Mixer.h>
 #include <lime/media/AudioBuffer.h>
@@ -173,6 +174,32 @@ TEST_F(MixerTest, PauseResumeAndSeekMoveThePosition) {
     pull(mixer, 100);
     EXPECT_DOUBLE_EQ(mixer.position(id), 0);
     EXPECT_FALSE(mixer.playing(id));
+}
+
+TEST_F(MixerTest, AnAlignedChannelTakesItsLeadersTimeInTheMixAndKeepsItsState) {
+    struct Case {
+        int followerRate;
+        bool followerPaused;
+    };
+    for (const Case c : {Case{44100, false}, Case{22050, false}, Case{44100, true}}) {
+        const Mixer::Id leader = mixer.create(ramp(20000));
+        const Mixer::Id follower = mixer.create(ramp(20000, c.followerRate));
+        mixer.play(leader, 1000);
+        mixer.play(follower, 7);
+        if (c.followerPaused)
+            mixer.pause(follower);
+        pull(mixer, 64);
+        const double ratio = c.followerRate / 44100.0;
+        mixer.align(follower, leader);
+        EXPECT_DOUBLE_EQ(mixer.position(follower), 1064 * ratio) << "the leader's time, asked";
+        mixer.seek(leader, 5000);  // a move of the leader before the mix takes both
+        pull(mixer, 64);
+        EXPECT_DOUBLE_EQ(mixer.position(follower), (c.followerPaused ? 5000 : 5064) * ratio)
+            << c.followerRate;
+        EXPECT_EQ(mixer.playing(follower), !c.followerPaused);
+        mixer.release(leader);
+        mixer.release(follower);
+    }
 }
 
 TEST_F(MixerTest, ReleasedChannelsAreFreedAndTheirIdsGoStale) {

@@ -1,8 +1,8 @@
 // The start-up road of the real program: ApplicationMain, the preloader, Main and the first
-// state (the title screen) with the duties it does at its first creation, then the stand-in
-// screen and the doors between screens, on a real window under a private Xvfb, seen through
-// screenshots of the X screen; and a child process that runs the same road headless, is asked
-// to close its window, and must end cleanly with code 0.
+// state (the title screen) with the duties it does at its first creation, then a plain screen
+// of the generated art and the doors between screens, on a real window under a private Xvfb, seen
+// through screenshots of the X screen; and a child process that runs the same road headless, is
+// asked to close its window, and must end cleanly with code 0.
 
 #include "support/ForkedStart.h"
 #include "support/GameTest.h"
@@ -19,8 +19,8 @@
 #include <Main.h>
 #include <ManifestResources.h>
 #include <MusicBeatState.h>
+#include <Paths.h>
 #include <PlayerSettings.h>
-#include <StandInState.h>
 #include <TitleState.h>
 
 #include <Dynamic.h>
@@ -29,6 +29,7 @@
 #include <backend/SdlBackend.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
+#include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/util/FlxSave.h>
 #include <lime/app/Application.h>
 #include <lime/utils/Assets.h>
@@ -123,6 +124,26 @@ TEST_F(StartRoadExit, ClosingTheWindowEndsWithZeroAndThePresenceThreadStopped) {
 // ---- in process, on a real window.
 
 constexpr int kW = 1280, kH = 720;
+
+// A screen of known parts to open after the title: a floor block under a black sky and the
+// bouncing figure of the generated "standin" sheet in its 300 x 300 box at 490, 160.
+class FigureScreen : public MusicBeatState {
+public:
+    void create() override {
+        auto block = std::make_shared<flixel::FlxSprite>(0, 560);
+        block->makeGraphic(1280, 160, 0xFF3A2F5B);
+        add(block);
+        auto figure = std::make_shared<flixel::FlxSprite>(490, 160);
+        if (auto frames = Paths::sparrowFrames("standin")) {
+            figure->setFrames(frames);
+            figure->animation.addByPrefix("bounce", "bounce", 8, true);
+            figure->animation.play("bounce");
+        }
+        add(figure);
+        // Last, so the opening door is drawn over the screen.
+        MusicBeatState::create();
+    }
+};
 
 CustomFadeTransition* door() {
     return FlxG::state ? dynamic_cast<CustomFadeTransition*>(FlxG::state->subState.get()) : nullptr;
@@ -222,14 +243,14 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
         ASSERT_TRUE(FlxG::save.data.isObject());
         EXPECT_TRUE(FlxG::save.data.has("fullscreen"));
 
-        // On to the stand-in screen, past both its doors.
-        MusicBeatState::switchState(std::make_shared<StandInState>());
-        for (int i = 0; i < 600 && !dynamic_cast<StandInState*>(FlxG::state); ++i)
+        // On to the figure's screen, past both its doors.
+        MusicBeatState::switchState(std::make_shared<FigureScreen>());
+        for (int i = 0; i < 600 && !dynamic_cast<FigureScreen*>(FlxG::state); ++i)
             app.runFrames(1);
         for (int i = 0; i < 600 && door(); ++i)
             app.runFrames(1);
         app.runFrames(5);
-        ASSERT_NE(dynamic_cast<StandInState*>(FlxG::state), nullptr);
+        ASSERT_NE(dynamic_cast<FigureScreen*>(FlxG::state), nullptr);
         ASSERT_EQ(door(), nullptr);
 
         // The figure bounces through the four 300 x 300 frames of its sheet at 490, 160.
@@ -251,23 +272,23 @@ TEST_F(StartRoadWindow, TheStartSequenceRunsAndBothDoorsShowOnTheWindow) {
 
         ASSERT_TRUE(testing_support::grabScreen(kW, kH, clean));
 
-        // A scripted switch to a second stand-in, photographed at each door's half-way.
+        // A scripted switch to a second such screen, photographed at each door's half-way.
         flixel::FlxState* first = FlxG::state;
-        MusicBeatState::switchState(std::make_shared<StandInState>());
+        MusicBeatState::switchState(std::make_shared<FigureScreen>());
         ASSERT_TRUE(runToHalfDoor(app, false, nullptr));
         EXPECT_EQ(FlxG::state, first);
         ASSERT_TRUE(testing_support::grabScreen(kW, kH, closing));
         ASSERT_TRUE(runToHalfDoor(app, true, first));
-        EXPECT_NE(dynamic_cast<StandInState*>(FlxG::state), nullptr);
+        EXPECT_NE(dynamic_cast<FigureScreen*>(FlxG::state), nullptr);
         ASSERT_TRUE(testing_support::grabScreen(kW, kH, opening));
 
         DiscordClient::shutdown();
     }
-    keep(clean, "bvp-startroad-standin.png");
+    keep(clean, "bvp-startroad-figure.png");
     keep(closing, "bvp-startroad-closing.png");
     keep(opening, "bvp-startroad-opening.png");
 
-    // The stand-in screen itself: floor block, black sky, the figure in its box.
+    // The figure's screen itself: floor block, black sky, the figure in its box.
     EXPECT_EQ(clean.at(640, 650), 0xFF3A2F5Bu);
     EXPECT_EQ(clean.at(100, 100), 0xFF000000u);
     int figure = 0;

@@ -61,6 +61,10 @@ void FakeAssets::write(const std::string& relative, const std::string& bytes) co
     folder_.write(relative, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+void FakeAssets::useAsRoot() const {
+    lime::utils::Assets::setRootPath(root().string());
+}
+
 std::string FakeAssets::add(const std::string& library, const std::string& file,
                             const std::string& bytes, AssetType type) {
     const std::string path =

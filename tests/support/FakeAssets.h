@@ -36,6 +36,9 @@ public:
 
     // A file below the folder that no library lists.
     void write(const std::string& relative, const std::string& bytes) const;
+    // Makes the folder the game's asset root (until the next process reset), so the data files
+    // read from the root, such as charts and lists written with write(), come from here.
+    void useAsRoot() const;
 
     // An asset of a library (see the layout above); returns its id.
     std::string add(const std::string& library, const std::string& file, const std::string& bytes,

@@ -7,6 +7,8 @@
 #include <flixel/ui/FlxUINumericStepper.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using flixel::input::keyboard::FlxKey;
 using flixel::ui::FlxUINumericStepper;
@@ -22,7 +24,7 @@ TEST_F(FlxUINumericStepperTest, PlusAndMinusStepWithinTheRangeAndReportEachChang
         stepper->name = "beats";
         state.add(stepper);
     });
-    // The field first, the two square buttons to its right, all on one row.
+    // The field first, the two buttons to its right, all on one row.
     EXPECT_EQ(stepper->text_field->x, 100);
     EXPECT_GT(stepper->button_plus->x, stepper->text_field->x + stepper->text_field->width - 1);
     EXPECT_GT(stepper->button_minus->x, stepper->button_plus->x);
@@ -50,6 +52,38 @@ TEST_F(FlxUINumericStepperTest, PlusAndMinusStepWithinTheRangeAndReportEachChang
     stepper->setValue(std::nan(""));
     EXPECT_EQ(stepper->value(), 2);
     EXPECT_EQ(heardCount("change_numeric_stepper"), 6);
+}
+
+TEST_F(FlxUINumericStepperTest, ClicksLeaveNoBinaryDriftButKeepEveryDigitOfAStepThatHasMore) {
+    struct Case {
+        double step, start;
+        int clicks;  // negative: on "-"
+        double expected;
+    };
+    const double sustainStep = 60000.0 / 130 / 4 / 2;  // 57.69230769230769..., no drift
+    const Case cases[] = {
+        {0.1, 1, 6, 1.6},     // summed plainly: 1.6000000000000005
+        {0.1, 1.5, -6, 0.9},  // 0.8999999999999997
+        {0.05, 1, 3, 1.15},   // 1.1500000000000001
+        {62.5, 0, 3, 187.5}, {sustainStep, 0, 2, sustainStep + sustainStep},
+    };
+    std::vector<std::shared_ptr<FlxUINumericStepper>> steppers;
+    startListening([&](flixel::FlxState& state) {
+        double y = 100;
+        for (const Case& c : cases) {
+            steppers.push_back(std::make_shared<FlxUINumericStepper>(100, y += 30, c.step, c.start,
+                                                                     -1000, 1000, 2));
+            state.add(steppers.back());
+        }
+    });
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        FlxUINumericStepper& stepper = *steppers[k];
+        for (int i = 0; i < std::abs(c.clicks); ++i)
+            clickMiddle(c.clicks > 0 ? *stepper.button_plus : *stepper.button_minus);
+        EXPECT_EQ(stepper.value(), c.expected)
+            << c.step << " x " << c.clicks << " from " << c.start;
+    }
 }
 
 TEST_F(FlxUINumericStepperTest, TheFieldShowsTheValueWithItsDecimalsButTheValueKeepsItsDigits) {

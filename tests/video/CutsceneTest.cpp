@@ -7,6 +7,7 @@
 #include "DialogueScript.h"
 #include "VideoFixture.h"
 #include "playsetup/PlaySetUpFixture.h"
+#include "support/AssetRootAt.h"
 
 #include <Log.h>
 #include <backend/Backend.h>
@@ -115,9 +116,10 @@ TEST_F(CutsceneTest, AMissingVideoContinuesTheSongInTheSameCall) {
 }
 
 TEST_F(CutsceneTest, AVideoThatExistsButCannotPlayStartsTheCountdownWithALogLine) {
-    video_test::WorkingFolder work;
+    testing_support::TempFolder root;
+    testing_support::AssetRootAt clipsHere(root.path());
     for (const auto& [name, bytes] : video_test::brokenClips()) {
-        work.folder().write("assets/videos/" + name + ".mp4", bytes);
+        root.write("assets/videos/" + name + ".mp4", bytes);
         PlayState::SONG = chart("Fixture Song", "stage");
         PlayState play;
         play.create();

@@ -199,6 +199,73 @@ TEST_F(VideoPlayerTest, AFileThatCannotBeShownEndsAtOnceWithALogLine) {
     }
 }
 
+TEST_F(VideoPlayerTest, AClipWhosePicturesStopComingEndsSoonAfterItsLengthWithALogLine) {
+    video_test::WorkingFolder work;
+    const std::string damaged = video_test::damagedClip();
+    ASSERT_FALSE(damaged.empty()) << "the clip has a picture track with a time-to-sample table";
+    work.folder().write("damaged.mp4", damaged);
+    video::VideoPlayer player;
+    haxe::Log::Capture log;
+    EXPECT_EQ(playToEnd(player, "damaged.mp4", video_test::kClipSeconds + 20), 1);
+    EXPECT_TRUE(player.finished());
+    EXPECT_LT(seconds_, video_test::kClipSeconds + 5);
+    EXPECT_TRUE(log.contains("damaged.mp4")) << "the log says which video was cut short";
+}
+
+// A decoder that plays for ever: a picture every update while `pictures` holds, its progress
+// standing still or running with the updates, and a length or none.
+struct EndlessDecoder : video::VideoDecoder {
+    bool pictures = false, progress = false;
+    double length = 0;
+    double* clock = nullptr;
+    bool start(const std::string&, int, int) override { return true; }
+    State state() const override { return State::Playing; }
+    std::string failure() const override { return ""; }
+    bool takeFrame(std::vector<uint32_t>&) override { return pictures; }
+    int framesDecoded() const override { return 0; }
+    double lengthSeconds() const override { return length; }
+    double playedSeconds() const override { return progress ? *clock : 0; }
+    void stop() override {}
+};
+
+TEST_F(VideoPlayerTest, AVideoIsCutOnlyWhenItRunsPastItsLengthOrStopsShowingAnything) {
+    struct Case {
+        bool pictures, progress;
+        double length;
+        double cutAfter;  // seconds of updates; 0: never within a minute
+    };
+    for (const Case c :
+         {Case{false, false, 2, 5}, Case{false, false, 0, 3}, Case{false, true, 2, 3.5},
+          Case{true, false, 0, 0}, Case{false, true, 0, 0}, Case{true, true, 10, 11.5}}) {
+        double clock = 0;
+        video::setDecoderFactory([&] {
+            auto decoder = std::make_unique<EndlessDecoder>();
+            decoder->pictures = c.pictures;
+            decoder->progress = c.progress;
+            decoder->length = c.length;
+            decoder->clock = &clock;
+            return decoder;
+        });
+        video::VideoPlayer player;
+        haxe::Log::Capture log;
+        player.playVideo("endless.mp4");
+        constexpr double dt = 0.25;
+        while (!player.finished() && clock < 60) {
+            clock += dt;
+            player.update(dt);
+        }
+        const std::string which = std::to_string(c.pictures) + std::to_string(c.progress) + " " +
+                                  std::to_string(c.length);
+        if (c.cutAfter > 0) {
+            EXPECT_TRUE(player.finished()) << which;
+            EXPECT_NEAR(clock, c.cutAfter, dt) << which;
+            EXPECT_TRUE(log.contains("endless.mp4")) << which;
+        } else {
+            EXPECT_FALSE(player.finished()) << which;
+        }
+    }
+}
+
 TEST_F(VideoPlayerTest, ADecoderThatCannotStartEndsBeforePlayVideoReturns) {
     video::setDecoderFactory(video::createNullDecoder);
     video::VideoPlayer player;

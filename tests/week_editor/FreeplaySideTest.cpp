@@ -119,6 +119,27 @@ TEST_F(FreeplaySide, TheSelectionWrapsAndTheIconInputRenamesTheSelectedIcon) {
     EXPECT_FALSE(s.iconInputText->hasFocus());
 }
 
+TEST_F(FreeplaySide, AColourPastTheChannelsIsHeldWithinThemAsFreePlayHoldsIt) {
+    const struct {
+        Dynamic color;
+        std::array<double, 3> shown;
+    } cases[] = {
+        {Dynamic::array({1e300, -3e9, 7.6}), {255, 0, 8}},
+        {Dynamic::array({-1e300, 3e9, 255.4}), {0, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.color.toString());
+        Dynamic week = WeekEditorState::newWeekFile().data;
+        week["songs"][0].set(std::size_t(2), c.color);
+        haxe::Log::Capture log;
+        auto& s = openSide(WeekDefinition(week));
+        EXPECT_EQ(steppers(), c.shown);
+        EXPECT_EQ(s.bg->color, (uint32_t(c.shown[0]) << 16) | (uint32_t(c.shown[1]) << 8) |
+                                   uint32_t(c.shown[2]));
+        EXPECT_TRUE(log.contains("is not three whole numbers from 0 to 255"));
+    }
+}
+
 TEST_F(FreeplaySide, TheHideBoxSetsTheFlagTheSavedFileCarries) {
     auto& s = openSide();
     haxe::Log::Capture log;

@@ -20,10 +20,6 @@ namespace {
 
 using FlxTextTest = WidgetFixture;
 
-bool isInk(uint32_t argb) {
-    return (argb >> 24) >= 128;
-}
-
 // Leftmost and rightmost column holding ink, -1 when none.
 std::pair<int, int> inkColumns(const openfl::display::BitmapData& bitmap,
                                const std::function<bool(uint32_t)>& test) {

@@ -78,6 +78,11 @@ struct ScreenPixels {
     uint32_t at(int x, int y) const { return px[std::size_t(y) * w + x]; }
 };
 
+// A pixel of a glyph (at least half covered), as text draws it.
+inline bool isInk(uint32_t argb) {
+    return (argb >> 24) >= 128;
+}
+
 // How many pixels of a bitmap region satisfy `test`.
 inline int countPixels(const openfl::display::BitmapData& bitmap,
                        const std::function<bool(uint32_t)>& test, int x0 = 0, int y0 = 0,

@@ -181,6 +181,15 @@ void FlxSound::setTime(double ms) {
     mixer().seek(channel_, msToFrames(ms));
 }
 
+void FlxSound::alignTo(const FlxSound& leader) {
+    if (state_ == State::Stopped || channel_ == 0 || leader.channel_ == 0 ||
+        leader.state_ == State::Stopped) {
+        setTime(leader.time());
+        return;
+    }
+    mixer().align(channel_, leader.channel_);
+}
+
 double FlxSound::length() const {
     return sound_ ? sound_->length() : 0;
 }

@@ -68,6 +68,10 @@ public:
     /** Position in ms. Setting it seeks (also past the end: the sound then ends at once). */
     double time() const;
     void setTime(double ms);
+    /** Sets the time to the leader's, to the sample: the mixer moves this sound as it mixes,
+     *  at the leader's position in that very step, so the two go on together (a song's voices
+     *  on its music). With either one stopped it is setTime(the leader's time). */
+    void alignTo(const FlxSound& leader);
     /** Length in ms (0 without a sound). */
     double length() const;
     double volume() const { return volume_; }

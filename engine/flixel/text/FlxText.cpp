@@ -1,5 +1,7 @@
-#include <StringTools.h>
 #include <flixel/text/FlxText.h>
+
+#include <Log.h>
+#include <StringTools.h>
 
 #include <flixel/graphics/FlxGraphic.h>
 #include <openfl/text/EngineFonts.h>
@@ -65,7 +67,7 @@ TextAlign toLayoutAlign(FlxTextAlign align) {
 }
 
 int borderReach(double size) {
-    return size > 0 ? int(std::ceil(size)) : 0;
+    return size > 0 ? int(std::ceil(std::min(size, double(BitmapData::MAX_SIDE)))) : 0;
 }
 
 }  // namespace
@@ -214,25 +216,62 @@ void FlxText::relayout() {
     const bool shadow = borderStyle_ == FlxTextBorderStyle::SHADOW;
     padLeft_ = shadow ? 0 : reach;
     padTop_ = shadow ? 0 : reach;
-    const int padRight = reach + (bold_ ? 1 : 0);
-    const int padBottom = reach;
+    padRight_ = reach + (bold_ ? 1 : 0);
+    padBottom_ = reach;
 
-    const int blockWidth = fixedWidth ? int(std::ceil(inner)) : int(std::ceil(layout_.textWidth));
+    // In doubles: a text or a field width from a file can ask for more than an int holds.
+    const double blockWidth = std::ceil(fixedWidth ? inner : layout_.textWidth);
     // An empty text still takes one line, so a field keeps its height while it waits for text.
-    const double lines = std::max(layout_.textHeight, layout_.ascent + layout_.descent);
-    const int blockHeight = int(std::ceil(lines));
-    const int w = std::max(1, blockWidth + 2 * GUTTER + padLeft_ + padRight);
-    const int h = std::max(1, blockHeight + 2 * GUTTER + padTop_ + padBottom);
+    const double blockHeight =
+        std::ceil(std::max(layout_.textHeight, layout_.ascent + layout_.descent));
+    fullWidth_ = std::max(1.0, blockWidth + 2 * GUTTER + padLeft_ + padRight_);
+    fullHeight_ = std::max(1.0, blockHeight + 2 * GUTTER + padTop_ + padBottom_);
+    placePicture();
+}
+
+void FlxText::placePicture() {
+    // The part asked for, inside the whole picture.
+    double left = 0, top = 0, wide = fullWidth_, high = fullHeight_;
+    if (visibleArea_) {
+        // Offsets stay ints; no text is laid out wider than that anyway.
+        auto within = [](double v, double hi) {
+            return v > 0 ? std::min({std::floor(v), hi, 1e9}) : 0.0;
+        };
+        left = within(visibleArea_->x, fullWidth_ - 1);
+        top = within(visibleArea_->y, fullHeight_ - 1);
+        wide = std::min(fullWidth_ - left, visibleArea_->width > 1 ? visibleArea_->width : 1.0);
+        high = std::min(fullHeight_ - top, visibleArea_->height > 1 ? visibleArea_->height : 1.0);
+    }
+    const BitmapData::Size size = BitmapData::limitedSize(wide, high);
+    const bool cut = size.width < std::ceil(wide) || size.height < std::ceil(high);
+    if (cut && !pictureCut_) {
+        TRACE("FlxText: a text of " + std::to_string(text_.size()) + " bytes needs " +
+              std::to_string(std::llround(std::ceil(wide))) + " x " +
+              std::to_string(std::llround(std::ceil(high))) +
+              " pixels, more than one bitmap holds; showing its top left " +
+              std::to_string(size.width) + " x " + std::to_string(size.height));
+    }
+    pictureCut_ = cut;
+    areaX_ = int(left);
+    areaY_ = int(top);
 
     BitmapData* current = pixels();
-    if (!current || current->width() != w || current->height() != h) {
-        auto bitmap = std::make_shared<BitmapData>(w, h, true, 0x00000000);
+    if (!current || current->width() != size.width || current->height() != size.height) {
+        auto bitmap = std::make_shared<BitmapData>(size.width, size.height, true, 0x00000000);
         static int serial = 0;
         auto picture =
             std::make_shared<graphics::FlxGraphic>("FlxText#" + std::to_string(++serial), bitmap);
         setFrames(picture->imageFrame());
     }
     pixelsDirty_ = true;
+}
+
+void FlxText::setVisibleArea(std::optional<math::FlxRect> area) {
+    if (area == visibleArea_)
+        return;
+    visibleArea_ = area;
+    if (constructed_)
+        placePicture();
 }
 
 void FlxText::drawBorder(BitmapData& target, double left, double top) const {

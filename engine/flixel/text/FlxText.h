@@ -18,12 +18,19 @@
 // Every setter lays the text out again at once when something changed, so width, height and
 // the frame size are right straight after; the pixels are drawn lazily, before the next draw
 // (or by drawFrame), and only when the text, its format or its colour changed.
+//
+// A picture never outgrows one bitmap (BitmapData::limitedSize): the picture of a text that
+// would is its top left part, cut at the limits, with one log line while it stays cut. A field
+// that shows only a window onto its text (a scrolling input) asks for that part alone with
+// setVisibleArea, so any length of text costs no more than what shows.
 
 #include <flixel/FlxSprite.h>
+#include <flixel/math/FlxRect.h>
 #include <openfl/text/TextLayout.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,9 +117,25 @@ public:
     int lineCount() const { return int(layout_.lines.size()); }
     /** The layout itself (line positions inside the block). */
     const openfl::text::TextLayout& layout() const { return layout_; }
-    /** Where the block's top left sits inside the picture. */
-    int textOffsetX() const { return GUTTER + padLeft_; }
-    int textOffsetY() const { return GUTTER + padTop_; }
+    /** Where the block's top left sits inside the picture (negative or past its edge when
+     *  a visible area leaves the block's start out). */
+    int textOffsetX() const { return GUTTER + padLeft_ - areaX_; }
+    int textOffsetY() const { return GUTTER + padTop_ - areaY_; }
+
+    /** The size of the whole picture the text asks for: block, gutters and border, before any
+     *  visible area or the bitmap limits cut it. */
+    double fullPictureWidth() const { return fullWidth_; }
+    double fullPictureHeight() const { return fullHeight_; }
+    /** Whether the picture shows less than its visible area asks for (the bitmap limits). */
+    bool pictureCut() const { return pictureCut_; }
+
+    /**
+     * Makes the picture only this part of the whole one (in whole-picture pixels from its top
+     * left, kept inside it), for a field that shows a window onto a long text; nullopt: the
+     * whole picture. Moving the area draws the pixels again but lays nothing out.
+     */
+    void setVisibleArea(std::optional<math::FlxRect> area);
+    const std::optional<math::FlxRect>& visibleArea() const { return visibleArea_; }
 
     /** Draws the pixels now when they are out of date (always when forced). */
     void drawFrame(bool force = false);
@@ -125,6 +148,8 @@ public:
 private:
     // Lays the text out and gives the sprite a picture of the new size (blank until drawn).
     void relayout();
+    // Sizes the picture for the laid-out text, its visible area and the bitmap limits.
+    void placePicture();
     void rasterise();
     void drawBorder(openfl::display::BitmapData& target, double left, double top) const;
 
@@ -143,7 +168,11 @@ private:
 
     bool constructed_ = false;  // setters inside the constructor wait for its one layout
     openfl::text::TextLayout layout_;
-    int padLeft_ = 0, padTop_ = 0;
+    int padLeft_ = 0, padTop_ = 0, padRight_ = 0, padBottom_ = 0;
+    double fullWidth_ = 1, fullHeight_ = 1;
+    std::optional<math::FlxRect> visibleArea_;
+    int areaX_ = 0, areaY_ = 0;  // the picture's top left in the whole picture
+    bool pictureCut_ = false;
     bool pixelsDirty_ = true;
     uint32_t drawnColor_ = 0;
     int renderCount_ = 0;

@@ -62,6 +62,8 @@ FlxUIInputText::FlxUIInputText(double x, double y, double width, const std::stri
     if (auto* bitmap = pixels())
         bitmap->fillRect(openfl::geom::Rectangle(1, 1, w - 2, h - 2), FIELD_COLOR);
 
+    showScrolledPart();  // before the text comes, so no picture of the whole text is made
+
     const int lineHeight = std::max(1, int(std::lround(textField->textHeight())));
     caretSprite_ = std::make_shared<FlxSprite>();
     caretSprite_->makeGraphic(1, std::min(lineHeight, h - 2), 0xFF000000 | TEXT_COLOR);
@@ -211,9 +213,18 @@ void FlxUIInputText::scrollToCaret() {
     if (textEnd - scroll_ < room)
         scroll_ = textEnd - room;
     scroll_ = std::max(0.0, std::ceil(scroll_));
+    showScrolledPart();
+}
+
+void FlxUIInputText::showScrolledPart() {
+    // Only the part of the text the field shows is drawn, so a text of any length costs one
+    // field's worth of pixels.
+    if (textField)
+        textField->setVisibleArea(math::FlxRect(scroll_, 0, width, height));
 }
 
 void FlxUIInputText::placeParts() {
+    showScrolledPart();
     // The text's block starts at its gutter; put it kInset inside the field, minus the scroll,
     // and show only what falls inside the border.
     textField->x = x + kInset - textField->textOffsetX() - scroll_;

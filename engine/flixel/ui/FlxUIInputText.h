@@ -22,7 +22,7 @@
 // the mouse (FlxUI::forceFocus).
 //
 // caretIndex counts characters (not bytes) from the start, 0 .. the text's length. Text longer
-// than the field scrolls so the caret stays in view.
+// than the field scrolls so the caret stays in view; only the part in view is drawn.
 
 #include <flixel/FlxSprite.h>
 #include <flixel/text/FlxText.h>
@@ -77,6 +77,7 @@ private:
     double caretPixel(int index) const;
     int indexAtPixel(double localX) const;
     void scrollToCaret();
+    void showScrolledPart();
     void placeParts();
 
     std::u32string chars_;

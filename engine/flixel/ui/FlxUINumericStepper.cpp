@@ -35,19 +35,30 @@ std::optional<double> parseNumber(const std::string& text) {
     return value;
 }
 
-// A square button as tall as the field, its label centred on it.
-std::shared_ptr<FlxButton> squareButton(const std::string& sign, double side,
-                                        std::function<void()> onClick) {
+// A button `width` wide and as tall as the field, its label centred on it.
+std::shared_ptr<FlxButton> stepButton(const std::string& sign, double width, double height,
+                                      std::function<void()> onClick) {
     auto button = std::make_shared<FlxButton>(0, 0, sign, std::move(onClick));
-    button->setGraphicSize(side, side);
+    button->setGraphicSize(width, height);
     button->updateHitbox();
     // The stepper's group decides where it scrolls, like the field.
     button->scrollFactor.set(1, 1);
-    const double left = std::floor((side - button->label->width) / 2);
-    const double top = std::floor((side - button->label->height) / 2);
+    const double left = std::floor((width - button->label->width) / 2);
+    const double top = std::floor((height - button->label->height) / 2);
     button->labelOffsets = {math::FlxPoint(left, top), math::FlxPoint(left, top),
                             math::FlxPoint(left, top + 1)};
     return button;
+}
+
+// A sum of decimal steps carries the rounding of binary fractions (0.1 added six times to 1 is
+// 1.6000000000000005), which would reach the files the editors write. Drift is a few units in
+// the last place, so a sum that close to a number of nine decimals is taken as that number; a
+// step that is no such number (a sustain step of 57.692307692307693) keeps all its digits.
+double withoutDrift(double value) {
+    if (!(std::abs(value) < 1e6))
+        return value;
+    const double rounded = std::round(value * 1e9) / 1e9;
+    return std::abs(rounded - value) <= 1e-12 * std::max(1.0, std::abs(value)) ? rounded : value;
 }
 
 }  // namespace
@@ -67,11 +78,11 @@ FlxUINumericStepper::FlxUINumericStepper(double x, double y, double stepSize, do
     text_field = std::make_shared<FlxUIInputText>(0, 0, FIELD_WIDTH, "", 8);
     // Its edits are the stepper's business: only the committed value is reported.
     text_field->broadcastToFlxUI = false;
-    const double side = text_field->height;
-    button_plus = squareButton("+", side, [this] { step(stepSize_); });
-    button_minus = squareButton("-", side, [this] { step(-stepSize_); });
+    const double height = text_field->height;
+    button_plus = stepButton("+", BUTTON_WIDTH, height, [this] { step(stepSize_); });
+    button_minus = stepButton("-", BUTTON_WIDTH, height, [this] { step(-stepSize_); });
     button_plus->x = FIELD_WIDTH + 1;
-    button_minus->x = FIELD_WIDTH + 1 + side + 1;
+    button_minus->x = FIELD_WIDTH + 1 + BUTTON_WIDTH + 1;
     add(text_field);
     add(button_plus);
     add(button_minus);
@@ -106,7 +117,7 @@ void FlxUINumericStepper::show() {
 }
 
 void FlxUINumericStepper::step(double by) {
-    changedByUser(value_ + by);
+    changedByUser(withoutDrift(value_ + by));
 }
 
 void FlxUINumericStepper::commitTyped() {

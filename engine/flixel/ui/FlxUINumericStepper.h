@@ -1,6 +1,7 @@
 #pragma once
 // A number the user sets with "+" and "-" buttons or by typing it: a small text field with the
-// two square buttons to its right.
+// two narrow buttons to its right, 58 pixels in all, so that steppers set 60 pixels apart in a
+// row keep every button clear of the next one's field.
 //
 //   auto bpm = std::make_shared<FlxUINumericStepper>(10, 70, 1, 100, 1, 400, 1);
 //   bpm->name = "song_bpm";   // getEvent tells steppers apart by it
@@ -27,8 +28,9 @@ namespace flixel::ui {
 
 class FlxUINumericStepper : public FlxUIGroup {
 public:
-    /** The field's width; the buttons are squares as tall as the field. */
-    static constexpr double FIELD_WIDTH = 40;
+    /** The field's width; the buttons are BUTTON_WIDTH wide and as tall as the field. */
+    static constexpr double FIELD_WIDTH = 34;
+    static constexpr double BUTTON_WIDTH = 11;
 
     FlxUINumericStepper(double x = 0, double y = 0, double stepSize = 1, double defaultValue = 0,
                         double min = -999, double max = 999, int decimals = 0);

@@ -1,8 +1,5 @@
 #include "flixel/util/FlxSave.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +10,7 @@
 
 #include "Log.h"
 #include "haxe/Json.h"
+#include "sys/io/FileReplacement.h"
 
 namespace fs = std::filesystem;
 
@@ -51,30 +49,6 @@ bool usableFolder(const std::string& folder) {
 
 std::string errorText() {
     return std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::string timestamp() {
@@ -183,28 +157,11 @@ bool FlxSave::flush() {
     }
     text += '\n';
 
-    std::string temporary = file_ + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        TRACE("FlxSave: could not write " + file_ + ": " + errorText());
-        return false;
-    }
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    std::string problem = ok ? "" : errorText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        problem = errorText();
-    }
-    if (ok && std::rename(temporary.c_str(), file_.c_str()) != 0) {
-        ok = false;
-        problem = errorText();
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
+    std::string problem;
+    if (!sys::io::FileReplacement::write(file_, text, problem)) {
         TRACE("FlxSave: could not write " + file_ + ": " + problem);
         return false;
     }
-    syncFolder(folder_);
     return true;
 }
 

@@ -5,9 +5,10 @@
 // `data` is the save's object; fields are read and written by name through it
 // (save.data["volume"], save.data.set("volume", 0.5)). Nothing reaches disk before flush().
 // flush() writes a temporary file beside the save, syncs it and renames it over the old one,
-// so a crash or kill never leaves a broken save. A file that cannot be read (malformed text,
-// not an object) is renamed aside ("<name>.json.unreadable-<timestamp>"), a log line names
-// it, and the save starts empty.
+// so a crash or kill never leaves a broken save (sys::io::FileReplacement: a save that is a
+// link keeps pointing to the file written, and the file keeps its rights). A file that cannot be
+// read (malformed text, not an object) is renamed aside ("<name>.json.unreadable-<timestamp>"), a
+// log line names it, and the save starts empty.
 //
 // Values keep their kinds across a flush and a bind: Bool, Int, Float (also whole ones),
 // String, lists and maps of them.

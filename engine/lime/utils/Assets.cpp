@@ -116,6 +116,24 @@ std::optional<std::string> Assets::resolveInRoot(std::string_view path) {
     return rootPath() + std::string(path);
 }
 
+std::optional<std::string> Assets::dataFile(std::string_view path) {
+    std::optional<std::string> file;
+    const std::size_t colon = path.find(':');
+    if (path.starts_with('/')) {
+        file = std::string(path);
+    } else if (colon != std::string_view::npos && colon > 0 &&
+               path.substr(0, colon).find('/') == std::string_view::npos) {
+        if (std::string listed = getPath(std::string(path)); !listed.empty())
+            file = std::move(listed);
+    } else {
+        file = resolveInRoot(path);
+    }
+    std::error_code error;
+    if (file && !std::filesystem::is_regular_file(*file, error))
+        return std::nullopt;
+    return file;
+}
+
 Assets::Lookup Assets::lookup(const std::string& id) {
     auto [library, file] = splitId(id);
     if (!isSafeRelativePath(file)) {

@@ -90,6 +90,14 @@ public:
     /** rootPath() + path when the path is safe; nothing (and a log line) otherwise. For files
      *  read straight from the asset folders, such as charts. */
     static std::optional<std::string> resolveInRoot(std::string_view path);
+    /**
+     * The file on disk a path of the game's data names, whatever the folder the game was
+     * started from: an absolute path (a file the player picked) as it is; a library identifier
+     * ("<library>:assets/...", no '/' before the ':') as that library lists it; any other path
+     * below the asset root (resolveInRoot). Nothing when there is no such file, when no library
+     * lists the identifier, or when the path would leave the asset folders (with a log line).
+     */
+    static std::optional<std::string> dataFile(std::string_view path);
 
     /** Forgets every library, path and cached image, and the root override (for tests). */
     static void reset();

@@ -3,6 +3,8 @@
 #include <openfl/display/Bitmap.h>
 #include <openfl/display/DisplayObjectContainer.h>
 
+#include <lime/graphics/Image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +35,34 @@ uint32_t blendOver(uint32_t dst, uint32_t src) {
 }
 
 }  // namespace
+
+static_assert(BitmapData::MAX_SIDE == int(lime::graphics::Image::maxSide),
+              "a decoded picture must fit in one bitmap");
+
+bool BitmapData::sizeAllowed(double width, double height) {
+    if (!(width >= 0 && height >= 0 && width <= MAX_SIDE && height <= MAX_SIDE))
+        return false;
+    return std::int64_t(width) * std::int64_t(height) <= MAX_PIXELS;
+}
+
+BitmapData::Size BitmapData::limitedSize(double width, double height) {
+    auto side = [](double v) {
+        return v >= 1 ? std::int64_t(std::min(std::ceil(v), double(MAX_SIDE))) : std::int64_t(1);
+    };
+    std::int64_t w = side(width), h = side(height);
+    if (w * h > MAX_PIXELS) {
+        // Keep the narrow side whole (a long line keeps its height, a tall column its width);
+        // when both are long, a square of the budget.
+        const std::int64_t square = std::int64_t(std::sqrt(double(MAX_PIXELS)));
+        if (w <= square)
+            h = MAX_PIXELS / w;
+        else if (h <= square)
+            w = MAX_PIXELS / h;
+        else
+            w = h = square;
+    }
+    return {int(w), int(h)};
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {

@@ -19,6 +19,24 @@ class DisplayObject;
 
 class BitmapData {
 public:
+    // The largest bitmap the game makes: each side within the texture size every renderer is
+    // sure to take, and no more pixels than 64 MB of ARGB (far above any real picture).
+    static constexpr int MAX_SIDE = 16384;
+    static constexpr std::int64_t MAX_PIXELS = std::int64_t(4096) * 4096;
+
+    /** Whether a bitmap of that size may be made. Takes doubles so sizes straight from data
+     *  (huge, infinite or not a number) are judged before any conversion to int. */
+    static bool sizeAllowed(double width, double height);
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    /** The largest top-left part of a width x height picture that one bitmap may hold: each
+     *  side within MAX_SIDE, and the narrower side kept whole where the pixel budget allows. A
+     *  side under 1 (or not a number) counts as 1. */
+    static Size limitedSize(double width, double height);
+
     // A bitmap filled with one ARGB colour (opaque bitmaps force alpha to 0xFF).
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     // A bitmap over decoded ARGB pixels (straight alpha), row after row.

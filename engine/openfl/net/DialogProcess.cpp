@@ -51,23 +51,62 @@ std::optional<std::string> DialogProcess::findProgram(const std::string& name) {
     return std::nullopt;
 }
 
-std::unique_ptr<PendingDialog> DialogProcess::start(const std::vector<std::string>& argv) {
+namespace {
+
+// A pipe whose read end, the game's, does not block; false with `reason` set.
+bool openPipe(int fds[2], const std::string& program, std::string& reason) {
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        reason = "cannot start " + program + ": " + std::strerror(errno);
+        return false;
+    }
+    fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+    return true;
+}
+
+// Reads what is there now into `into`, up to `limit` bytes; true when more than that came.
+bool drainInto(int fd, std::string& into, std::size_t limit) {
+    bool overflow = false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            if (into.size() + std::size_t(got) > limit)
+                overflow = true;
+            else
+                into.append(buffer, std::size_t(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return overflow;  // nothing more for now, or the end of the output
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<PendingDialog> DialogProcess::start(const std::vector<std::string>& argv,
+                                                    const std::vector<std::string>& failureSigns) {
     if (argv.empty())
         return std::make_unique<FailedStart>("no dialog program given");
     const std::string& program = argv.front();
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-        const std::string reason = "cannot start " + program + ": " + std::strerror(errno);
+    int out[2], err[2];
+    std::string reason;
+    if (!openPipe(out, program, reason)) {
         TRACE(reason);
         return std::make_unique<FailedStart>(reason);
     }
-    // Only the game's end is non-blocking: the dialog writes its path as usual.
-    fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+    if (!openPipe(err, program, reason)) {
+        close(out[0]);
+        close(out[1]);
+        TRACE(reason);
+        return std::make_unique<FailedStart>(reason);
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -75,18 +114,26 @@ std::unique_ptr<PendingDialog> DialogProcess::start(const std::vector<std::strin
     pid_t pid = -1;
     const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
+    close(out[1]);
+    close(err[1]);
     if (error != 0) {
-        close(fds[0]);
-        const std::string reason = "cannot start " + program + ": " + std::strerror(error);
+        close(out[0]);
+        close(err[0]);
+        reason = "cannot start " + program + ": " + std::strerror(error);
         TRACE(reason);
         return std::make_unique<FailedStart>(reason);
     }
-    return std::unique_ptr<PendingDialog>(new DialogProcess(program, pid, fds[0]));
+    return std::unique_ptr<PendingDialog>(
+        new DialogProcess(program, pid, out[0], err[0], failureSigns));
 }
 
-DialogProcess::DialogProcess(std::string program, pid_t pid, int readFd)
-    : program_(std::move(program)), pid_(pid), readFd_(readFd) {}
+DialogProcess::DialogProcess(std::string program, pid_t pid, int readFd, int errorFd,
+                             std::vector<std::string> failureSigns)
+    : program_(std::move(program)),
+      pid_(pid),
+      readFd_(readFd),
+      errorFd_(errorFd),
+      failureSigns_(std::move(failureSigns)) {}
 
 DialogProcess::~DialogProcess() {
     if (pid_ > 0) {
@@ -97,23 +144,15 @@ DialogProcess::~DialogProcess() {
     }
     if (readFd_ >= 0)
         close(readFd_);
+    if (errorFd_ >= 0)
+        close(errorFd_);
 }
 
 void DialogProcess::drain() {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(readFd_, buffer, sizeof buffer);
-        if (got > 0) {
-            if (output_.size() + std::size_t(got) > maxOutput)
-                overflow_ = true;
-            else
-                output_.append(buffer, std::size_t(got));
-            continue;
-        }
-        if (got < 0 && errno == EINTR)
-            continue;
-        return;  // nothing more for now, or the end of the output
-    }
+    if (drainInto(readFd_, output_, maxOutput))
+        overflow_ = true;
+    // The error output only tells why; what does not fit is not needed.
+    drainInto(errorFd_, errors_, maxOutput);
 }
 
 std::optional<DialogOutcome> DialogProcess::poll() {
@@ -146,19 +185,44 @@ DialogOutcome DialogProcess::outcomeOf(int status) const {
         return {Kind::IoError, "",
                 program_ + " ended by signal " + std::to_string(WTERMSIG(status))};
     const int code = WEXITSTATUS(status);
-    if (code == 1)
+    if (code == 1) {
+        const std::string failure = failureLine();
+        if (!failure.empty())
+            return {Kind::IoError, "", program_ + " cannot show its dialog: " + failure};
         return {Kind::Cancel, "", ""};
+    }
     if (code != 0)
         return {Kind::IoError, "", program_ + " failed with exit code " + std::to_string(code)};
     if (overflow_)
         return {Kind::IoError, "", program_ + " printed more than a path"};
-    // One path on the first line; the line break it ends with is no part of it.
-    std::string path = output_.substr(0, output_.find('\n'));
+    // One path on one line; the line break it ends with is no part of it. A path with a line
+    // break in it is refused whole: cut at the break, it names a file nobody confirmed.
+    std::string path = output_;
+    if (!path.empty() && path.back() == '\n')
+        path.pop_back();
     if (!path.empty() && path.back() == '\r')
         path.pop_back();
     if (path.empty())
         return {Kind::IoError, "", program_ + " chose no file"};
+    if (path.find_first_of(std::string("\n\r\0", 3)) != std::string::npos)
+        return {Kind::IoError, "", program_ + " chose a path with a line break, which is refused"};
     return {Kind::Select, path, ""};
+}
+
+std::string DialogProcess::failureLine() const {
+    std::size_t start = 0;
+    while (start < errors_.size()) {
+        std::size_t end = errors_.find('\n', start);
+        if (end == std::string::npos)
+            end = errors_.size();
+        const std::string line = errors_.substr(start, end - start);
+        for (const std::string& sign : failureSigns_) {
+            if (line.find(sign) != std::string::npos)
+                return line;
+        }
+        start = end + 1;
+    }
+    return "";
 }
 
 }  // namespace openfl::net

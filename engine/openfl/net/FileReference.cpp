@@ -3,14 +3,10 @@
 #include <Log.h>
 #include <openfl/events/IOErrorEvent.h>
 #include <process/ProcessReset.h>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/io/FileReplacement.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace openfl::net {
@@ -21,6 +17,7 @@ struct OpenDialog {
     std::string data;
     std::unique_ptr<PendingDialog> dialog;
     std::weak_ptr<FileReference::Link> link;
+    std::string group;
     bool closed = false;
 };
 
@@ -43,25 +40,15 @@ std::shared_ptr<FileDialogBackend>& chosenBackend() {
 
 void closeDialog(const std::shared_ptr<OpenDialog>& dialog) {
     dialog->closed = true;
+    // Its program ends now, even while a walk over the dialogs still holds it.
+    dialog->dialog.reset();
     std::erase(openDialogs(), dialog);
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t wrote = write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += std::size_t(wrote);
-    }
-    return true;
 }
 
 }  // namespace
 
-FileReference::FileReference() : link_(std::make_shared<Link>(Link{this})) {}
+FileReference::FileReference(std::string group)
+    : link_(std::make_shared<Link>(Link{this})), group_(std::move(group)) {}
 
 FileReference::~FileReference() {
     link_.reset();
@@ -100,12 +87,22 @@ bool FileReference::start(DialogRequest request) {
         TRACE("FileReference: a dialog of this file is already open; the new one is not shown");
         return false;
     }
+    if (!group_.empty()) {
+        // The newer dialog of a group supersedes the older ones: their answers, a save
+        // confirmed late included, would undo what the user asked for last.
+        const auto dialogs = openDialogs();
+        for (const auto& dialog : dialogs) {
+            if (dialog->group == group_)
+                closeDialog(dialog);
+        }
+    }
     std::shared_ptr<FileDialogBackend> backend = chosenBackend();
     if (!backend)
         backend = FileDialogBackend::detect();
     auto dialog = std::make_shared<OpenDialog>();
     dialog->kind = request.kind;
     dialog->link = link_;
+    dialog->group = group_;
     dialog->dialog = backend->start(request);
     dialog->data = std::move(request.data);
     openDialogs().push_back(std::move(dialog));
@@ -170,8 +167,10 @@ void FileReference::closeAllDialogs() {
     // Dropping them kills their programs.
     auto dialogs = std::move(openDialogs());
     openDialogs().clear();
-    for (const auto& dialog : dialogs)
+    for (const auto& dialog : dialogs) {
         dialog->closed = true;
+        dialog->dialog.reset();
+    }
 }
 
 std::string FileReference::safeFileName(const std::string& name) {
@@ -185,29 +184,10 @@ std::string FileReference::safeFileName(const std::string& name) {
 
 bool FileReference::writeFile(const std::string& path, const std::string& data,
                               std::string& reason) {
-    static unsigned counter = 0;
-    const std::string temporary =
-        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = writeAll(fd, data) && fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        reason = "cannot write " + path + ": " + std::strerror(error);
-    }
-    return ok;
+    if (sys::io::FileReplacement::write(path, data, reason))
+        return true;
+    reason = "cannot write " + path + ": " + reason;
+    return false;
 }
 
 BVP_ENGINE_RESET(FileReference, [] {

@@ -9,7 +9,12 @@
 //   save:   "complete" once the data is written to the chosen place (a temporary file beside
 //           it, then renamed over it), "cancel", or "ioError" (also for any failed write).
 // One dialog at a time per reference. A reference destroyed while its dialog is open hears
-// nothing more; a save confirmed after that is still written.
+// nothing more; a save confirmed after that is still written, unless a newer dialog of its
+// group superseded it.
+//
+// References made with one group name (an editor's) share one dialog: starting a dialog closes
+// every other dialog of the group still open, even one whose reference is gone, and its answer
+// is never delivered nor written. A reference without a group is a group of its own.
 //
 // The dialogs are run by a back end (FileDialogBackend::detect() unless one is set: tests set a
 // ScriptedDialogBackend).
@@ -27,7 +32,7 @@ namespace openfl::net {
 
 class FileReference : public events::EventDispatcher {
 public:
-    FileReference();
+    explicit FileReference(std::string group = "");
     ~FileReference() override;
 
     // False (with a log line) while this reference already has a dialog open.
@@ -50,8 +55,8 @@ public:
     // The name a save dialog is given: `name` without "/" (a song name in path form may hold
     // one) and NUL.
     static std::string safeFileName(const std::string& name);
-    // Writes `data` to a temporary file beside `path` and renames it over `path`; false with
-    // `reason` set on any failure, leaving no temporary file behind.
+    // Replaces `path` with `data` (sys::io::FileReplacement: through a temporary file, links
+    // followed, rights kept); false with `reason` set on any failure.
     static bool writeFile(const std::string& path, const std::string& data, std::string& reason);
 
 private:
@@ -62,6 +67,7 @@ private:
     void finish(DialogRequest::Kind kind, const DialogOutcome& outcome);
 
     std::shared_ptr<Link> link_;
+    std::string group_;
     std::optional<std::string> path_;
     std::string name_;
     friend struct OpenDialog;

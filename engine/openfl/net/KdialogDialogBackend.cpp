@@ -33,8 +33,9 @@ std::vector<std::string> KdialogDialogBackend::arguments(const DialogRequest& re
 
 std::unique_ptr<PendingDialog> KdialogDialogBackend::start(const DialogRequest& request) {
     std::error_code ignored;
-    return DialogProcess::start(
-        arguments(request, std::filesystem::current_path(ignored).string()));
+    // Qt's words when the display is not there (it usually aborts after them).
+    return DialogProcess::start(arguments(request, std::filesystem::current_path(ignored).string()),
+                                {"could not connect to display"});
 }
 
 }  // namespace openfl::net

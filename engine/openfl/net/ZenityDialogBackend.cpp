@@ -42,8 +42,9 @@ std::vector<std::string> ZenityDialogBackend::arguments(const DialogRequest& req
 
 std::unique_ptr<PendingDialog> ZenityDialogBackend::start(const DialogRequest& request) {
     std::error_code ignored;
-    return DialogProcess::start(
-        arguments(request, std::filesystem::current_path(ignored).string()));
+    // Without a display to open, zenity exits 1 as for a cancel, after GTK's warning.
+    return DialogProcess::start(arguments(request, std::filesystem::current_path(ignored).string()),
+                                {"cannot open display"});
 }
 
 }  // namespace openfl::net

@@ -35,20 +35,21 @@ void GlyphSet::activate() {
 }
 
 const Glyph& GlyphSet::glyph(char32_t codepoint) {
-    auto found = glyphs_.find(codepoint);
-    if (found != glyphs_.end())
-        return found->second;
-    Glyph made;
+    if (auto found = byCodepoint_.find(codepoint); found != byCodepoint_.end())
+        return *found->second;
     FT_Face face = font_->face();
-    if (face) {
+    const unsigned index = face ? FT_Get_Char_Index(face, FT_ULong(codepoint)) : 0;
+    auto [slot, fresh] = byIndex_.try_emplace(index);
+    Glyph& made = slot->second;
+    if (fresh && face) {
+        made.index = index;
         activate();
-        made.index = FT_Get_Char_Index(face, FT_ULong(codepoint));
         if (FT_Load_Glyph(face, made.index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0) {
-            const FT_GlyphSlot slot = face->glyph;
-            const FT_Bitmap& bitmap = slot->bitmap;
-            made.advance = fromF26Dot6(slot->advance.x);
-            made.left = slot->bitmap_left;
-            made.top = slot->bitmap_top;
+            const FT_GlyphSlot glyphSlot = face->glyph;
+            const FT_Bitmap& bitmap = glyphSlot->bitmap;
+            made.advance = fromF26Dot6(glyphSlot->advance.x);
+            made.left = glyphSlot->bitmap_left;
+            made.top = glyphSlot->bitmap_top;
             made.width = int(bitmap.width);
             made.height = int(bitmap.rows);
             made.coverage.assign(std::size_t(made.width) * made.height, 0);
@@ -66,7 +67,8 @@ const Glyph& GlyphSet::glyph(char32_t codepoint) {
             }
         }
     }
-    return glyphs_.emplace(codepoint, std::move(made)).first->second;
+    byCodepoint_.emplace(codepoint, &made);
+    return made;
 }
 
 double GlyphSet::kerning(char32_t left, char32_t right) {

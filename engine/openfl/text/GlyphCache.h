@@ -49,7 +49,11 @@ private:
     std::shared_ptr<Font> font_;
     int pixelSize_;
     FontMetrics metrics_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    // One rasterised glyph per glyph of the face, however many characters map to it (every
+    // character the font lacks shares its one box), so a text of any characters costs at most
+    // the font's own glyphs plus one small entry per character seen.
+    std::unordered_map<unsigned, Glyph> byIndex_;
+    std::unordered_map<char32_t, const Glyph*> byCodepoint_;
 };
 
 class GlyphCache {

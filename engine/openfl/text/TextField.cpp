@@ -1,9 +1,13 @@
 #include <openfl/text/TextField.h>
 
+#include <Log.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace openfl::text {
+
+using openfl::display::BitmapData;
 
 TextField::TextField() = default;
 
@@ -113,9 +117,19 @@ void TextField::update() {
         }
     }
 
-    const int w = int(std::ceil(width_)), h = int(std::ceil(height_));
+    // A field never outgrows one bitmap: what lies past the limits is cut off.
+    const BitmapData::Size limit = BitmapData::limitedSize(width_, height_);
+    const int w = width_ < 1 ? int(std::ceil(width_)) : limit.width;
+    const int h = height_ < 1 ? int(std::ceil(height_)) : limit.height;
+    const bool cut = w < std::ceil(width_) || h < std::ceil(height_);
+    if (cut && !cut_)
+        TRACE("TextField: " + std::to_string(std::llround(std::ceil(width_))) + " x " +
+              std::to_string(std::llround(std::ceil(height_))) +
+              " pixels are more than one bitmap holds; showing its top left " + std::to_string(w) +
+              " x " + std::to_string(h));
+    cut_ = cut;
     if (!bitmap_ || bitmap_->width() != w || bitmap_->height() != h)
-        bitmap_ = std::make_shared<openfl::display::BitmapData>(w, h, true, 0x00000000);
+        bitmap_ = std::make_shared<BitmapData>(w, h, true, 0x00000000);
     else
         std::fill(bitmap_->mutablePixels().begin(), bitmap_->mutablePixels().end(), 0u);
     layout_.draw(*bitmap_, format_.color, GUTTER, GUTTER);

@@ -1,7 +1,8 @@
 #pragma once
 // A display-list text field: text in one format, drawn at (x, y) in window pixels. Its pixels
 // live in bitmap data that is drawn again only when the text, its format or its size changed;
-// the renderer shows that bitmap as one textured quad.
+// the renderer shows that bitmap as one textured quad. A field larger than one bitmap may be
+// (BitmapData::limitedSize) shows its top left part.
 //
 //   auto field = std::make_shared<TextField>();
 //   field->setDefaultTextFormat(TextFormat("VCR OSD Mono", 12, 0xFFFFFF));
@@ -79,6 +80,7 @@ private:
     bool dirty_ = true;
     TextLayout layout_;
     std::shared_ptr<openfl::display::BitmapData> bitmap_;
+    bool cut_ = false;  // the bitmap shows less than the field (logged once while it lasts)
     int renderCount_ = 0;
 };
 

@@ -161,8 +161,19 @@ TextLayout TextLayout::build(std::string_view utf8, const LayoutStyle& style) {
             line.width = m.width;
             line.baseline = double(layout.lines.size()) * layout.lineHeight + layout.ascent;
             if (glyphs) {
-                for (std::size_t i = 0; i < chars.size(); ++i)
-                    line.glyphs.push_back({&glyphs->glyph(chars[i]), m.pen[i]});
+                line.glyphs.reserve(chars.size());
+                for (std::size_t i = 0; i < chars.size(); ++i) {
+                    const Glyph& g = glyphs->glyph(chars[i]);
+                    if (!line.glyphs.empty() && m.pen[i] < line.glyphs.back().x)
+                        layout.pensInOrder = false;
+                    line.glyphs.push_back({&g, m.pen[i]});
+                    if (g.width > 0 && g.height > 0) {
+                        layout.ink.above = std::max(layout.ink.above, g.top);
+                        layout.ink.below = std::max(layout.ink.below, g.height - g.top);
+                        layout.ink.left = std::min(layout.ink.left, g.left);
+                        layout.ink.right = std::max(layout.ink.right, g.left + g.width);
+                    }
+                }
             }
             layout.textWidth = std::max(layout.textWidth, line.width);
             layout.lines.push_back(std::move(line));
@@ -189,22 +200,54 @@ void TextLayout::draw(openfl::display::BitmapData& target, uint32_t rgb, double 
     auto& pixels = target.mutablePixels();
     const double sr = (rgb >> 16) & 0xFF, sg = (rgb >> 8) & 0xFF, sb = rgb & 0xFF;
     const double strength = std::min(1.0, alpha) / 255.0;
-    for (const LayoutLine& line : lines) {
-        const int baseY = int(std::lround(y + line.baseline));
-        for (const PlacedGlyph& placed : line.glyphs) {
-            const Glyph& g = *placed.glyph;
-            const int left = int(std::lround(x + line.x + placed.x)) + g.left;
-            const int top = baseY - g.top;
-            for (int gy = 0; gy < g.height; ++gy) {
-                const int py = top + gy;
-                if (py < 0 || py >= h)
-                    continue;
-                for (int gx = 0; gx < g.width; ++gx) {
-                    const int px = left + gx;
+    // Positions far off any bitmap are held there: the rounding cannot overflow.
+    auto pixel = [](double v) { return std::lround(std::clamp(v, -1e9, 1e9)); };
+    auto baselineRow = [&](const LayoutLine& line) { return pixel(y + line.baseline); };
+
+    // Lines go down the block in order unless negative leading folds them back up.
+    auto line = lines.begin();
+    const bool linesInOrder = lineHeight >= 0;
+    if (linesInOrder) {
+        line = std::partition_point(lines.begin(), lines.end(), [&](const LayoutLine& l) {
+            return baselineRow(l) + ink.below <= 0;
+        });
+    }
+    for (; line != lines.end(); ++line) {
+        const long baseY = baselineRow(*line);
+        if (baseY - ink.above >= h) {
+            if (linesInOrder)
+                break;
+            continue;
+        }
+        if (baseY + ink.below <= 0)
+            continue;
+        const double lineX = x + line->x;
+        auto penColumn = [&](const PlacedGlyph& p) { return pixel(lineX + p.x); };
+        auto glyph = line->glyphs.begin();
+        if (pensInOrder) {
+            glyph = std::partition_point(
+                line->glyphs.begin(), line->glyphs.end(),
+                [&](const PlacedGlyph& p) { return penColumn(p) + ink.right <= 0; });
+        }
+        for (; glyph != line->glyphs.end(); ++glyph) {
+            const long pen = penColumn(*glyph);
+            if (pen + ink.left >= w) {
+                if (pensInOrder)
+                    break;
+                continue;
+            }
+            const Glyph& g = *glyph->glyph;
+            const long left = pen + g.left;
+            const long top = baseY - g.top;
+            const int gx0 = int(std::max(0L, -left)), gx1 = int(std::min<long>(g.width, w - left));
+            const int gy0 = int(std::max(0L, -top)), gy1 = int(std::min<long>(g.height, h - top));
+            for (int gy = gy0; gy < gy1; ++gy) {
+                uint32_t* row = &pixels[std::size_t(top + gy) * w];
+                for (int gx = gx0; gx < gx1; ++gx) {
                     const uint8_t cov = g.at(gx, gy);
-                    if (px < 0 || px >= w || cov == 0)
+                    if (cov == 0)
                         continue;
-                    uint32_t& dst = pixels[std::size_t(py) * w + px];
+                    uint32_t& dst = row[left + gx];
                     const double sa = cov * strength;
                     const double da = (dst >> 24) / 255.0;
                     const double oa = sa + da * (1 - sa);

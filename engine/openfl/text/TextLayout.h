@@ -61,12 +61,24 @@ public:
     double ascent = 0;
     double descent = 0;
 
+    // How far any placed glyph's pixels reach from its pen position and baseline, so a draw
+    // can pass over the lines and glyphs that fall outside its target without looking at them.
+    struct Ink {
+        int above = 0, below = 0;  // rows above and below the baseline
+        int left = 0, right = 0;   // columns from the pen position (left may be negative)
+    };
+    Ink ink;
+    // Whether every line's glyphs stand in pen order (no negative spacing or kerning undoes an
+    // advance): a draw then finds the first glyph that shows by bisection.
+    bool pensInOrder = true;
+
     bool empty() const { return lines.empty() || textWidth <= 0; }
 
     /**
      * Draws the glyphs over `target` in one RGB colour (coverage times `alpha` is the source
-     * alpha, blended over what is there), with the block's top left at (x, y). Pixels outside
-     * the target are skipped.
+     * alpha, blended over what is there), with the block's top left at (x, y). What falls
+     * outside the target is skipped, and costs next to nothing: a text of any length draws in
+     * the time its part inside the target takes.
      */
     void draw(openfl::display::BitmapData& target, uint32_t rgb, double x, double y,
               double alpha = 1) const;

@@ -27,11 +27,12 @@ await_saves() {
 }
 
 # Starts the game in the background with its output in $1 and any further NAME=value settings,
-# and waits for its window.
+# and waits for its window. It starts in the asset root, as `make run` starts it, unless
+# `start_folder` names another folder.
 start_game() {
     local log=$1
     shift
-    (cd "$root" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS XDG_DATA_HOME="$work/data" \
+    (cd "${start_folder:-$root}" && exec env -u SDL_AUDIODRIVER -u BVP_HEADLESS XDG_DATA_HOME="$work/data" \
         XDG_RUNTIME_DIR="$work" "$@" "$exe") >"$log" 2>&1 &
     game_pid=$!
     for _ in $(seq 100); do

@@ -81,14 +81,15 @@ std::vector<uint8_t> word(const BoldFont& font, const std::string& text, int wid
     return assetgen::PngWriter::encode(canvas.surface());
 }
 
-// A bar frame: a dark rounded box whose inside (4 pixels in) the bar covers.
-std::vector<uint8_t> barFrame(int width, int height) {
+// A bar frame: a rounded box of `fill` with a rim of `rim`, whose inside (4 pixels in) the bar
+// covers.
+std::vector<uint8_t> barFrame(int width, int height, uint32_t fill, uint32_t rim) {
     Canvas canvas(width, height);
     cairo_t* cr = canvas.context();
     assetgen::figure::roundedRect(cr, 0, 0, width, height, height / 2.5);
-    Canvas::setColor(cr, 0xFF101018);
+    Canvas::setColor(cr, fill);
     cairo_fill_preserve(cr);
-    Canvas::setColor(cr, 0xFFE8E8F0);
+    Canvas::setColor(cr, rim);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     return assetgen::PngWriter::encode(canvas.surface());
@@ -98,8 +99,10 @@ std::vector<uint8_t> barFrame(int width, int height) {
 
 ASSETGEN_GENERATOR(play_hud) {
     const std::string dir = "assets/shared/images/";
-    tree.add(dir + "healthBar.png", barFrame(601, 19), "play_hud");
-    tree.add(dir + "timeBar.png", barFrame(400, 19), "play_hud");
+    // The play state only places its health bar by this frame and never draws it; the
+    // character editor tints it with the bar colour, so its face is white under a dark rim.
+    tree.add(dir + "healthBar.png", barFrame(601, 19, 0xFFFFFFFF, 0xFF101018), "play_hud");
+    tree.add(dir + "timeBar.png", barFrame(400, 19, 0xFF101018, 0xFFE8E8F0), "play_hud");
 
     BoldFont font;
     struct Word {

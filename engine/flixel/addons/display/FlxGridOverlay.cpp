@@ -5,6 +5,8 @@
 #include <openfl/display/BitmapData.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace flixel::addons::display {
@@ -12,7 +14,8 @@ namespace flixel::addons::display {
 namespace {
 
 // The grid sprite: its texture is one period tall; draw stacks copies down to its height and
-// cuts the last one short.
+// cuts the last one short. Only the copies some camera can show are drawn: a grid may be
+// millions of pixels tall.
 class GridSprite : public FlxSprite {
 public:
     GridSprite(int gridHeight, int periodHeight) : gridHeight_(gridHeight), period_(periodHeight) {}
@@ -24,7 +27,8 @@ public:
         }
         const double homeY = y;
         const auto savedClip = clipRect;
-        for (int top = 0; top < gridHeight_; top += period_) {
+        const auto [first, last] = shownSpan();
+        for (int top = first; top < last; top += period_) {
             y = homeY + top;
             const int rest = gridHeight_ - top;
             if (rest < period_)
@@ -38,6 +42,29 @@ public:
     }
 
 private:
+    // The tops of the first copy shown and past the last one, whole periods from the grid's top:
+    // the rows of the grid that the cameras' views (zoomed about their centres) reach.
+    std::pair<int, int> shownSpan() const {
+        double viewTop = 0, viewBottom = 0;
+        bool any = false;
+        for (const auto& camera : cameras.empty() ? FlxCamera::defaultCameras() : cameras) {
+            if (!camera || !(camera->zoom > 0))
+                continue;
+            const double half = camera->height / (2 * camera->zoom);
+            const double centre = camera->scroll.y * scrollFactor.y + camera->height / 2.0;
+            viewTop = any ? std::min(viewTop, centre - half) : centre - half;
+            viewBottom = any ? std::max(viewBottom, centre + half) : centre + half;
+            any = true;
+        }
+        if (!any)
+            return {0, 0};
+        const double from = std::floor((viewTop - y) / period_) * period_;
+        const double to = viewBottom - y + period_;
+        const int first = int(std::clamp(from, 0.0, double(gridHeight_)));
+        const int last = int(std::clamp(to, 0.0, double(gridHeight_)));
+        return {first, last};
+    }
+
     int gridHeight_;
     int period_;
 };
