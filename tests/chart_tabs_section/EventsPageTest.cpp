@@ -115,3 +115,15 @@ TEST_F(ChartPagesTest, AMarkerWithoutRowsHasNoRowToShowOrEditUntilOneIsAdded) {
     EXPECT_EQ(rows, Dynamic::array({row("")}));
     EXPECT_EQ(state.selectedEventText->text(), "Selected Event: 1 / 1");
 }
+
+TEST_F(ChartPagesTest, TheEventListIsTheSongEventTableInOrderWithItsDescriptions) {
+    ChartingState& state = openOn("Events", chart(Dynamic::array({section()})));
+    const std::vector<SongEvent>& events = songEventTable();
+    const auto& list = state.eventDropDown->list;
+    ASSERT_EQ(list.size(), events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(list[i]->label->text(), events[i].name) << i;
+        state.eventDropDown->callback(list[i]->name);
+        EXPECT_EQ(state.descText->text(), events[i].description) << i;
+    }
+}
