@@ -13,6 +13,11 @@ double eventFloat(const std::string& text) {
     return end == start ? std::nan("") : value;
 }
 
+double eventFloatOr(const std::string& text, double fallback) {
+    const double value = eventFloat(text);
+    return std::isnan(value) ? fallback : value;
+}
+
 std::optional<int> eventInt(const std::string& text) {
     const char* start = text.c_str();
     char* end = nullptr;

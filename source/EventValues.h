@@ -12,6 +12,8 @@
 
 // The number the text starts with; NaN when it starts with none.
 double eventFloat(const std::string& text);
+// The number the text starts with; `fallback` when it starts with none.
+double eventFloatOr(const std::string& text, double fallback);
 // The whole number the text starts with; empty when it starts with none.
 std::optional<int> eventInt(const std::string& text);
 // The text in lower case without white space at either end.

@@ -418,17 +418,16 @@ public:
     void endPopUp(const std::shared_ptr<flixel::FlxSprite>& sprite);
 
     // ---------------------------------------------------------------- events
+    // When an event fires, what it prepares and what it does come from its row of the song
+    // event table (SongEventTable.h).
     double eventNoteEarlyTrigger(const PlayEvent& event) const;
     void eventPushed(const PlayEvent& event);
     void checkEventNote();
     void triggerEventNote(const std::string& eventName, const std::string& value1,
                           const std::string& value2);
-    // What the events do, one helper each where there is more than a line to it.
+    // The events that need the play's own workings, called from their rows.
     void prepareSpotlight();
-    // The player (0), the opponent (1) or the partner (2), when there is one.
-    Character* eventCharacter(int type) const;
     void heyEvent(const std::string& who, const std::string& seconds);
-    void changeCharacterEvent(const std::string& who, const std::string& name);
     void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
     void spotlightEvent(const std::string& value);
 

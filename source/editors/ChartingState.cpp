@@ -36,48 +36,6 @@ std::string ChartingState::lastSong;
 const std::vector<double> ChartingState::zoomList{0.25, 0.5, 1, 2, 3, 4, 6, 8, 12, 16, 24};
 const std::vector<int> ChartingState::quantizations{4, 8, 12, 16, 20, 24, 32, 48, 64, 96, 192};
 
-const std::vector<ChartingState::EventInfo> ChartingState::eventStuff{
-    {"", "Nothing. Yep, that's right."},
-    {"Duelbeat Spotlight",
-     "Used in Duel Beat,\nValue 1: 0/1 = ON/OFF,\n2 = Target Rival\n3 = Target Hero"},
-    {"Hey!",
-     "Plays the \"Hey!\" animation from Hopscotch,\nValue 1: Hero = Only Hero, Partner = Only "
-     "Partner,\nSomething else = Both.\nValue 2: Custom animation duration,\nleave it blank for "
-     "0.6s"},
-    {"Set Partner Speed",
-     "Sets Partner head bopping speed,\nValue 1: 1 = Normal speed,\n2 = 1/2 speed, 4 = 1/4 speed "
-     "etc.\nUsed on Crisp during the beatbox parts.\n\nWarning: Value must be integer!"},
-    {"Harbor Glow",
-     "Exclusive to Week 3\nValue 1: 0/1/2 = OFF/ON/Reset Gradient\n \nNo, i won't add it to other "
-     "weeks."},
-    {"Kill Minions", "For Diva's songs, don't use this please, i love them :("},
-    {"Add Camera Zoom",
-     "Used on MADAM on that one \"hard\" part\nValue 1: Camera zoom add (Default: 0.015)\nValue "
-     "2: UI zoom add (Default: 0.03)\nLeave the values blank if you want to use Default."},
-    {"BG Freaks Expression", "Should be used only in \"academy\" Stage!"},
-    {"Trigger BG Ghouls", "Should be used only in \"academyEvil\" Stage!"},
-    {"Play Animation",
-     "Plays an animation on a Character,\nonce the animation is completed,\nthe animation changes "
-     "to Idle\n\nValue 1: Animation to play.\nValue 2: Character (Rival, Hero, Partner)"},
-    {"Camera Follow Pos",
-     "Value 1: X\nValue 2: Y\n\nThe camera won't change the follow point\nafter using this, for "
-     "getting it back\nto normal, leave both values blank."},
-    {"Alt Idle Animation",
-     "Sets a specified suffix after the idle animation name.\nYou can use this to trigger "
-     "'idle-alt' if you set\nValue 2 to -alt\n\nValue 1: Character to set (Rival, Hero or "
-     "Partner)\nValue 2: New suffix (Leave it blank to disable)"},
-    {"Screen Shake",
-     "Value 1: Camera shake\nValue 2: HUD shake\n\nEvery value works as the following example: "
-     "\"1, 0.05\".\nThe first number (1) is the duration.\nThe second number (0.05) is the "
-     "intensity."},
-    {"Change Character",
-     "Value 1: Character to change (Rival, Hero, Partner)\nValue 2: New character's name"},
-    {"Change Scroll Speed",
-     "Value 1: Scroll Speed Multiplier (1 is default)\nValue 2: Time it takes to change fully in "
-     "seconds."},
-    {"Set Property", "Value 1: Variable name\nValue 2: New value"},
-};
-
 namespace {
 
 std::string joinHelpLines() {

@@ -77,11 +77,6 @@ public:
     std::map<int, std::string> noteTypeIntMap;
     std::map<std::string, int> noteTypeMap;
     bool ignoreWarnings = false;
-    struct EventInfo {
-        std::string name;
-        std::string description;
-    };
-    static const std::vector<EventInfo> eventStuff;
 
     SongChart _song;
     // The selected note entry [time, lane, sustain, type] or event entry [time, rows]: the

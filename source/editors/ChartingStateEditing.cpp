@@ -5,6 +5,7 @@
 #include "editors/ChartingState.h"
 
 #include "Conductor.h"
+#include "SongEventTable.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -68,7 +69,8 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int> data
         curSelectedNote = notes[notes.size() - 1];
     } else {
         const size_t index = size_t(std::max(0, tabs.eventIndex));
-        const std::string name = index < eventStuff.size() ? eventStuff[index].name : "";
+        const std::vector<SongEvent>& list = songEventTable();
+        const std::string name = index < list.size() ? list[index].name : "";
         Dynamic events = _song.events();
         events.push(Dynamic::array({noteStrum, Dynamic::array({Dynamic::array(
                                                    {name, tabs.eventValue1, tabs.eventValue2})})}));
@@ -257,15 +259,16 @@ void ChartingState::updateNoteUI() {
         if (row.isArray()) {
             // A name the list does not have leaves the list on the event it showed.
             const std::string name = row[0].toString();
-            for (size_t i = 0; i < eventStuff.size(); ++i)
-                if (eventStuff[i].name == name) {
+            const std::vector<SongEvent>& list = songEventTable();
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i].name == name) {
                     tabs.eventIndex = int(i);
                     break;
                 }
             if (eventDropDown)
                 eventDropDown->setSelectedId(std::to_string(tabs.eventIndex));
-            if (tabs.eventIndex > 0 && size_t(tabs.eventIndex) < eventStuff.size()) {
-                tabs.eventDescription = eventStuff[size_t(tabs.eventIndex)].description;
+            if (tabs.eventIndex > 0 && size_t(tabs.eventIndex) < list.size()) {
+                tabs.eventDescription = list[size_t(tabs.eventIndex)].description;
                 if (descText)
                     descText->setText(tabs.eventDescription);
             }

@@ -3,6 +3,8 @@
 
 #include "editors/ChartingState.h"
 
+#include "SongEventTable.h"
+
 #include <flixel/ui/FlxUI.h>
 
 #include <cstdlib>
@@ -49,11 +51,12 @@ void ChartingState::addEventsUI() {
     auto page = std::make_shared<FlxUI>();
     page->name = "Events";
 
-    descText = pageText(20, 200, eventStuff[0].name);
+    const std::vector<SongEvent>& events = songEventTable();
+    descText = pageText(20, 200, events[0].name);
 
     std::vector<std::string> names;
-    for (const EventInfo& info : eventStuff)
-        names.push_back(info.name);
+    for (const SongEvent& event : events)
+        names.push_back(event.name);
     auto eventLabel = pageText(20, 30, "Event:");
     eventDropDown = std::make_shared<FlxUIDropDownMenuCustom>(
         20, 50, FlxUIDropDownMenuCustom::makeStrIdLabelArray(names, true),
@@ -113,9 +116,10 @@ void ChartingState::addEventsUI() {
 
 void ChartingState::onEventChosen(const std::string& id) {
     const long index = std::strtol(id.c_str(), nullptr, 10);
-    if (index < 0 || size_t(index) >= eventStuff.size())
+    const std::vector<SongEvent>& events = songEventTable();
+    if (index < 0 || size_t(index) >= events.size())
         return;
-    const EventInfo& chosen = eventStuff[size_t(index)];
+    const SongEvent& chosen = events[size_t(index)];
     tabs.eventIndex = int(index);
     tabs.eventDescription = chosen.description;
     descText->setText(chosen.description);

@@ -2,6 +2,8 @@
 
 #include "chart_editor/ChartEditorFixture.h"
 
+#include "SongEventTable.h"
+
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/input/mouse/FlxMouse.h>
 using flixel::FlxG;
@@ -135,7 +137,7 @@ TEST_F(ChartEditorTest, EventRowsWrapAroundWhenStepped) {
     state.changeEventSelected(-1);
     EXPECT_EQ(state.tabs.eventIndex, 9);
     EXPECT_EQ(state.tabs.eventValue2, "Hero");
-    EXPECT_EQ(state.tabs.eventDescription, ChartingState::eventStuff[9].description);
+    EXPECT_EQ(state.tabs.eventDescription, songEventTable()[9].description);
 
     state.onInputTextChanged(ChartingState::TextField::EventValue1, "new");
     EXPECT_EQ(rows[1][1].asString(), "new");

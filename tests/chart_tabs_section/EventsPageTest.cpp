@@ -3,6 +3,8 @@
 
 #include "chart_tabs_section/PagesFixture.h"
 
+#include "SongEventTable.h"
+
 #include <flixel/input/keyboard/FlxKey.h>
 
 using namespace chart_tabs_test;
@@ -71,11 +73,11 @@ TEST_F(ChartPagesTest, TheEventListAndValueFieldsNameAndFillTheSelectedRowAndNew
                                                   Dynamic::array({marker(200, rows)})));
     EXPECT_EQ(state.descText->text(), "");
     click(cellX(0), stepY(2), FlxKey::CONTROL);
-    EXPECT_EQ(state.descText->text(), ChartingState::eventStuff[2].description);
+    EXPECT_EQ(state.descText->text(), songEventTable()[2].description);
 
     choose(*state.eventDropDown, 12);
     EXPECT_EQ(rows[0][0].asString(), "Screen Shake");
-    EXPECT_EQ(state.descText->text(), ChartingState::eventStuff[12].description);
+    EXPECT_EQ(state.descText->text(), songEventTable()[12].description);
     EXPECT_NE(state.curRenderedNoteType->members[0]->text().find("Screen Shake"),
               std::string::npos);
     typeInto(*state.value1InputText, "1,0.05");
@@ -87,7 +89,7 @@ TEST_F(ChartPagesTest, TheEventListAndValueFieldsNameAndFillTheSelectedRowAndNew
     click(cellX(2), stepY(8), FlxKey::CONTROL);
     ASSERT_TRUE(state.curSelectedNote.sameAs(n));
     choose(*state.eventDropDown, 9);
-    EXPECT_EQ(state.descText->text(), ChartingState::eventStuff[9].description);
+    EXPECT_EQ(state.descText->text(), songEventTable()[9].description);
     EXPECT_EQ(n.size(), 3u);
 
     // A new marker takes the event and the values shown.
@@ -112,4 +114,16 @@ TEST_F(ChartPagesTest, AMarkerWithoutRowsHasNoRowToShowOrEditUntilOneIsAdded) {
     clickButton("+");
     EXPECT_EQ(rows, Dynamic::array({row("")}));
     EXPECT_EQ(state.selectedEventText->text(), "Selected Event: 1 / 1");
+}
+
+TEST_F(ChartPagesTest, TheEventListIsTheSongEventTableInOrderWithItsDescriptions) {
+    ChartingState& state = openOn("Events", chart(Dynamic::array({section()})));
+    const std::vector<SongEvent>& events = songEventTable();
+    const auto& list = state.eventDropDown->list;
+    ASSERT_EQ(list.size(), events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(list[i]->label->text(), events[i].name) << i;
+        state.eventDropDown->callback(list[i]->name);
+        EXPECT_EQ(state.descText->text(), events[i].description) << i;
+    }
 }
