@@ -95,10 +95,10 @@ TEST_F(StoryMenuTest, TheLockRule) {
         week("w", c.fields, "song");
         list("w\n");
         WeekData::reloadWeekFiles(true);
-        StoryMenuState::weekCompleted.clear();
+        WeekData::weekCompleted.clear();
         if (c.completed)
-            StoryMenuState::weekCompleted["open"] = true;
-        EXPECT_EQ(StoryMenuState::weekIsLocked("w"), c.locked);
+            WeekData::weekCompleted["open"] = true;
+        EXPECT_EQ(WeekData::weekIsLocked("w"), c.locked);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(StoryMenuTest, ACompletedWeekUnlocksTheOnesAfterIt) {
     week("b", R"("startUnlocked": false, "weekBefore": "a")", "beta");
     week("c", R"("startUnlocked": false, "weekBefore": "a", "hiddenUntilUnlocked": true)", "gamma");
     list("a\nb\nc\n");
-    StoryMenuState::weekCompleted["a"] = true;
+    WeekData::weekCompleted["a"] = true;
     StoryMenuState& menu = start();
     ASSERT_EQ(menu.loadedWeeks.size(), 3u);
     EXPECT_EQ(menu.grpLocks->length(), 0);
