@@ -2,7 +2,7 @@
 
 #include "options/ControlsSubState.h"
 
-#include "judge/JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include <flixel/FlxState.h>
 #include <flixel/input/keyboard/FlxKey.h>
