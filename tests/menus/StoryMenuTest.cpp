@@ -67,12 +67,7 @@ protected:
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
