@@ -1,7 +1,8 @@
 #pragma once
-// The text helpers shared by the engine, the game and its tools: case folding, trimming and
-// replacing. Prefixes and suffixes need none: std::string's starts_with and ends_with serve.
-// Case folding is ASCII only; other bytes (UTF-8 included) pass through unchanged.
+// The text helpers shared by the engine, the game and its tools: case folding, comparing
+// without case, trimming and replacing. Prefixes and suffixes need none: std::string's
+// starts_with and ends_with serve. Case folding is ASCII only; other bytes (UTF-8 included)
+// pass through unchanged.
 
 #include <cstddef>
 #include <string>
@@ -27,6 +28,16 @@ inline std::string upperCase(std::string text) {
     for (char& c : text)
         c = upperAscii(c);
     return text;
+}
+
+// The same text once ASCII letters are folded to one case ("Space" and "SPACE").
+inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
 }
 
 // Space, tab, line feed, vertical tab, form feed and carriage return.

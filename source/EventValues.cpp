@@ -1,7 +1,8 @@
 #include "EventValues.h"
 
+#include <StringTools.h>
+
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -29,15 +30,9 @@ std::optional<int> eventInt(const std::string& text) {
 }
 
 std::string eventTrim(const std::string& text) {
-    auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), space);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), space).base();
-    return first < last ? std::string(first, last) : std::string();
+    return strings::trim(text);
 }
 
 std::string eventKey(const std::string& text) {
-    std::string key = eventTrim(text);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return key;
+    return strings::lowerCase(strings::trim(text));
 }

@@ -13,7 +13,6 @@
 #include "PlayState.h"
 #include "ResetScoreSubState.h"
 #include "Song.h"
-#include "StoryMenuState.h"
 #include "WeekData.h"
 #include "editors/ChartingState.h"
 #include "options/GameplayChangersSubstate.h"
@@ -93,10 +92,6 @@ std::string FreeplayState::accuracyText(double rating) {
     return text;
 }
 
-bool FreeplayState::weekIsLocked(const std::string& name) {
-    return StoryMenuState::weekIsLocked(name);
-}
-
 void FreeplayState::addSong(const std::string& songName, int weekNum,
                             const std::string& songCharacter, uint32_t color) {
     songs.emplace_back(songName, weekNum, songCharacter, color);
@@ -105,7 +100,7 @@ void FreeplayState::addSong(const std::string& songName, int weekNum,
 void FreeplayState::collectSongs() {
     for (std::size_t i = 0; i < WeekData::weeksList.size(); ++i) {
         const std::string& name = WeekData::weeksList[i];
-        if (weekIsLocked(name))
+        if (WeekData::weekIsLocked(name))
             continue;
         const auto found = WeekData::weeksLoaded.find(name);
         if (found == WeekData::weeksLoaded.end() || !found->second)
@@ -243,8 +238,8 @@ void FreeplayState::changeSelection(int change, bool playSound) {
     Paths::currentModDirectory = row.folder;
     PlayState::storyWeek = row.week;
 
-    StoryMenuState::rebuildDifficulties();
-    curDifficulty = StoryMenuState::startingDifficulty(lastDifficultyName);
+    WeekData::rebuildDifficulties();
+    curDifficulty = WeekData::startingDifficulty(lastDifficultyName);
 }
 
 void FreeplayState::changeDiff(int change) {

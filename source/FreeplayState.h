@@ -53,8 +53,6 @@ public:
     static void destroyFreeplayVocals();
     // The personal-best accuracy as shown: rounded down to 2 places, always 2 decimals.
     static std::string accuracyText(double rating);
-    // The shared lock rule of the week menu.
-    static bool weekIsLocked(const std::string& name);
 
     void create() override;
     void update(double elapsed) override;

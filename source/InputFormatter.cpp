@@ -1,8 +1,7 @@
 #include "InputFormatter.h"
 
+#include <StringTools.h>
 #include <flixel/input/keyboard/FlxKey.h>
-
-#include <cctype>
 
 using flixel::input::keyboard::FlxKey;
 
@@ -70,8 +69,7 @@ std::string InputFormatter::getKeyName(int key) {
     std::string label;
     label.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        label += static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+        label += i == 0 ? strings::upperAscii(name[i]) : strings::lowerAscii(name[i]);
     }
     return label;
 }

@@ -2,11 +2,11 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "GridSize.h"
 #include "Paths.h"
 #include "PlaySession.h"
 
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
-#include "editors/ChartingState.h"
 
 #include <cmath>
 #include <sstream>
@@ -198,7 +198,7 @@ void Note::reloadNote(const std::string& prefix, const std::string& textureName,
         animation.play(lastAnim, true);
 
     if (inEditor) {
-        setGraphicSize(editors::ChartingState::GRID_SIZE, editors::ChartingState::GRID_SIZE);
+        setGraphicSize(CHART_GRID_SIZE, CHART_GRID_SIZE);
         updateHitbox();
     }
 }

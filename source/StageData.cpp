@@ -4,12 +4,12 @@
 #include "Paths.h"
 
 #include <Log.h>
+#include <StringTools.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 
 #include <process/ProcessReset.h>
-#include <cctype>
 #include <map>
 
 std::optional<std::string> StageData::forceNextDirectory;
@@ -65,7 +65,7 @@ std::string StageData::stageForSong(const std::string& songName) {
     };
     std::string key = songName;
     for (char& c : key) {
-        c = c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+        c = c == ' ' ? '-' : strings::lowerAscii(c);
     }
     auto it = stages.find(key);
     return it == stages.end() ? "stage" : it->second;

@@ -42,12 +42,10 @@ using flixel::text::FlxText;
 using flixel::tweens::FlxTween;
 using flixel::util::FlxAxes;
 
-std::map<std::string, bool> StoryMenuState::weekCompleted;
 std::string StoryMenuState::lastDifficultyName;
 int StoryMenuState::curWeek = 0;
 
 BVP_PROCESS_RESET(StoryMenuState, [] {
-    StoryMenuState::weekCompleted.clear();
     StoryMenuState::lastDifficultyName.clear();
     StoryMenuState::curWeek = 0;
 });
@@ -72,17 +70,6 @@ std::string characterName(const WeekData& week, std::size_t k) {
 }
 
 }  // namespace
-
-bool StoryMenuState::weekIsLocked(const std::string& name) {
-    const auto found = WeekData::weeksLoaded.find(name);
-    if (found == WeekData::weeksLoaded.end() || !found->second)
-        return false;
-    const WeekData& week = *found->second;
-    if (week.startUnlocked || !week.weekBefore || week.weekBefore->empty())
-        return false;
-    const auto done = weekCompleted.find(*week.weekBefore);
-    return done == weekCompleted.end() || !done->second;
-}
 
 void StoryMenuState::create() {
     Paths::clearStoredMemory();
@@ -122,7 +109,7 @@ void StoryMenuState::create() {
         if (found == WeekData::weeksLoaded.end() || !found->second)
             continue;
         const auto& week = found->second;
-        const bool locked = weekIsLocked(name);
+        const bool locked = WeekData::weekIsLocked(name);
         if (locked && week->hiddenUntilUnlocked)
             continue;
         loadedWeeks.push_back(week);
@@ -223,31 +210,6 @@ int StoryMenuState::selectedWeekIndex() const {
     return found == list.end() ? -1 : int(found - list.begin());
 }
 
-void StoryMenuState::rebuildDifficulties() {
-    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
-    const auto week = WeekData::getCurrentWeek();
-    const std::string text = week && week->difficulties ? strings::trim(*week->difficulties) : "";
-    if (text.empty())
-        return;
-    std::vector<std::string> list;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        list.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    // The first entry is neither trimmed nor dropped: an empty one means the week gave none.
-    for (std::size_t i = list.size() - 1; i >= 1; --i) {
-        list[i] = strings::trim(list[i]);
-        if (list[i].empty())
-            list.erase(std::find(list.begin(), list.end(), std::string()));
-    }
-    if (!list.empty() && !list.front().empty())
-        CoolUtil::difficulties = list;
-}
-
 void StoryMenuState::changeWeek(int change) {
     if (loadedWeeks.empty())
         return;
@@ -262,7 +224,7 @@ void StoryMenuState::changeWeek(int change) {
     txtWeekTitle->setText(strings::upperCase(week.storyName.value_or("")));
     txtWeekTitle->x = FlxG::width - (txtWeekTitle->width + 10);
 
-    const bool unlocked = !weekIsLocked(week.fileName);
+    const bool unlocked = !WeekData::weekIsLocked(week.fileName);
     for (std::size_t p = 0; p < grpWeekText->members.size(); ++p) {
         MenuItem& title = *grpWeekText->members[p];
         title.targetY = double(int(p) - curWeek);
@@ -278,25 +240,10 @@ void StoryMenuState::changeWeek(int change) {
     }
     PlayState::storyWeek = selectedWeekIndex();
 
-    rebuildDifficulties();
+    WeekData::rebuildDifficulties();
     difficultySelectors->visible = unlocked;
-    curDifficulty = startingDifficulty(lastDifficultyName);
+    curDifficulty = WeekData::startingDifficulty(lastDifficultyName);
     updateText();
-}
-
-int StoryMenuState::startingDifficulty(const std::string& lastName) {
-    const auto& list = CoolUtil::difficulties;
-    const auto& defaults = CoolUtil::defaultDifficulties;
-    int position = 0;
-    if (std::find(list.begin(), list.end(), "Normal") != list.end()) {
-        const auto normal = std::find(defaults.begin(), defaults.end(), "Normal");
-        position = normal == defaults.end() ? 0 : int(normal - defaults.begin());
-    }
-    const auto last = std::find(list.begin(), list.end(), lastName);
-    if (last != list.end())
-        position = int(last - list.begin());
-    // "Normal"'s place in the default list can lie past a shorter week list.
-    return std::clamp(position, 0, std::max(0, int(list.size()) - 1));
 }
 
 void StoryMenuState::changeDifficulty(int change) {
@@ -407,7 +354,7 @@ void StoryMenuState::update(double elapsed) {
 
 void StoryMenuState::selectWeek() {
     const WeekData& week = *loadedWeeks[std::size_t(curWeek)];
-    if (weekIsLocked(week.fileName)) {
+    if (WeekData::weekIsLocked(week.fileName)) {
         playSound("cancelMenu");
         return;
     }

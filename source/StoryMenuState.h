@@ -1,9 +1,10 @@
 #pragma once
 // The week menu: week titles over a yellow band with the week's three figures, its track list,
 // a difficulty picker and the week score. Choosing a week starts a story run of its songs on
-// the chosen difficulty. It also holds the lock rule that free play shares.
+// the chosen difficulty.
 
 #include "MusicBeatState.h"
+#include "WeekData.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 #include <flixel/util/FlxCallbackOwner.h>
@@ -15,7 +16,6 @@
 
 class MenuCharacter;
 class MenuItem;
-class WeekData;
 
 namespace flixel {
 class FlxSprite;
@@ -29,20 +29,12 @@ class FlxTween;
 
 class StoryMenuState : public MusicBeatState {
 public:
-    // Week file name to "completed"; filled from the save at start-up, set when a run ends.
-    static std::map<std::string, bool> weekCompleted;
+    // WeekData::weekCompleted, under the name the save loader and the end of a run still use.
+    static constexpr std::map<std::string, bool>& weekCompleted = WeekData::weekCompleted;
     // The difficulty last shown here, kept across visits.
     static std::string lastDifficultyName;
     // The selected week among the shown ones, kept across visits.
     static int curWeek;
-
-    // Locked: not unlocked from the start, with a week before it that is not completed.
-    static bool weekIsLocked(const std::string& name);
-    // CoolUtil::difficulties from the current week's list (the default list when it gives none).
-    static void rebuildDifficulties();
-    // The position to show in CoolUtil::difficulties: "Normal"'s place in the default list when
-    // the list has "Normal" (else 0), or that of `lastName` when listed; always inside the list.
-    static int startingDifficulty(const std::string& lastName);
 
     void create() override;
     void update(double elapsed) override;

@@ -5,13 +5,17 @@
 #include "PlaySession.h"
 
 #include <Log.h>
+#include <StringTools.h>
 #include <haxe/Json.h>
 #include <lime/utils/Assets.h>
 #include <openfl/utils/Assets.h>
 #include <process/ProcessReset.h>
 
+#include <algorithm>
+
 std::vector<std::string> WeekData::weeksList;
 std::map<std::string, std::shared_ptr<WeekData>> WeekData::weeksLoaded;
+std::map<std::string, bool> WeekData::weekCompleted;
 
 WeekData::WeekData(const WeekDefinition& weekFile, const std::string& fileName)
     : songs(weekFile.songs()),
@@ -127,7 +131,59 @@ void WeekData::loadTheFirstEnabledMod() {
     Paths::currentModDirectory = "";
 }
 
+bool WeekData::weekIsLocked(const std::string& name) {
+    const auto found = weeksLoaded.find(name);
+    if (found == weeksLoaded.end() || !found->second)
+        return false;
+    const WeekData& week = *found->second;
+    if (week.startUnlocked || !week.weekBefore || week.weekBefore->empty())
+        return false;
+    const auto done = weekCompleted.find(*week.weekBefore);
+    return done == weekCompleted.end() || !done->second;
+}
+
+void WeekData::rebuildDifficulties() {
+    CoolUtil::difficulties = CoolUtil::defaultDifficulties;
+    const auto week = getCurrentWeek();
+    const std::string text = week && week->difficulties ? strings::trim(*week->difficulties) : "";
+    if (text.empty())
+        return;
+    std::vector<std::string> list;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        list.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    // The first entry is neither trimmed nor dropped: an empty one means the week gave none.
+    for (std::size_t i = list.size() - 1; i >= 1; --i) {
+        list[i] = strings::trim(list[i]);
+        if (list[i].empty())
+            list.erase(std::find(list.begin(), list.end(), std::string()));
+    }
+    if (!list.empty() && !list.front().empty())
+        CoolUtil::difficulties = list;
+}
+
+int WeekData::startingDifficulty(const std::string& lastName) {
+    const auto& list = CoolUtil::difficulties;
+    const auto& defaults = CoolUtil::defaultDifficulties;
+    int position = 0;
+    if (std::find(list.begin(), list.end(), "Normal") != list.end()) {
+        const auto normal = std::find(defaults.begin(), defaults.end(), "Normal");
+        position = normal == defaults.end() ? 0 : int(normal - defaults.begin());
+    }
+    const auto last = std::find(list.begin(), list.end(), lastName);
+    if (last != list.end())
+        position = int(last - list.begin());
+    // "Normal"'s place in the default list can lie past a shorter week list.
+    return std::clamp(position, 0, std::max(0, int(list.size()) - 1));
+}
+
 BVP_PROCESS_RESET(WeekData, [] {
     WeekData::weeksList.clear();
     WeekData::weeksLoaded.clear();
+    WeekData::weekCompleted.clear();
 });

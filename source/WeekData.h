@@ -1,6 +1,7 @@
 #pragma once
 // One loaded week, and the weeks loaded for the menu in use (story mode or free play), in the
-// order of the week list file.
+// order of the week list file, with the rules both menus read from them: which weeks are locked
+// and which difficulties a week offers.
 
 #include "WeekDefinition.h"
 
@@ -36,6 +37,8 @@ public:
     // Names of the weeks of the last reload, in list order, and the same weeks by name.
     static std::vector<std::string> weeksList;
     static std::map<std::string, std::shared_ptr<WeekData>> weeksLoaded;
+    // Week file name to "completed"; filled from the save at start-up, set when a story run ends.
+    static std::map<std::string, bool> weekCompleted;
 
     // A new record holding the template week.
     static WeekDefinition createWeekFile();
@@ -49,4 +52,13 @@ public:
     static std::shared_ptr<WeekData> getCurrentWeek();
     static void setDirectoryFromWeek(const WeekData* data = nullptr);
     static void loadTheFirstEnabledMod();
+
+    // Locked: a loaded week not unlocked from the start, with a week before it that is not
+    // completed.
+    static bool weekIsLocked(const std::string& name);
+    // CoolUtil::difficulties from the current week's list (the default list when it gives none).
+    static void rebuildDifficulties();
+    // The position to show in CoolUtil::difficulties: "Normal"'s place in the default list when
+    // the list has "Normal" (else 0), or that of `lastName` when listed; always inside the list.
+    static int startingDifficulty(const std::string& lastName);
 };

@@ -14,6 +14,7 @@
 // The tab pages bind to `tabs` (ChartTabFields.h); the editor keeps working without them.
 
 #include "FlxUIDropDownMenuCustom.h"
+#include "GridSize.h"
 #include "MusicBeatState.h"
 #include "Note.h"
 #include "NoteTypes.h"
@@ -55,7 +56,7 @@ public:
     // names through it.
     static constexpr std::vector<std::string>& noteTypeList = NoteTypes::names;
     // Side of one grid cell in pixels; notes made for the editor take this size.
-    static constexpr int GRID_SIZE = 40;
+    static constexpr int GRID_SIZE = CHART_GRID_SIZE;
     // Kept from one visit to the next: the snap, the section, vortex mode, the last song.
     static int quantization;
     static int curQuant;

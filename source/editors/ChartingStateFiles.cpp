@@ -8,13 +8,13 @@
 #include "PlayState.h"
 #include "Song.h"
 
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/util/FlxSave.h>
 #include <haxe/Json.h>
 
 #include <algorithm>
-#include <cctype>
 
 using flixel::FlxG;
 
@@ -68,9 +68,7 @@ std::shared_ptr<flixel::FlxState> ChartingState::makeFresh() const {
 }
 
 void ChartingState::loadJson(const std::string& song) {
-    std::string name = song;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string name = strings::lowerCase(song);
     const int index = PlayState::storyDifficulty;
     const bool hasDifficulty = index >= 0 && size_t(index) < CoolUtil::difficulties.size();
     const std::string difficulty = hasDifficulty ? CoolUtil::difficulties[size_t(index)] : "";

@@ -11,6 +11,7 @@
 #include "Song.h"
 
 #include <Log.h>
+#include <StringTools.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
@@ -110,15 +111,9 @@ void ChartingState::addSongUI() {
             loadSong();
             updateWaveform();
         });
-    auto reloadSongJson =
-        std::make_shared<FlxButton>(reloadSong->x, saveButton->y + 30, "Reload JSON", [this] {
-            confirmThen([this] {
-                std::string name = _song.song();
-                std::transform(name.begin(), name.end(), name.begin(),
-                               [](unsigned char c) { return char(std::tolower(c)); });
-                loadJson(name);
-            });
-        });
+    auto reloadSongJson = std::make_shared<FlxButton>(
+        reloadSong->x, saveButton->y + 30, "Reload JSON",
+        [this] { confirmThen([this] { loadJson(strings::lowerCase(_song.song())); }); });
     auto loadAutosaveBtn = std::make_shared<FlxButton>(reloadSongJson->x, reloadSongJson->y + 30,
                                                        "Load Autosave", [this] { loadAutosave(); });
     auto loadEventJson = std::make_shared<FlxButton>(loadAutosaveBtn->x, loadAutosaveBtn->y + 30,

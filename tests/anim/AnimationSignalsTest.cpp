@@ -1,7 +1,7 @@
 // Several listeners hear an animation finish, change frame and loop, after the controller's
 // single callback fields, and none is reached once the sprite has gone.
 
-#include "Sheets.h"
+#include "support/Sheets.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>

@@ -2,9 +2,9 @@
 // animation, frame rate 0, mirroring, the frame setter, pause, and when the finish callback
 // fires against the headless fixed clock.
 
-#include "Sheets.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
+#include "support/Sheets.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>

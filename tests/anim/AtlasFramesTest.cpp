@@ -1,7 +1,7 @@
 // Reading sparrow XML and packer text into frames: trimmed and rotated frames, names kept as
 // written, sharing of one sheet, and descriptions or images that are missing or broken.
 
-#include "Sheets.h"
+#include "support/Sheets.h"
 
 #include <Log.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>

@@ -1,7 +1,7 @@
 // Frame numbers in a sparrow or packer description that no sprite size can take: the frame is
 // refused with a log line, the rest of the sheet is read.
 
-#include "Sheets.h"
+#include "support/Sheets.h"
 
 #include <Log.h>
 #include <flixel/FlxSprite.h>

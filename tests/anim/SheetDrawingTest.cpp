@@ -1,9 +1,9 @@
 // Sheet frames as drawn: a rotated region comes out upright, a trimmed one inside its
 // untrimmed frame, and an animation's mirroring combines with the sprite's flip.
 
-#include "Sheets.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
+#include "support/Sheets.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxSprite.h>

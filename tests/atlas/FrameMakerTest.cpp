@@ -1,7 +1,7 @@
 // Atlas folders into engine frames: which frames, their names and sizes, and the atlases that
 // are refused.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 
 #include "animateatlas/AtlasFrameMaker.h"
 

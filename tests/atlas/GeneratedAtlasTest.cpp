@@ -1,6 +1,6 @@
 // The generated atlas character as the game loads it.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 #include "support/BuiltAssetsTest.h"
 
 #include "animateatlas/AtlasFrameMaker.h"

@@ -2,7 +2,7 @@
 // would need gigabytes, timelines billions of frames long, coordinates no int can hold. Each
 // is skipped or cut with a log line, and the rest of the atlas still loads.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 
 #include "animateatlas/AtlasFrameMaker.h"
 #include "animateatlas/AtlasLimits.h"

@@ -1,6 +1,6 @@
 // The symbol library: what parsing keeps, how records are prepared, pools and errors.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 
 #include "animateatlas/displayobject/SpriteAnimationLibrary.h"
 #include "animateatlas/displayobject/SpriteMovieClip.h"

@@ -1,7 +1,7 @@
 // Pixels: an atlas frame drawn from layered, tinted and rotated pieces, and the drawing of
 // display trees into bitmaps underneath it.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 #include "support/GameTest.h"
 
 #include "animateatlas/AtlasFrameMaker.h"

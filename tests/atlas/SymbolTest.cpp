@@ -1,7 +1,7 @@
 // The symbol timeline player: frame look-up, frame wrapping, nested timelines, labels, child
 // reuse, and how pieces, matrices and colours are applied.
 
-#include "AtlasFixture.h"
+#include "support/AtlasFixture.h"
 
 #include "animateatlas/displayobject/SpriteAnimationLibrary.h"
 #include "animateatlas/displayobject/SpriteMovieClip.h"

@@ -10,6 +10,7 @@
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/SavedOnDisk.h"
 
 #include <backend/Backend.h>
 #include <flixel/FlxCamera.h>
@@ -21,7 +22,6 @@
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxBar.h>
-#include <flixel/util/FlxSave.h>
 #include <lime/media/AudioBuffer.h>
 
 #include <gtest/gtest.h>
@@ -57,12 +57,7 @@ protected:
         screen = current<NoteOffsetState>();
         ASSERT_NE(screen, nullptr);
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     void mouse(backend::EventType type, double x = 0, double y = 0) {
         backend::Event event;
         event.type = type;
@@ -87,12 +82,7 @@ protected:
     }
     static double centreX(const flixel::FlxSprite& s) { return s.x + s.width / 2; }
     static double centreY(const flixel::FlxSprite& s) { return s.y + s.height / 2; }
-    static Dynamic onDisk(const std::string& field) {
-        flixel::util::FlxSave disk;
-        if (!disk.bind(FlxG::save.name()))
-            return nullptr;
-        return disk.data[field];
-    }
+    static Dynamic onDisk(const std::string& field) { return testing_support::savedOnDisk(field); }
 
     std::unique_ptr<HeadlessGame> game;
     NoteOffsetState* screen = nullptr;

@@ -2,7 +2,7 @@
 // the animation set changes, the partner's dance side, the hey and cheer timers and the
 // speaker's shots from its chart.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "Character.h"
 #include "TroopersBG.h"

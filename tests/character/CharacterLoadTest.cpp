@@ -1,7 +1,7 @@
 // Building a character from its file: the fallback file, defaults of missing keys, scale,
 // colours, the three sheet kinds, miss animations, and names that must not leave the assets.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "Character.h"
 

@@ -1,7 +1,7 @@
 // Health icons: which image a name finds, the frame size and offsets it gives, smoothing,
 // mirroring for the player, and following a tracked sprite.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "HealthIcon.h"
 

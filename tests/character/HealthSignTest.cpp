@@ -1,6 +1,6 @@
 // The health sign: the frame a health value shows, its bounds, and down scroll.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "HealthSign.h"
 

@@ -1,7 +1,7 @@
 // The player's character: miss poses falling back into the idle, the death animations, and the
 // hold timer the play state reads.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "Hero.h"
 

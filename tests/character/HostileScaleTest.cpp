@@ -1,6 +1,6 @@
 // A character file's scale that no sprite size can take is refused, not converted.
 
-#include "CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "Character.h"
 

@@ -109,12 +109,7 @@ protected:
         EXPECT_NE(editor, nullptr);
         return *editor;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     // Keys held together for one frame.
     void chord(std::initializer_list<int> keys) {
         for (int key : keys)

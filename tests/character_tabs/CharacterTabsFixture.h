@@ -115,12 +115,7 @@ protected:
     void clickOn(const flixel::FlxObject& widget) {
         clickAt(widget.x + widget.width / 2, widget.y + widget.height / 2);
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     void type(const std::string& text) {
         game->backend->injectText(text);
         game->frames(1);

@@ -1,6 +1,6 @@
 // Small utilities: text lists, number ranges, snapping and opening a web page.
 
-#include "AssetFixture.h"
+#include "support/AssetFixture.h"
 #include "support/GameTest.h"
 
 #include "CoolUtil.h"

@@ -1,6 +1,6 @@
 // Asset path rules: the song path form, library identifiers and the level look-up order.
 
-#include "AssetFixture.h"
+#include "support/AssetFixture.h"
 #include "support/GameTest.h"
 
 #include "CoolUtil.h"

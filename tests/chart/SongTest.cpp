@@ -1,7 +1,7 @@
 // Chart files: where they are read from, what is forgiven, the older layout's conversions and
 // the errors a broken file gives.
 
-#include "AssetFixture.h"
+#include "support/AssetFixture.h"
 
 #include "Paths.h"
 #include "Song.h"

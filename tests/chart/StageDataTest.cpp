@@ -1,6 +1,6 @@
 // Stage files and the choice of the next stage's asset folder.
 
-#include "AssetFixture.h"
+#include "support/AssetFixture.h"
 
 #include "StageData.h"
 

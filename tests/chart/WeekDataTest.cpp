@@ -1,6 +1,6 @@
 // Week list and week files: which weeks load in each mode, and what a broken list or file does.
 
-#include "AssetFixture.h"
+#include "support/AssetFixture.h"
 #include "support/GameTest.h"
 
 #include "Paths.h"

@@ -1,6 +1,6 @@
 // Placing, selecting and removing notes and events with the mouse and the editing members.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 
 #include "SongEventTable.h"
 

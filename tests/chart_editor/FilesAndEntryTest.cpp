@@ -1,7 +1,7 @@
 // Entering the editor, the chart and events JSON it offers for saving, the autosave, and
 // charts loaded back by song and difficulty.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 #include "support/TempFolder.h"
 
 #include "CoolUtil.h"

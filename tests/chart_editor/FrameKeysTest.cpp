@@ -1,7 +1,7 @@
 // The editor's frame: playing and pausing, moving between sections, the snap, the zoom, the
 // playback rate, the tab keys and the rule that typing holds the keys back.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 
 #include "AttachedSprite.h"
 #include "Paths.h"

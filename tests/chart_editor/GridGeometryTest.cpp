@@ -1,7 +1,7 @@
 // Where times stand on the chart grid, when sections start, how tall sustains are, and what
 // the grid draws from a chart's entries.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 
 #include "HealthIcon.h"
 

@@ -1,8 +1,8 @@
 // Charts a player may be handed that no editor wrote: records that are not sections, and
 // numbers past what the editor can place on its grid.
 
-#include "chart_editor/ChartEditorFixture.h"
 #include "editors/ChartEditorAudio.h"
+#include "support/ChartEditorFixture.h"
 
 #include <Log.h>
 

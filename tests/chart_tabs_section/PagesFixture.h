@@ -2,7 +2,7 @@
 // The chart editor with one of its Section, Note or Events pages shown, and the mouse and typed
 // text sent to the widgets where they stand on screen.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 
 #include <flixel/ui/FlxUI.h>
 #include <flixel/ui/FlxUINumericStepper.h>

@@ -2,7 +2,7 @@
 // The chart editor driven through its tab box as a user would: clicks on widgets where they are
 // drawn, typed text, and an asset root of the test's own for the files the buttons read.
 
-#include "chart_editor/ChartEditorFixture.h"
+#include "support/ChartEditorFixture.h"
 
 #include <backend/Backend.h>
 #include <flixel/FlxObject.h>

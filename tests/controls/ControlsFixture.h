@@ -5,7 +5,7 @@
 #include "ClientPrefs.h"
 #include "options/ControlsSubState.h"
 
-#include "options/OptionsFixture.h"
+#include "support/OptionsFixture.h"
 
 namespace controls_test {
 

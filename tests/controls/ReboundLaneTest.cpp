@@ -2,7 +2,7 @@
 
 #include "options/ControlsSubState.h"
 
-#include "judge/JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include <flixel/FlxState.h>
 #include <flixel/input/keyboard/FlxKey.h>
@@ -24,12 +24,7 @@ public:
 
 class ReboundLane : public JudgeTest {
 protected:
-    void tap(int key) {
-        game_->press(key);
-        game_->frames(1);
-        game_->release(key);
-        game_->frames(1);
-    }
+    void tap(int key) { game_->tap(key); }
     // A key event as the backend hands it over, handled at once.
     static void keyEvent(int code, bool down) {
         backend::Event event;

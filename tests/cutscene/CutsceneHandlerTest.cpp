@@ -1,8 +1,8 @@
 #include "CutsceneHandler.h"
-#include "paths/PathsFixture.h"
 #include "support/GameTest.h"
 #include "support/HeadlessGame.h"
 #include "support/LivePlay.h"
+#include "support/PathsFixture.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>

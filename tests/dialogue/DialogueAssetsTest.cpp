@@ -7,7 +7,7 @@
 
 #include "DialogueBoxVorne.h"
 #include "DialogueCharacter.h"
-#include "input/InputFixture.h"
+#include "support/InputFixture.h"
 #include "support/RealWindowShot.h"
 
 #include <flixel/FlxCamera.h>

@@ -1,7 +1,7 @@
 #include "dialogue/DialogueFixture.h"
 
 #include "DialogueBoxVorne.h"
-#include "input/InputFixture.h"
+#include "support/InputFixture.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Portrait files and small sheets for the dialogue suites, in a throw-away asset folder.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // that ticks the timers before the box, as the game loop does.
 
 #include "dialogue/DialogueFixture.h"
-#include "input/InputFixture.h"
+#include "support/InputFixture.h"
 
 #include "DialogueBox.h"
 #include "PlaySession.h"

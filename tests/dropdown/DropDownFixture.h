@@ -4,7 +4,7 @@
 // y 120 + 20 i .. 139 + 20 i. The mouse and the keys go in as real events, one frame each.
 
 #include "FlxUIDropDownMenuCustom.h"
-#include "widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/ui/FlxUI.h>

@@ -5,7 +5,7 @@
 
 #include "FlxUIDropDownMenuCustom.h"
 #include "support/RealWindowShot.h"
-#include "widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/text/FlxText.h>
 #include <flixel/ui/FlxButton.h>

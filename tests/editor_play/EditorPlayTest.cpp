@@ -12,9 +12,9 @@
 #include "PlayState.h"
 #include "StrumNote.h"
 #include "editors/ChartingState.h"
-#include "notes/NotesFixture.h"
 #include "support/HeadlessGame.h"
 #include "support/KeyboardPlayer.h"
+#include "support/NotesFixture.h"
 
 #include <Dynamic.h>
 #include <backend/Backend.h>

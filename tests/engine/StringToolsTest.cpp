@@ -1,5 +1,5 @@
 // The shared text helpers: what counts as white space, how replacing proceeds, and that case
-// folding leaves everything but ASCII letters alone.
+// folding and comparing without case leave everything but ASCII letters alone.
 
 #include <StringTools.h>
 
@@ -41,6 +41,25 @@ TEST(StringTools, CaseFoldingChangesAsciiLettersOnly) {
     EXPECT_EQ(strings::lowerCase("Tutorial-HARD_2"), "tutorial-hard_2");
     EXPECT_EQ(strings::upperCase("normal-Ü"), "NORMAL-Ü");
     EXPECT_EQ(strings::lowerCase("Ä@[`{"), "Ä@[`{");
+}
+
+TEST(StringTools, SameIgnoringCaseFoldsAsciiLettersOnly) {
+    const struct {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {"Space", "SPACE", true},
+        {"", "", true},
+        {"F1", "f1", true},
+        {"ab", "a", false},
+        // One bit apart as the letters are, but none of them is a letter.
+        {"[\\]^", "{|}~", false},
+        {"@", "`", false},
+        // The two bytes of a UTF-8 capital and small u with diaeresis: not folded.
+        {"\xC3\x9C", "\xC3\xBC", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(strings::sameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // events in its chart, for tests that fire events and look at what they changed.
 
 #include "PlayState.h"
-#include "playsetup/PlaySetUpFixture.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <Dynamic.h>
 

@@ -61,19 +61,9 @@ protected:
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     // A key pressed while another is held.
-    void tapWith(int held, int key) {
-        game->press(held);
-        tap(key);
-        game->release(held);
-        game->frames(1);
-    }
+    void tapWith(int held, int key) { game->tapWith(held, key); }
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;

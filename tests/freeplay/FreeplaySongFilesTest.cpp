@@ -3,12 +3,10 @@
 // icon exists, and the tinted background is there.
 
 #include "CoolUtil.h"
-#include "FreeplayState.h"
 #include "Highscore.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "StoryMenuState.h"
 #include "WeekData.h"
 
 #include "support/BuiltAssetsTest.h"
@@ -27,10 +25,10 @@ TEST_F(FreeplaySongFilesTest, EveryListedSongHasItsChartsAudioAndIcon) {
     int listed = 0;
     for (std::size_t w = 0; w < WeekData::weeksList.size(); ++w) {
         const WeekData& week = *WeekData::weeksLoaded.at(WeekData::weeksList[w]);
-        if (FreeplayState::weekIsLocked(week.fileName))
+        if (WeekData::weekIsLocked(week.fileName))
             continue;
         PlayState::storyWeek = int(w);
-        StoryMenuState::rebuildDifficulties();
+        WeekData::rebuildDifficulties();
         for (std::size_t s = 0; s < week.songs.size(); ++s) {
             const std::string song = Paths::toSongPath(week.songs[s][0].asString());
             SCOPED_TRACE(song);

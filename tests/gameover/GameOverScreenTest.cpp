@@ -1,7 +1,7 @@
 // The game-over screen as the player meets it: the death, the camera, the loop music, retry
 // and back, over the generated assets in a headless game.
 
-#include "GameOverFixture.h"
+#include "support/GameOverFixture.h"
 
 #include "CustomFadeTransition.h"
 #include "FreeplayState.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Controls.h"
-#include "InputFixture.h"
+#include "support/InputFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "InputFixture.h"
+#include "support/InputFixture.h"
 
 namespace {
 

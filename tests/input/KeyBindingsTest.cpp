@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ClientPrefs.h"
-#include "InputFixture.h"
 #include "PlayerSettings.h"
 #include "TitleState.h"
+#include "support/InputFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <flixel/input/actions/FlxInputDevice.h>
 #include <flixel/input/keyboard/FlxKey.h>
 
-#include "InputFixture.h"
 #include "PlayerSettings.h"
+#include "support/InputFixture.h"
 
 namespace {
 

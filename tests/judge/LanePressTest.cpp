@@ -2,7 +2,7 @@
 // sustains, releases, controller mode, the camera nudge, "Hey!" and hurt notes, and health
 // falling below zero under the health sign.
 
-#include "JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include "Character.h"
 #include "HealthSign.h"

@@ -1,7 +1,7 @@
 // The pop-ups of a judged hit: the rating, the combo and its digits, where they start, how they
 // move and fade, and how a new hit replaces the last one's without combo stacking.
 
-#include "JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include "Paths.h"
 

@@ -1,7 +1,7 @@
 // Presses judged on the music's clock: a fixture of 20 heads scored as a whole for each way of
 // pressing them, how late a press between two frames is judged, and a press counted once.
 
-#include "JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include "Conductor.h"
 

@@ -2,7 +2,7 @@
 // the intro, and the play reports what it judged; a name that is not a song of the game starts
 // nothing; a later return to the title shows it at once, as after any first visit.
 
-#include "JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include "FlashingState.h"
 #include "LoadingState.h"

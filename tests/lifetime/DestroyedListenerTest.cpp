@@ -2,8 +2,8 @@
 // its timer, its tween, a stage event listener, a signal, a keyboard listener and animation
 // signals. Nothing it registered may call back once it is gone.
 
-#include "anim/Sheets.h"
 #include "support/HeadlessGame.h"
+#include "support/Sheets.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>

@@ -54,12 +54,7 @@ protected:
         game.reset();
         BuiltAssetsTest::TearDown();
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
 
     std::unique_ptr<HeadlessGame> game;
     CreditsState* credits = nullptr;

@@ -50,12 +50,7 @@ protected:
         game->frames(1);
         return prompt;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     static bool isOpen(const std::shared_ptr<ResetScoreSubState>& prompt) {
         return FlxG::state->subState == prompt;
     }

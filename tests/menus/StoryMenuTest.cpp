@@ -67,12 +67,7 @@ protected:
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;
@@ -95,10 +90,10 @@ TEST_F(StoryMenuTest, TheLockRule) {
         week("w", c.fields, "song");
         list("w\n");
         WeekData::reloadWeekFiles(true);
-        StoryMenuState::weekCompleted.clear();
+        WeekData::weekCompleted.clear();
         if (c.completed)
-            StoryMenuState::weekCompleted["open"] = true;
-        EXPECT_EQ(StoryMenuState::weekIsLocked("w"), c.locked);
+            WeekData::weekCompleted["open"] = true;
+        EXPECT_EQ(WeekData::weekIsLocked("w"), c.locked);
     }
 }
 
@@ -238,7 +233,7 @@ TEST_F(StoryMenuTest, ACompletedWeekUnlocksTheOnesAfterIt) {
     week("b", R"("startUnlocked": false, "weekBefore": "a")", "beta");
     week("c", R"("startUnlocked": false, "weekBefore": "a", "hiddenUntilUnlocked": true)", "gamma");
     list("a\nb\nc\n");
-    StoryMenuState::weekCompleted["a"] = true;
+    WeekData::weekCompleted["a"] = true;
     StoryMenuState& menu = start();
     ASSERT_EQ(menu.loadedWeeks.size(), 3u);
     EXPECT_EQ(menu.grpLocks->length(), 0);

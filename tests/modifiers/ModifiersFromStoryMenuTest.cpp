@@ -38,12 +38,7 @@ protected:
         files_.write("assets/weeks/weekList.txt", "w\n");
     }
     void TearDown() override { game.reset(); }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
 
     testing_support::FakeAssets files_;
     std::unique_ptr<HeadlessGame> game;

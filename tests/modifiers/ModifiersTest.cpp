@@ -56,12 +56,7 @@ protected:
         EXPECT_NE(screen, nullptr);
         return *screen;
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
     // Moves the selection to the row of that name.
     void select(GameplayChangersSubstate& screen, const std::string& name) {
         while (screen.curOption->name != name)

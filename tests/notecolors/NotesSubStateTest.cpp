@@ -9,7 +9,7 @@
 #include "Song.h"
 #include "options/NotesSubState.h"
 
-#include "options/OptionsFixture.h"
+#include "support/OptionsFixture.h"
 
 #include <flixel/addons/transition/FlxTransitionableState.h>
 #include <lime/utils/Assets.h>

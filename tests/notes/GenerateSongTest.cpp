@@ -1,10 +1,10 @@
 // A chart turned into the play state's pending notes and events, and the receptor rows.
 
 #include "Note.h"
-#include "NotesFixture.h"
 #include "PlayState.h"
 #include "StrumNote.h"
 #include "support/FakeAssets.h"
+#include "support/NotesFixture.h"
 
 #include <Dynamic.h>
 #include <haxe/Json.h>

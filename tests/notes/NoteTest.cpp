@@ -1,5 +1,5 @@
 #include "Note.h"
-#include "NotesFixture.h"
+#include "support/NotesFixture.h"
 
 #include <Dynamic.h>
 

@@ -1,7 +1,7 @@
 #include "Note.h"
 #include "NoteSplash.h"
-#include "NotesFixture.h"
 #include "StrumNote.h"
+#include "support/NotesFixture.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 

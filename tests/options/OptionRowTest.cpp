@@ -5,8 +5,8 @@
 #include "options/BaseOptionsMenu.h"
 #include "options/Option.h"
 
-#include "OptionsFixture.h"
 #include "support/GameTest.h"
+#include "support/OptionsFixture.h"
 
 #include <Log.h>
 #include <flixel/FlxState.h>

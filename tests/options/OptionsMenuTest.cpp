@@ -8,7 +8,7 @@
 #include "options/NotesSubState.h"
 #include "options/SettingsPages.h"
 
-#include "OptionsFixture.h"
+#include "support/OptionsFixture.h"
 
 #include <Log.h>
 

@@ -6,7 +6,7 @@
 #include "Main.h"
 #include "options/SettingsPages.h"
 
-#include "OptionsFixture.h"
+#include "support/OptionsFixture.h"
 
 #include <openfl/display/FPS.h>
 

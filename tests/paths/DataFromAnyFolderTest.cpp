@@ -15,9 +15,9 @@
 #include "WeekData.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
-#include "playsetup/PlaySetUpFixture.h"
 #include "support/AssetRootAt.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaySetUpFixture.h"
 #include "support/WorkingFolder.h"
 
 #include <Log.h>

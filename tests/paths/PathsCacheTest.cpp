@@ -1,7 +1,7 @@
 // Asset look-up by level, and Paths' own graphic cache with its two clean-ups.
 
-#include "PathsFixture.h"
 #include "support/HeadlessGame.h"
+#include "support/PathsFixture.h"
 
 #include <Log.h>
 #include <flixel/FlxSprite.h>

@@ -1,7 +1,7 @@
 // Paths' sound cache: decoded once per identifier, songs from their own library, and released
 // by clearStoredMemory unless asked for since the previous clear or excluded.
 
-#include "PathsFixture.h"
+#include "support/PathsFixture.h"
 
 #include <openfl/media/Sound.h>
 

@@ -57,12 +57,7 @@ protected:
     }
 
     // A key down for one frame, then up for one.
-    void tap(int key) {
-        game_->press(key);
-        game_->frames(1);
-        game_->release(key);
-        game_->frames(1);
-    }
+    void tap(int key) { game_->tap(key); }
     void pause() {
         tap(Key::ESCAPE);
         ASSERT_NE(menu(), nullptr) << "the pause menu opened";

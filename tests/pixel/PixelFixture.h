@@ -3,7 +3,7 @@
 // pixel tests read: the image key a sprite shows, the play's members of a type, and frames
 // counted on the virtual clock.
 
-#include "gameover/GameOverFixture.h"
+#include "support/GameOverFixture.h"
 
 #include "Paths.h"
 #include "PlaySession.h"

@@ -6,8 +6,8 @@
 #include "Note.h"
 #include "PlayState.h"
 #include "Rating.h"
-#include "notes/NotesFixture.h"
 #include "support/FakeAssets.h"
+#include "support/NotesFixture.h"
 
 #include <Dynamic.h>
 

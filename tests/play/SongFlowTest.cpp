@@ -8,7 +8,6 @@
 #include "Conductor.h"
 #include "Highscore.h"
 #include "Paths.h"
-#include "StoryMenuState.h"
 #include "WeekData.h"
 
 #include <Log.h>
@@ -168,7 +167,7 @@ TEST_P(SongEndTest, TheLastSongLeadsOnAndRecordsTheWeek) {
         << "the song's score is stored whatever the modifiers";
     const Dynamic completed = flixel::FlxG::save.data["weekCompleted"];
     EXPECT_EQ(completed["week1"].asBool(), c.weekCompleted);
-    EXPECT_EQ(StoryMenuState::weekCompleted.count("week1") == 1, c.weekCompleted)
+    EXPECT_EQ(WeekData::weekCompleted.count("week1") == 1, c.weekCompleted)
         << "the story menu learns of the week as the save does";
     EXPECT_TRUE(PlayState::storyPlaylist.empty() || !c.story);
 }

@@ -9,9 +9,9 @@
 #include "HealthSign.h"
 #include "Hero.h"
 #include "Note.h"
-#include "PlaySetUpFixture.h"
 #include "StageData.h"
 #include "StrumNote.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>

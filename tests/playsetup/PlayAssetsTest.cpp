@@ -1,7 +1,7 @@
 // Every image and sound the play's set-up looks up is found where the game looks for it.
 
 #include "Paths.h"
-#include "PlaySetUpFixture.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <flixel/graphics/FlxGraphic.h>
 #include <openfl/display/BitmapData.h>

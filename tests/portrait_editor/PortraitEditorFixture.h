@@ -79,18 +79,8 @@ protected:
         game->frames(1);
         click(400, 300);
     }
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
-    void tapWith(int held, int key) {
-        game->press(held);
-        tap(key);
-        game->release(held);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
+    void tapWith(int held, int key) { game->tapWith(held, key); }
     // The drop-down's row of an entry: open the list, click the row.
     void chooseExpression(int index) {
         auto& dropDown = *editor().animationDropDown;

@@ -1,6 +1,6 @@
 // The attached sprite: what it copies from its tracker, and where its pictures come from.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "AttachedSprite.h"
 

@@ -1,6 +1,6 @@
 // Stage props: still and animated forms, restarting the idle, and props whose sheet is missing.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "BGSprite.h"
 

@@ -1,7 +1,7 @@
 // The coach dancers and the retro crowd over small fixture sheets: the frames each side uses,
 // forced alternation, and the crowd's two moods.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "BackgroundDancer.h"
 #include "BackgroundGirls.h"

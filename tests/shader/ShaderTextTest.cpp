@@ -13,10 +13,6 @@ namespace {
 using flixel::addons::display::FlxRuntimeShader;
 using openfl::display::ShaderPrecision;
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 const std::string kFullPrecision =
     "#ifdef GL_ES\n"
     "#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
@@ -32,8 +28,8 @@ TEST(ShaderText, DefaultShaderIsVersion120WithPrecisionAndTextureFunction) {
     const std::string fragment = shader.programFragmentText();
     const std::string vertex = shader.programVertexText();
 
-    EXPECT_TRUE(startsWith(fragment, "#version 120\n")) << fragment.substr(0, 40);
-    EXPECT_TRUE(startsWith(vertex, "#version 120\n")) << vertex.substr(0, 40);
+    EXPECT_TRUE(fragment.starts_with("#version 120\n")) << fragment.substr(0, 40);
+    EXPECT_TRUE(vertex.starts_with("#version 120\n")) << vertex.substr(0, 40);
     EXPECT_NE(fragment.find(kFullPrecision), std::string::npos);
     EXPECT_NE(vertex.find(kFullPrecision), std::string::npos);
     EXPECT_NE(fragment.find("vec4 flixel_texture2D(sampler2D bitmap, vec2 coord)"),
@@ -67,8 +63,8 @@ TEST(ShaderText, LogsWhereTheFragmentTextCameFrom) {
 TEST(ShaderText, VersionArgumentAndPrecisionHint) {
     haxe::Log::Capture quiet;
     FlxRuntimeShader shader(std::nullopt, std::nullopt, 330);
-    EXPECT_TRUE(startsWith(shader.programFragmentText(), "#version 330\n"));
-    EXPECT_TRUE(startsWith(shader.programVertexText(), "#version 330\n"));
+    EXPECT_TRUE(shader.programFragmentText().starts_with("#version 330\n"));
+    EXPECT_TRUE(shader.programVertexText().starts_with("#version 330\n"));
 
     EXPECT_EQ(shader.buildPrecisionHeaders(), kFullPrecision);
     shader.precisionHint = ShaderPrecision::FAST;

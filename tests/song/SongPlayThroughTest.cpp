@@ -12,7 +12,6 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "Song.h"
-#include "StoryMenuState.h"
 #include "WeekData.h"
 
 #include <flixel/FlxG.h>
@@ -71,7 +70,7 @@ std::vector<ShippedChart> shippedCharts() {
         for (std::size_t w = 0; w < WeekData::weeksList.size(); ++w) {
             const WeekData& week = *WeekData::weeksLoaded.at(WeekData::weeksList[w]);
             PlayState::storyWeek = int(w);
-            StoryMenuState::rebuildDifficulties();
+            WeekData::rebuildDifficulties();
             std::vector<std::string> songs;
             for (std::size_t s = 0; s < week.songs.size(); ++s)
                 songs.push_back(week.songs[s][0].asString());
@@ -104,7 +103,7 @@ TEST_P(ShippedChartTest, TheBotHitsEveryNoteAndThePlayLeavesByItsRoad) {
     ASSERT_LT(std::size_t(c.weekIndex), WeekData::weeksList.size());
     ASSERT_EQ(WeekData::weeksList[std::size_t(c.weekIndex)], c.week);
     PlayState::storyWeek = c.weekIndex;
-    StoryMenuState::rebuildDifficulties();
+    WeekData::rebuildDifficulties();
     PlayState::storyDifficulty = c.difficulty;
     const std::string folder = Paths::toSongPath(c.song());
     PlayState::SONG = Song::loadFromJson(folder + CoolUtil::getDifficultyFilePath(), folder);

@@ -126,7 +126,7 @@ TEST_F(StoryRunUnlockTest, WinningTheEditionsRunUnlocksTheWeekThatNeedsIt) {
     game.frames(2);
     menu = dynamic_cast<StoryMenuState*>(FlxG::state);
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(StoryMenuState::weekIsLocked("sequel"));
+    EXPECT_FALSE(WeekData::weekIsLocked("sequel"));
     EXPECT_EQ(sequelLocks(*menu), 0);
 }
 

@@ -1,7 +1,7 @@
 // The train stage's glow and sparks over small fixture images: the glow's sinking and its bop,
 // the sparks' random set-up and their fade.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "ClientPrefs.h"
 #include "HarborGlowGradient.h"

@@ -1,7 +1,7 @@
 // The fort stage's runners over a small fixture sheet: where the song time puts them, when they
 // are drawn, the shot and its offset, and the kill once the shot has played.
 
-#include "character/CharacterFixture.h"
+#include "support/CharacterFixture.h"
 
 #include "Conductor.h"
 #include "TroopersBG.h"

@@ -6,7 +6,7 @@
 #include "ClientPrefs.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "playsetup/PlaySetUpFixture.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>

@@ -50,6 +50,20 @@ void HeadlessGame::release(int keyCode) {
     backend->inject(up);
 }
 
+void HeadlessGame::tap(int keyCode) {
+    press(keyCode);
+    frames(1);
+    release(keyCode);
+    frames(1);
+}
+
+void HeadlessGame::tapWith(int held, int keyCode) {
+    press(held);
+    tap(keyCode);
+    release(held);
+    frames(1);
+}
+
 namespace {
 
 void mouseEvent(backend::HeadlessBackend& backend, backend::EventType type, double x, double y) {

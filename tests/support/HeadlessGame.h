@@ -35,6 +35,10 @@ struct HeadlessGame {
     // A key (engine key code) goes down or up; the next frame sees it.
     void press(int keyCode);
     void release(int keyCode);
+    // A key goes down for one frame, then up for one frame.
+    void tap(int keyCode);
+    // A key tapped while another is held; the held key comes up after it, for one more frame.
+    void tapWith(int held, int keyCode);
 
     // The mouse moves to a point of the window, then one frame runs.
     void moveMouse(double x, double y);

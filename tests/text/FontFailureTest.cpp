@@ -1,7 +1,7 @@
 // Font files that cannot be used: a missing or broken file is reported once, with the right
 // word, and a glyph with rows but no width has no coverage to copy.
 
-#include "chart/AssetFixture.h"
+#include "support/AssetFixture.h"
 
 #include <Log.h>
 #include <openfl/text/Font.h>

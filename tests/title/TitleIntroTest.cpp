@@ -9,8 +9,8 @@
 #include "CustomFadeTransition.h"
 #include "FlashingState.h"
 #include "MainMenuState.h"
-#include "StoryMenuState.h"
 #include "TitleState.h"
+#include "WeekData.h"
 
 #include "support/FakeAssets.h"
 
@@ -236,7 +236,7 @@ TEST_F(TitleIntro, TheFirstVisitTakesTheSavedFullScreenAndCompletedWeeks) {
     ASSERT_NE(startedTitle(game), nullptr);
     EXPECT_TRUE(FlxG::fullscreen);
     EXPECT_TRUE(game.backend->isFullscreen());
-    EXPECT_EQ(StoryMenuState::weekCompleted, (std::map<std::string, bool>{{"lastbell", true}}));
+    EXPECT_EQ(WeekData::weekCompleted, (std::map<std::string, bool>{{"lastbell", true}}));
     EXPECT_FALSE(game.backend->cursorShown());
     EXPECT_EQ(FlxG::game->focusLostFramerate, 60);
     EXPECT_FALSE(FlxG::fixedTimestep);

@@ -1,7 +1,7 @@
 #pragma once
 // The widget fixture with a state that hears the widgets' events, as the editors' states do.
 
-#include "widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <Dynamic.h>
 #include <flixel/FlxBasic.h>

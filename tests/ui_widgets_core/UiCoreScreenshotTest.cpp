@@ -3,7 +3,7 @@
 // black labels, one ticked, and a second menu at 0.8 alpha over the dark backdrop. The picture
 // is kept as a PNG in the temporary folder for a look. Skipped where Xvfb is not available.
 
-#include "widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include "support/RealWindowShot.h"
 

@@ -2,7 +2,7 @@
 // A headless game whose state hears the widgets' events (it records every getEvent), with the
 // build's fonts, plus the user's ways in: clicks, typed text and key taps.
 
-#include "widgets/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/FlxBasic.h>
 #include <flixel/ui/FlxUI.h>

@@ -6,8 +6,8 @@
 #include "DialogueBoxVorne.h"
 #include "DialogueScript.h"
 #include "VideoFixture.h"
-#include "playsetup/PlaySetUpFixture.h"
 #include "support/AssetRootAt.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <Log.h>
 #include <backend/Backend.h>

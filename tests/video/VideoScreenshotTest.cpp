@@ -3,7 +3,7 @@
 // folder for a look. Skipped where Xvfb is not available.
 
 #include "VideoFixture.h"
-#include "playsetup/PlaySetUpFixture.h"
+#include "support/PlaySetUpFixture.h"
 #include "support/RealWindowShot.h"
 
 #include <video/VideoPlayer.h>

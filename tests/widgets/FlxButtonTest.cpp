@@ -2,7 +2,7 @@
 // press over it) seen through its cameras — a scrolled default camera and a screen-fixed one
 // placed elsewhere on the game area.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/system/frontEnds/CameraFrontEnd.h>

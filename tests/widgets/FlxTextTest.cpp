@@ -2,7 +2,7 @@
 // follows the text at once, lazy redraws, border styles around the glyphs, and the colour as
 // it reaches the screen.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/text/FlxText.h>

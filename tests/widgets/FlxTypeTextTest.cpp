@@ -2,7 +2,7 @@
 // skip (by call or key) showing everything and completing once, erasing, and line breaks
 // placed before typing so words never jump lines.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include <flixel/addons/text/FlxTypeText.h>
 #include <flixel/math/FlxRandom.h>

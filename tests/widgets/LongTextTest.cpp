@@ -3,7 +3,7 @@
 // field, a scrolling input field and sprite-font text. A layout drawn through a window onto
 // its picture gives the very pixels of that part of the whole picture.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include "Alphabet.h"
 #include "TypedAlphabet.h"

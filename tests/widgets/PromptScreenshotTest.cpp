@@ -3,7 +3,7 @@
 // is also kept as a PNG in the temporary folder for a look. Skipped where Xvfb (or a window on
 // it) is not available.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include "Prompt.h"
 #include "support/RealWindowShot.h"

@@ -2,7 +2,7 @@
 // layout of the buttons and the message, a click on either button running its callback
 // before the prompt closes, and the prompt that accepts at once.
 
-#include "WidgetFixture.h"
+#include "support/WidgetFixture.h"
 
 #include "Prompt.h"
 

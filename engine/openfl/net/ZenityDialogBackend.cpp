@@ -1,20 +1,11 @@
 #include <openfl/net/ZenityDialogBackend.h>
 
+#include <StringTools.h>
 #include <openfl/net/DialogProcess.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace openfl::net {
-
-namespace {
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-}  // namespace
 
 std::vector<std::string> ZenityDialogBackend::arguments(const DialogRequest& request,
                                                         const std::string& folder) {
@@ -28,7 +19,7 @@ std::vector<std::string> ZenityDialogBackend::arguments(const DialogRequest& req
         std::string patterns;
         for (const std::string& ext : filter.extensions()) {
             // The files' own extensions may be in either case.
-            for (const std::string& form : {ext, upper(ext)}) {
+            for (const std::string& form : {ext, strings::upperCase(ext)}) {
                 const std::string pattern = "*." + form;
                 if (patterns.find(pattern) == std::string::npos)
                     patterns += (patterns.empty() ? "" : " ") + pattern;

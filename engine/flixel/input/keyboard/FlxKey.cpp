@@ -1,7 +1,8 @@
 #include <flixel/input/keyboard/FlxKey.h>
 
+#include <StringTools.h>
+
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace flixel::input::keyboard {
@@ -114,16 +115,6 @@ constexpr std::array kNames = {
     Entry{FlxKey::MENU, "MENU"},
 };
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::string_view FlxKey::toString(int code) {
@@ -135,7 +126,7 @@ std::string_view FlxKey::toString(int code) {
 
 int FlxKey::fromString(std::string_view name) {
     for (const Entry& entry : kNames)
-        if (sameIgnoringCase(entry.second, name))
+        if (strings::sameIgnoringCase(entry.second, name))
             return entry.first;
     return NONE;
 }

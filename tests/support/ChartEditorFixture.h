@@ -71,18 +71,8 @@ protected:
     }
     ChartingState& editor() const { return *dynamic_cast<ChartingState*>(flixel::FlxG::state); }
 
-    void tap(int key) {
-        game->press(key);
-        game->frames(1);
-        game->release(key);
-        game->frames(1);
-    }
-    void tapWith(int held, int key) {
-        game->press(held);
-        tap(key);
-        game->release(held);
-        game->frames(1);
-    }
+    void tap(int key) { game->tap(key); }
+    void tapWith(int held, int key) { game->tapWith(held, key); }
     // The mouse over a point of the editor's world (where the camera shows it).
     void mouseAt(double worldX, double worldY) {
         const auto& scroll = flixel::FlxG::camera->scroll;

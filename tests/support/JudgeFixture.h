@@ -7,8 +7,8 @@
 #include "Note.h"
 #include "PlayState.h"
 #include "StrumNote.h"
-#include "notes/NotesFixture.h"
 #include "support/HeadlessGame.h"
+#include "support/NotesFixture.h"
 
 #include <Dynamic.h>
 #include <backend/Backend.h>

@@ -9,12 +9,12 @@
 
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/SavedOnDisk.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
-#include <flixel/util/FlxSave.h>
 
 #include <gtest/gtest.h>
 
@@ -86,12 +86,7 @@ protected:
         return child ? child->text() : std::string();
     }
     // The settings save as a new process would read it.
-    static Dynamic onDisk(const std::string& field) {
-        flixel::util::FlxSave disk;
-        if (!disk.bind(FlxG::save.name()))
-            return nullptr;
-        return disk.data[field];
-    }
+    static Dynamic onDisk(const std::string& field) { return testing_support::savedOnDisk(field); }
 
     std::unique_ptr<HeadlessGame> game;
     OptionsState* menu = nullptr;

@@ -3,7 +3,7 @@
 // (stringified when they go to disk), the PNG encoder for the sprite map, and a temporary
 // asset folder to load whole atlas folders from.
 
-#include "chart/AssetFixture.h"
+#include "support/AssetFixture.h"
 #include "support/FakeAssets.h"
 
 #include "Paths.h"

@@ -2,7 +2,7 @@
 // Character files and small sheets in a throw-away asset folder, and the process-wide values a
 // character reads (song timing, settings, the play state, the music) reset around each test.
 
-#include "atlas/AtlasFixture.h"
+#include "support/AtlasFixture.h"
 
 #include "ClientPrefs.h"
 #include "Conductor.h"

@@ -5,8 +5,8 @@
 #include "GameOverSubstate.h"
 #include "Hero.h"
 #include "PlayState.h"
-#include "playsetup/PlaySetUpFixture.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <flixel/addons/transition/FlxTransitionableState.h>
 #include <flixel/sound/FlxSound.h>
