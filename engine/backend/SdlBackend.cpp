@@ -349,6 +349,10 @@ double SdlBackend::keyTime(bool down, double arrival) {
 void SdlBackend::translate(const SDL_Event& e, std::vector<Event>& out) {
     Event ev;
     ev.time = now();
+    // SDL sends a key's window-system event just before the key: anything else between them
+    // means the key had none.
+    if (e.type != SDL_SYSWMEVENT && e.type != SDL_KEYDOWN && e.type != SDL_KEYUP)
+        serverKey_.reset();
     switch (e.type) {
         case SDL_SYSWMEVENT:
             if (const auto key = serverKeyOf(e))
