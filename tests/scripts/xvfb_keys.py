@@ -12,8 +12,11 @@ the real-window judgement test.
       after the key was sent
   xvfb_keys.py latency <game log> <sent file>
       prints the median, 95th percentile and maximum of how long after its sending each key
-      was judged (the time the game judged it at) and handled (when the game got to it); fails
-      when a key sent was not judged once, or was judged before it was sent
+      was judged (the time the game judged it at) and handled (when the game got to it), and
+      how long the server took to take it (the round trip of its sending, which a busy machine
+      makes long); fails when a key sent was not judged once, or was judged before it was
+      sent; with XTest also when it was judged later than the server had taken it (the key
+      lost its own time)
 
 DISPLAY is the display to press on. Keys are sent with xdotool; with BVP_JUDGE_KEYS=xtest they
 are sent straight through the XTest extension instead, which takes far less time to send, for
@@ -78,7 +81,7 @@ class XTest:
         self.x11.XStringToKeysym.restype = ctypes.c_ulong
         self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                 ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(None)
@@ -88,7 +91,8 @@ class XTest:
     def send(self, key, down):
         code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(key.encode()))
         self.xtst.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0)
-        self.x11.XFlush(self.display)
+        # A round trip: once it is back, the server has taken the key (and stamped it).
+        self.x11.XSync(self.display, 0)
 
 
 def wait_for_start(log_path, game_pid, patience=60):
@@ -157,25 +161,33 @@ def spread(values):
     return median, p95, ordered[-1]
 
 
-def latency(log_path, sent_path):
+def latency(log_path, sent_path, round_trip):
     sent, judged = sent_and_judged(log_path, sent_path)
     if not sent:
         raise SystemExit("no key was sent")
     if len(judged) != len(sent):
         raise SystemExit("%d keys sent, %d presses judged" % (len(sent), len(judged)))
-    judged_after, handled_after = [], []
-    for (lane, _, before, _), (handled_lane, _, steady, handled) in zip(sent, judged):
+    judged_after, handled_after, taken_after = [], [], []
+    for (lane, _, before, after), (handled_lane, _, steady, handled) in zip(sent, judged):
         if int(lane) != handled_lane:
             raise SystemExit("a key of lane %s was judged on lane %d" % (lane, handled_lane))
         judged_after.append((steady - float(before)) * 1000)
         handled_after.append((handled - float(before)) * 1000)
-    for name, values in (("judged", judged_after), ("handled", handled_after)):
-        print("%s minus sent over %d keys: median %.2f ms, p95 %.2f ms, max %.2f ms"
+        taken_after.append((float(after) - float(before)) * 1000)
+    for name, values in (("judged minus sent", judged_after),
+                         ("handled minus sent", handled_after),
+                         ("the sending's round trip", taken_after)):
+        print("%s over %d keys: median %.2f ms, p95 %.2f ms, max %.2f ms"
               % ((name, len(values)) + spread(values)))
     # The server names the millisecond a key went down, and the game takes its middle: half a
     # millisecond before the sending at most, never more.
     if min(judged_after) < -0.6:
         raise SystemExit("a key was judged %.2f ms before it was sent" % -min(judged_after))
+    if round_trip:
+        late = max(j - t for j, t in zip(judged_after, taken_after))
+        print("judged after the server had taken the key: at most %.2f ms" % late)
+        if late > 1:
+            raise SystemExit("a key was judged %.2f ms after the server had taken it" % late)
 
 
 def report(log_path, sent_path):
@@ -201,6 +213,6 @@ if __name__ == "__main__":
     elif len(sys.argv) == 4 and sys.argv[1] == "report":
         report(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 4 and sys.argv[1] == "latency":
-        latency(sys.argv[2], sys.argv[3])
+        latency(sys.argv[2], sys.argv[3], os.environ.get("BVP_JUDGE_KEYS") == "xtest")
     else:
         raise SystemExit(__doc__)

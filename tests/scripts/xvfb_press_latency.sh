@@ -8,9 +8,11 @@
 #
 #   bash xvfb_press_latency.sh <game executable> <asset root>
 #
+# The time it takes the X server to take a key (the round trip of its sending) is printed too:
+# on a busy machine that is most of the figures, and the game judges no key later than that.
 # A measuring tool: it fails only when something is broken (a key not judged, or judged twice,
-# or judged before it was sent, or a press that is not a hit), never on the figures, which a
-# busy machine makes worse. Skips (status 77) when Xvfb or python3 is missing.
+# or judged before it was sent or after the server had taken it, or a press that is not a
+# hit), never on the figures, which a busy machine makes worse. Skips (status 77) when Xvfb or python3 is missing.
 # BVP_LATENCY_PRESSES (40) and BVP_LATENCY_FRAMERATES ("60 240") change the run.
 set -u
 
@@ -48,7 +50,7 @@ for framerate in $framerates; do
     sleep 0.2
     stop_game
     echo "at $framerate frames a second (load: ${load##*load average: }):"
-    python3 "$keys_tool" latency "$log" "$work/sent.log" || fail "the presses at $framerate frames a second"
+    BVP_JUDGE_KEYS=xtest python3 "$keys_tool" latency "$log" "$work/sent.log" || fail "the presses at $framerate frames a second"
     expect_hits "$log" "$presses" >/dev/null || exit 1
 done
 echo "xvfb_press_latency: ok"
