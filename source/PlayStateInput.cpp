@@ -11,6 +11,7 @@
 #include "Paths.h"
 #include "StrumNote.h"
 
+#include <backend/Backend.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKeyboard.h>
 #include <flixel/math/FlxRandom.h>
@@ -122,10 +123,13 @@ void PlayState::onKeyPress(int keyCode) {
         return;
 
     if (!isStunned(hero) && generatedMusic && !endingSong) {
-        // The press is judged on the music's own clock as it is now, not on the frame's.
+        // The press is judged on the music's own clock at the moment the key went down, not
+        // on the frame's.
         const double frameSongPosition = Conductor::songPosition;
         if (FlxG::sound.music)
-            Conductor::songPosition = FlxG::sound.music->time();
+            Conductor::songPosition =
+                FlxG::sound.music->time() -
+                (backend::current().now() - FlxG::keys.eventTime()) * 1000 * playbackRate_;
         reportPress(lane);
 
         bool canMiss = !ClientPrefs::ghostTapping;

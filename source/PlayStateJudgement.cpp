@@ -15,7 +15,9 @@
 #include "Paths.h"
 #include "StrumNote.h"
 
+#include <backend/Backend.h>
 #include <flixel/FlxG.h>
+#include <flixel/input/keyboard/FlxKeyboard.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/text/FlxText.h>
@@ -415,10 +417,13 @@ void PlayState::reportSongStart() const {
 void PlayState::reportPress(int lane) const {
     if (!reportJudgements)
         return;
-    const double steady =
+    // When the press was judged (the key's own time) and handled, on the steady clock.
+    const double handled =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double steady = handled - (backend::current().now() - FlxG::keys.eventTime());
     std::cout << "play: press " << lane << " song " << Dynamic::formatFloat(Conductor::songPosition)
-              << " steady " << Dynamic::formatFloat(steady) << std::endl;
+              << " steady " << Dynamic::formatFloat(steady) << " handled "
+              << Dynamic::formatFloat(handled) << std::endl;
 }
 
 void PlayState::reportJudged() const {

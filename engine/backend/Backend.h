@@ -71,6 +71,12 @@ struct Event {
     int gamepadButton = -1;
     int gamepadAxis = -1;
     float axisValue = 0;
+    // When the event happened, in seconds on the backend's clock (now()). The backend stamps
+    // every event it hands over: a key with the time it went down where the platform tells it,
+    // else (and every other event) with the time it arrived. Never after its arrival, and a
+    // key's never before the previous key's. Negative: not stamped (an event a test hands
+    // straight to a device); whoever reads it then takes the clock's now.
+    double time = -1;
 };
 
 // Fills `frames` interleaved stereo float samples (two floats a frame).
@@ -97,12 +103,16 @@ public:
     virtual render::Renderer& renderer() = 0;
     virtual void present() = 0;
 
-    // Events since the last call, in order.
+    // Events since the last call, in order, stamped.
     virtual void pollEvents(std::vector<Event>& out) = 0;
+    // Waits on input until `time` on the clock: returns as soon as events arrive (appended to
+    // `out`, in order, stamped; true), or at `time` with none (false). The wait sleeps.
+    virtual bool waitEvents(double time, std::vector<Event>& out) = 0;
 
     // Clock: seconds on a steady clock (the virtual clock when headless).
     virtual double now() const = 0;
-    // Sleeps until `time` on that clock (headless: moves the virtual clock there).
+    // Sleeps until `time` on that clock, leaving events queued (headless: moves the virtual
+    // clock there).
     virtual void waitUntil(double time) = 0;
 
     // A message box over the window; headless (or without a display) it goes to stderr.

@@ -42,9 +42,33 @@ void HeadlessBackend::setWindowSize(int width, int height) {
 }
 
 void HeadlessBackend::pollEvents(std::vector<Event>& out) {
-    for (auto& e : queue_)
+    takeArrived(out, false);
+}
+
+bool HeadlessBackend::waitEvents(double time, std::vector<Event>& out) {
+    if (!queue_.empty() && queue_.front().time >= 0 && queue_.front().time <= time) {
+        waitUntil(queue_.front().time);
+        if (takeArrived(out, true))
+            return true;
+    }
+    waitUntil(time);
+    return false;
+}
+
+bool HeadlessBackend::takeArrived(std::vector<Event>& out, bool stampedOnly) {
+    std::size_t taken = 0;
+    for (; taken < queue_.size(); ++taken) {
+        Event& e = queue_[taken];
+        const bool stamped = e.time >= 0;
+        if ((stampedOnly && !stamped) || (stamped && e.time > clock_))
+            break;
+        const double own = stamped ? e.time : clock_;
+        const bool key = e.type == EventType::KeyDown || e.type == EventType::KeyUp;
+        e.time = key ? keyStamps_.stamp(clock_, own) : own;
         out.push_back(std::move(e));
-    queue_.clear();
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(taken));
+    return taken > 0;
 }
 
 void HeadlessBackend::waitUntil(double time) {

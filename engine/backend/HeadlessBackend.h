@@ -3,6 +3,7 @@
 // tests inject, and drawing skipped or done in memory so a test can read the picture back.
 
 #include <backend/Backend.h>
+#include <backend/KeyStamps.h>
 
 namespace backend {
 
@@ -34,7 +35,11 @@ public:
     render::Renderer& renderer() override { return *renderer_; }
     void present() override { ++presentCount; }
 
+    // The queued events that have arrived (see inject), in order up to the first that has not.
     void pollEvents(std::vector<Event>& out) override;
+    // Moves the clock to the time of the first queued event when it arrives by `time`, and
+    // hands over it and those that arrived with it; else moves the clock to `time`.
+    bool waitEvents(double time, std::vector<Event>& out) override;
 
     double now() const override { return clock_; }
     // Moves the virtual clock forward to `time` (never back); pulls audio for the span.
@@ -49,7 +54,11 @@ public:
     void closeAudio() override { audioPull_ = nullptr; }
 
     // ---- for tests
-    // Queues an event for the next pollEvents.
+    // Queues an event. Without a time (negative) it has arrived, and the next frame takes it,
+    // stamped then. With a time it arrives at that time: a frame's wait that spans it hands it
+    // over then, as a window's events come while the loop waits; a time already past is
+    // handed over at the next wait or frame, carrying that time (a key that went down while
+    // a frame was drawn). Keys keep the backend's stamping rules (KeyStamps).
     void inject(const Event& event) { queue_.push_back(event); }
     // Queues typed text (UTF-8), as the platform reports it while text input is on.
     void injectText(const std::string& utf8) {
@@ -83,7 +92,12 @@ private:
     int width_ = 0, height_ = 0;
     std::string title_;
     std::string clipboard_;
+    // Hands over the queue's front events that have arrived; `stampedOnly`: only those that
+    // carry a time (a wait takes no untimed event: those wait for the frame).
+    bool takeArrived(std::vector<Event>& out, bool stampedOnly);
+
     std::vector<Event> queue_;
+    KeyStamps keyStamps_;
     double clock_ = 0;
     AudioPull audioPull_;
     int sampleRate_ = 0;

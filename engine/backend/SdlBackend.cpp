@@ -2,8 +2,11 @@
 
 #include <Log.h>
 #include <backend/DisplayLoss.h>
+#include <backend/KeyStamps.h>
 #include <backend/SdlAudio.h>
 #include <backend/SdlKeyTable.h>
+#include <backend/ServerKeyClock.h>
+#include <backend/X11KeyTime.h>
 #include <render/GlRenderer.h>
 #include <render/NullRenderer.h>
 
@@ -63,6 +66,7 @@ public:
     void present() override;
 
     void pollEvents(std::vector<Event>& out) override;
+    bool waitEvents(double time, std::vector<Event>& out) override;
 
     double now() const override;
     void waitUntil(double time) override;
@@ -80,6 +84,8 @@ public:
 private:
     bool tryCreateWindow(const WindowAttributes& a, bool strict);
     void translate(const SDL_Event& e, std::vector<Event>& out);
+    // The time of a key event arriving now: the server's time of the key where it was given.
+    double keyTime(bool down, double arrival);
 
     bool video_ = false;
     std::string noDisplay_;
@@ -92,6 +98,9 @@ private:
     SdlAudio audio_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
+    KeyStamps keyStamps_;
+    ServerKeyClock serverClock_;
+    std::optional<ServerKey> serverKey_;  // of the window-system event just before
 };
 
 SdlBackend::SdlBackend() {
@@ -203,6 +212,8 @@ bool SdlBackend::createWindow(const WindowAttributes& attributes) {
         }
     }
     SDL_GL_MakeCurrent(window_, context_);
+    if (enableServerKeyTimes())
+        TRACE("Keys carry the display server's times");
     // SDL starts with text input on; it is on only while a text field has the focus.
     setTextInput(false);
     // Pacing is ours (sleeping to the draw rate); vsync only when asked.
@@ -298,9 +309,55 @@ void SdlBackend::pollEvents(std::vector<Event>& out) {
         translate(e, out);
 }
 
+bool SdlBackend::waitEvents(double time, std::vector<Event>& out) {
+    const std::size_t before = out.size();
+    for (;;) {
+        const double remaining = time - now();
+        if (remaining <= 0)
+            return false;
+        // SDL waits in whole milliseconds (on the display connection where it can); the last
+        // fraction is slept, and a key arriving then still carries its own time.
+        const int ms = int(remaining * 1000);
+        if (ms < 1) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+            return false;
+        }
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, ms))
+            continue;
+        translate(e, out);
+        // What came in with it (a window-system event comes just before its key).
+        while (SDL_PollEvent(&e))
+            translate(e, out);
+        if (out.size() > before)
+            return true;
+    }
+}
+
+double SdlBackend::keyTime(bool down, double arrival) {
+    std::optional<double> own;
+    if (serverKey_ && serverKey_->down == down) {
+        const double origin =
+            std::chrono::duration<double>(origin_.time_since_epoch()).count() * 1000;
+        own = (serverClock_.toMonotonicMs(serverKey_->serverMs, origin + arrival * 1000) - origin) /
+              1000;
+    }
+    serverKey_.reset();
+    return keyStamps_.stamp(arrival, own);
+}
+
 void SdlBackend::translate(const SDL_Event& e, std::vector<Event>& out) {
     Event ev;
+    ev.time = now();
+    // SDL sends a key's window-system event just before the key: anything else between them
+    // means the key had none.
+    if (e.type != SDL_SYSWMEVENT && e.type != SDL_KEYDOWN && e.type != SDL_KEYUP)
+        serverKey_.reset();
     switch (e.type) {
+        case SDL_SYSWMEVENT:
+            if (const auto key = serverKeyOf(e))
+                serverKey_ = key;
+            return;
         case SDL_QUIT:
             ev.type = EventType::Quit;
             break;
@@ -330,6 +387,7 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<Event>& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             ev.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+            ev.time = keyTime(e.type == SDL_KEYDOWN, ev.time);
             ev.keyCode = engineKeyCode(e.key.keysym.sym, e.key.keysym.scancode);
             if (ev.keyCode == KEY_NONE)
                 return;  // a key the engine has no code for

@@ -9,9 +9,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,6 +126,32 @@ TEST_F(SdlBackendEvents, TranslatesInputAndWindowEventsInOrder) {
     EXPECT_EQ(out[6].height, 200);
     EXPECT_EQ(out[7].type, EventType::WindowFocusLost);
     EXPECT_EQ(out[8].type, EventType::Quit);
+}
+
+TEST_F(SdlBackendEvents, AWaitOnInputEndsWhenAKeyArrivesStampedAtItsArrival) {
+    std::vector<Event> out;
+    const double quietUntil = backend_->now() + 0.02;
+    EXPECT_FALSE(backend_->waitEvents(quietUntil, out));
+    EXPECT_GE(backend_->now(), quietUntil);
+    EXPECT_TRUE(out.empty());
+
+    double sentAt = 0;
+    std::thread sender([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        SDL_Event down = key(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
+        sentAt = backend_->now();
+        SDL_PushEvent(&down);
+    });
+    const double until = backend_->now() + 30;
+    const bool arrived = backend_->waitEvents(until, out);
+    const double returned = backend_->now();
+    sender.join();
+    ASSERT_TRUE(arrived);
+    EXPECT_LT(returned, until) << "the wait ends with the key, not at its end";
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, EventType::KeyDown);
+    EXPECT_GE(out[0].time, sentAt);
+    EXPECT_LE(out[0].time, returned);
 }
 
 TEST_F(SdlBackendEvents, ControllersReportTheirIdButtonsAxesAndRemoval) {

@@ -74,27 +74,28 @@ bool Application::step() {
     auto& be = backend::current();
     auto& stage = *window_->stage;
 
-    // Pace to the stage's frame rate on the backend's clock; after a stall, start afresh
-    // rather than running a burst of late frames.
-    const double period = 1.0 / std::max(1.0, stage.frameRate);
-    const double due = lastTick_ + period;
-    if (be.now() < due)
-        be.waitUntil(due);
-    const double now = be.now();
-    lastTick_ = now - due < period ? due : now;
-    const int deltaMs = int(std::llround(now * 1000.0) - std::llround(lastFrameTime_ * 1000.0));
-    lastFrameTime_ = now;
-
     try {
+        // Pace to the stage's frame rate on the backend's clock, waiting on input meanwhile:
+        // an event that comes before the frame is due is handled as it comes (a key listener
+        // hears a press when the key goes down, not at the next frame). After a stall, start
+        // afresh rather than running a burst of late frames.
+        const double period = 1.0 / std::max(1.0, stage.frameRate);
+        const double due = lastTick_ + period;
+        while (!quitRequested_ && be.now() < due) {
+            events_.clear();
+            if (be.waitEvents(due, events_))
+                dispatchEvents();
+        }
+        const double now = be.now();
+        lastTick_ = now - due < period ? due : now;
+        const int deltaMs = int(std::llround(now * 1000.0) - std::llround(lastFrameTime_ * 1000.0));
+        lastFrameTime_ = now;
+
         frameHooks_.dispatch();
 
         events_.clear();
         be.pollEvents(events_);
-        const auto events = events_;
-        for (const auto& event : events) {
-            eventHooks_.dispatch(event);
-            dispatchGuarded([&] { handleEvent(event); });
-        }
+        dispatchEvents();
 
         stage.broadcastEnterFrame(deltaMs);
         if (!quitRequested_)
@@ -104,6 +105,15 @@ bool Application::step() {
     }
     ++frameCount_;
     return !quitRequested_;
+}
+
+void Application::dispatchEvents() {
+    // A copy: a hook may run a nested loop that takes events itself.
+    const auto events = events_;
+    for (const auto& event : events) {
+        eventHooks_.dispatch(event);
+        dispatchGuarded([&] { handleEvent(event); });
+    }
 }
 
 void Application::handleEvent(const backend::Event& event) {

@@ -2,8 +2,9 @@
 // The application: meta data, the window, the preloader and the frame loop.
 //
 // One frame (step): wait on the backend's clock until the frame is due (the stage's frame
-// rate), take the backend's events (input hooks first, then the window: quit, resize, focus),
-// run enterFrame over the display list, then draw it: the screen is cleared to the stage colour
+// rate), handling each event that arrives meanwhile as it comes; then take the events left
+// (input hooks first, then the window: quit, resize, focus), run enterFrame over the display
+// list, then draw it: the screen is cleared to the stage colour
 // and the display list draws its children in order, in window pixels. Everything a frame runs
 // is inside openfl::events::dispatchGuarded, so an escaped error reaches the uncaught-error
 // listeners once; with none, the loop ends with exit code 1.
@@ -52,14 +53,17 @@ public:
     int exitCode() const { return exitCode_; }
     uint64_t frameCount() const { return frameCount_; }
 
-    // Every backend event of a frame goes through these, in order, before the window sees it
-    // (input devices hook in here). The hook stays while its token lives; an error escaping
+    // Every backend event goes through these, in order, before the window sees it (input
+    // devices hook in here): while the loop waits for the next frame, as the event arrives;
+    // else at the frame's start. The hook stays while its token lives; an error escaping
     // one hook reaches the uncaught-error listeners and the next hook still runs.
     signals::FlxSubscription addEventHook(std::function<void(const backend::Event&)> hook);
-    // Runs at the start of each frame, before its events (input snapshots).
+    // Runs at the start of each frame once it is due, before the events taken then.
     signals::FlxSubscription addFrameHook(std::function<void()> hook);
 
 private:
+    // The events in events_, through the hooks and the window.
+    void dispatchEvents();
     void handleEvent(const backend::Event& event);
     void render();
 

@@ -80,10 +80,23 @@ void FlxKeyboard::onEvent(const backend::Event& event) {
             key.release();
         markInputChanged();
     }
+    // A listener may hand the keyboard another event; each sees its own time.
+    const double outer = dispatchedTime_;
+    dispatchedTime_ = event.time;
+    struct Restore {
+        double& time;
+        double value;
+        ~Restore() { time = value; }
+    } restore{dispatchedTime_, outer};
     if (down)
         keyDownListeners_.dispatch(code, event.repeat);
     else
         keyUpListeners_.dispatch(code);
+}
+
+double FlxKeyboard::eventTime() const {
+    const double now = backend::hasCurrent() ? backend::current().now() : 0;
+    return dispatchedTime_ >= 0 ? std::min(dispatchedTime_, now) : now;
 }
 
 void FlxKeyboard::update() {

@@ -4,7 +4,8 @@
 //
 // Protocol (see InputDevices.h): onEvent() for each backend event, update() after each update
 // step. An event changes the state at once, so a listener sees the key as just pressed (or
-// just released) when it is called.
+// just released) when it is called. Events come as they arrive, also between frames: a
+// listener hears a key when it goes down, and eventTime() tells it when that was.
 //
 // Typed text (UTF-8, as the platform composes it from the keys while text input is on) goes to
 // the text listeners, in order with the key events; the keys still count as keys.
@@ -70,6 +71,14 @@ public:
     /** Hears typed text (UTF-8), with the same token rules. */
     util::FlxSubscription addTextListener(std::function<void(const std::string& text)> listener);
 
+    /**
+     * The time (seconds on the backend's clock) of the key event whose listeners run now: the
+     * moment the key went down or up, which may lie a little before now (a key that came
+     * while a frame was drawn). Outside a key listener, and for an event with no time: the
+     * backend's now.
+     */
+    double eventTime() const;
+
     /** Takes KeyDown, KeyUp, TextInput and WindowFocusLost (which lets go of every key). */
     void onEvent(const backend::Event& event);
     /** Ends an update step: the "just" states it has seen are spent. */
@@ -84,6 +93,7 @@ private:
     int first(FlxInputState state) const;
 
     std::array<FlxInputRecord, FlxKey::LIMIT> keys_{};
+    double dispatchedTime_ = -1;  // of the key event being dispatched; negative: none
     util::FlxSignal<int, bool> keyDownListeners_;  // (code, whether it is an auto-repeat)
     util::FlxSignal<int> keyUpListeners_;
     util::FlxSignal<const std::string&> textListeners_;
