@@ -9,6 +9,10 @@ BUILD ?= $(if $(filter Dev,$(BUILD_TYPE)),build-dev,build)
 JOBS ?= $(shell nproc)
 # ON or OFF to switch the sanitizers of $(BUILD); left as configured when empty.
 SANITIZE ?=
+# Every compile goes through a compiler cache kept in the build folder, so a second build of the
+# same sources (the subproject test's, or after a branch switch) takes the objects already made.
+# Without the folder's path in the hash, two build folders of one checkout share results.
+COMPILER_CACHE = env;CCACHE_DIR=$(abspath $(BUILD))/compiler-cache;CCACHE_NOHASHDIR=1;CCACHE_DEPEND=1;ccache
 
 .PHONY: deps configure build build-game run test test-fast bench dev sanitize format clean
 
@@ -16,7 +20,8 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE))
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE)) \
+		-DCMAKE_C_COMPILER_LAUNCHER="$(COMPILER_CACHE)" -DCMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)"
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
