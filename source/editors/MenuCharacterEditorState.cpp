@@ -44,7 +44,7 @@ constexpr uint32_t kBandColour = 0xFFF9CF51;
 
 // A loaded file may hold anything under a key: the editor reads each field with its default.
 std::string textField(const Dynamic& record, const char* key) {
-    return record[key].asString("");
+    return stringText(record[key]);
 }
 
 double scaleOf(const Dynamic& record) {
