@@ -13,8 +13,9 @@
 // Most code reads the statics directly. Option rows and the judgement ratings reach a field by
 // its name through getField/setField.
 //
-// Settings that take effect at once are announced through changed(): screens and the counter
-// listen, so this store knows none of them.
+// Settings that take effect at once are announced through changed(): the options rows announce
+// what they change, and the game's one listener (Main::applySetting) applies the frame rate and
+// the counter, so this store knows none of them.
 
 #include <array>
 #include <functional>

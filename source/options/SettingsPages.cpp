@@ -23,8 +23,8 @@ GraphicsSettingsSubState::GraphicsSettingsSubState() {
     addOption(Option::of("Anti-Aliasing", "globalAntialiasing",
                          "If unchecked, disables anti-aliasing, increases performance\nat the "
                          "cost of sharper visuals.",
-                         {.showHero = true}));
-    optionsArray.back()->onChange = [this] { onChangeAntiAliasing(); };
+                         {.showHero = true}))
+        .onChange = [this] { onChangeAntiAliasing(); };
     addOption(Option::of("Shaders", "shaders",
                          "If unchecked, disables shaders.\nIt's used for some visual effects, and "
                          "also CPU intensive for weaker PCs."));
@@ -62,8 +62,8 @@ VisualsUISubState::VisualsUISubState() {
                          {.step = 0.1, .speed = 1.6, .decimals = 1}));
     addOption(Option::of("FPS Counter", "showFPS", "If unchecked, hides FPS Counter."));
     addOption(Option::of("Pause Screen Song:", "pauseMusic",
-                         "What song do you prefer for the Pause Screen?"));
-    optionsArray.back()->onChange = [this] { onChangePauseMusic(); };
+                         "What song do you prefer for the Pause Screen?"))
+        .onChange = [this] { onChangePauseMusic(); };
     addOption(Option::of("Combo Stacking", "comboStacking",
                          "If unchecked, Ratings and Combo won't stack, saving on System Memory "
                          "and making them easier to read"));
@@ -110,8 +110,8 @@ GameplaySettingsSubState::GameplaySettingsSubState() {
                          "If checked, pressing Reset won't do anything."));
     addOption(Option::of("Hitsound Volume", "hitsoundVolume",
                          "Funny notes does \"Tick!\" when you hit them.\"",
-                         {.step = 0.1, .speed = 1.6, .decimals = 1}));
-    optionsArray.back()->onChange = [] { onChangeHitsoundVolume(); };
+                         {.step = 0.1, .speed = 1.6, .decimals = 1}))
+        .onChange = [] { onChangeHitsoundVolume(); };
 
     // Whole milliseconds; the table lets each window only be shortened from its default.
     addOption(Option::of("Rating Offset", "ratingOffset",
