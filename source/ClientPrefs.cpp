@@ -13,44 +13,46 @@
 
 // ---------------------------------------------------------------------- the settings
 //
-// One row per setting: name, built-in default, check of saved numbers, where it is saved. The
-// rows define the statics below and build the table; nothing else lists the settings. Ranges
-// are those the options pages allow.
+// One row per setting: name, built-in default, what its value may be, where it is saved. The
+// rows define the statics below and build the table; nothing else lists the settings. Ranges,
+// fractions and entries are what the options pages offer; a saved number outside its range
+// is refused.
 
-#define BVP_CLIENT_PREFS_SETTINGS(ROW)                                                   \
-    ROW(downScroll, false, unchecked, InSettings)                                        \
-    ROW(middleScroll, false, unchecked, InSettings)                                      \
-    ROW(opponentStrums, true, unchecked, InSettings)                                     \
-    ROW(showFPS, true, unchecked, InSettings)                                            \
-    ROW(flashing, true, unchecked, InSettings)                                           \
-    ROW(globalAntialiasing, true, unchecked, InSettings)                                 \
-    ROW(noteSplashes, true, unchecked, InSettings)                                       \
-    ROW(lowQuality, false, unchecked, InSettings)                                        \
-    ROW(shaders, true, unchecked, InSettings)                                            \
-    ROW(framerate, 60, within(60, 240), InSettings)                                      \
-    ROW(violence, true, unchecked, No) /* kept in memory only */                         \
-    ROW(camZooms, true, unchecked, InSettings)                                           \
-    ROW(hideHud, false, unchecked, InSettings)                                           \
-    ROW(noteOffset, 0, within(0, 500), InSettings)                                       \
-    ROW(arrowHSV, {} /* no shift */, unchecked, InSettings)                              \
-    ROW(ghostTapping, true, unchecked, InSettings)                                       \
-    ROW(timeBarType, "Time Left", unchecked, InSettings)                                 \
-    ROW(scoreZoom, true, unchecked, InSettings)                                          \
-    ROW(noReset, false, unchecked, InSettings)                                           \
-    ROW(healthBarAlpha, 1.0, within(0, 1), InSettings)                                   \
-    ROW(controllerMode, false, unchecked, InSettings)                                    \
-    ROW(hitsoundVolume, 0.0, within(0, 1), InSettings)                                   \
-    ROW(pauseMusic, "Coffee Break", unchecked, InSettings)                               \
-    ROW(checkForUpdates, true, unchecked, InSettings)                                    \
-    ROW(comboStacking, true, unchecked, InSettings)                                      \
-    ROW(gameplaySettings, ClientPrefs::defaultGameplaySettings(), unchecked, InSettings) \
-    ROW(comboOffset, {} /* all 0 */, unchecked, InSettings)                              \
-    ROW(ratingOffset, 0, within(-30, 30), InSettings)                                    \
-    ROW(sickWindow, 45, within(15, 45), InSettings)                                      \
-    ROW(goodWindow, 90, within(15, 90), InSettings)                                      \
-    ROW(badWindow, 135, within(15, 135), InSettings)                                     \
-    ROW(safeFrames, 10.0, within(2, 10), InSettings)                                     \
-    ROW(keyBinds, ClientPrefs::builtInKeys(), unchecked, InBindings)                     \
+#define BVP_CLIENT_PREFS_SETTINGS(ROW)                                                           \
+    ROW(downScroll, false, unchecked, InSettings)                                                \
+    ROW(middleScroll, false, unchecked, InSettings)                                              \
+    ROW(opponentStrums, true, unchecked, InSettings)                                             \
+    ROW(showFPS, true, unchecked, InSettings)                                                    \
+    ROW(flashing, true, unchecked, InSettings)                                                   \
+    ROW(globalAntialiasing, true, unchecked, InSettings)                                         \
+    ROW(noteSplashes, true, unchecked, InSettings)                                               \
+    ROW(lowQuality, false, unchecked, InSettings)                                                \
+    ROW(shaders, true, unchecked, InSettings)                                                    \
+    ROW(framerate, 60, within(60, 240), InSettings)                                              \
+    ROW(violence, true, unchecked, No) /* kept in memory only */                                 \
+    ROW(camZooms, true, unchecked, InSettings)                                                   \
+    ROW(hideHud, false, unchecked, InSettings)                                                   \
+    ROW(noteOffset, 0, within(0, 500), InSettings)                                               \
+    ROW(arrowHSV, {} /* no shift */, unchecked, InSettings)                                      \
+    ROW(ghostTapping, true, unchecked, InSettings)                                               \
+    ROW(timeBarType, "Time Left", oneOf({"Time Left", "Time Elapsed", "Song Name", "Disabled"}), \
+        InSettings)                                                                              \
+    ROW(scoreZoom, true, unchecked, InSettings)                                                  \
+    ROW(noReset, false, unchecked, InSettings)                                                   \
+    ROW(healthBarAlpha, 1.0, fraction(), InSettings)                                             \
+    ROW(controllerMode, false, unchecked, InSettings)                                            \
+    ROW(hitsoundVolume, 0.0, fraction(), InSettings)                                             \
+    ROW(pauseMusic, "Coffee Break", oneOf({"None", "Brunch", "Coffee Break"}), InSettings)       \
+    ROW(checkForUpdates, true, unchecked, InSettings)                                            \
+    ROW(comboStacking, true, unchecked, InSettings)                                              \
+    ROW(gameplaySettings, ClientPrefs::defaultGameplaySettings(), unchecked, InSettings)         \
+    ROW(comboOffset, {} /* all 0 */, unchecked, InSettings)                                      \
+    ROW(ratingOffset, 0, within(-30, 30), InSettings)                                            \
+    ROW(sickWindow, 45, within(15, 45), InSettings)                                              \
+    ROW(goodWindow, 90, within(15, 90), InSettings)                                              \
+    ROW(badWindow, 135, within(15, 135), InSettings)                                             \
+    ROW(safeFrames, 10.0, within(2, 10), InSettings)                                             \
+    ROW(keyBinds, ClientPrefs::builtInKeys(), unchecked, InBindings)                             \
     ROW(defaultKeys, {} /* empty until loadDefaultKeys */, unchecked, No)
 
 #define BVP_DEFINE_SETTING(name, builtIn, check, saved) \
@@ -60,18 +62,55 @@ BVP_CLIENT_PREFS_SETTINGS(BVP_DEFINE_SETTING)
 
 // ---------------------------------------------------------------------- built-in values
 
+namespace {
+
+using Domain = ClientPrefs::Domain;
+
+// A number from 0 to 1, offered as a percentage.
+Domain fraction() {
+    Domain domain(ClientPrefs::Range{0, 1});
+    domain.fraction = true;
+    return domain;
+}
+
+// A text offered as one of these entries, in this order.
+Domain oneOf(std::vector<std::string> entries) {
+    Domain domain;
+    domain.choices = std::move(entries);
+    return domain;
+}
+
+}  // namespace
+
+const std::vector<ClientPrefs::Modifier>& ClientPrefs::modifiers() {
+    // The scroll speed's top is a constant speed's; a multiplied speed stops at 3 (the
+    // modifiers screen narrows it).
+    static const std::vector<Modifier> rows = {
+        {"scrollspeed", 1.0, Range{0.35, 6}},
+        {"scrolltype", "multiplicative", oneOf({"multiplicative", "constant"})},
+        {"songspeed", 1.0, Range{0.5, 3}},
+        {"healthgain", 1.0, Range{0, 5}},
+        {"healthloss", 1.0, Range{0.5, 5}},
+        {"instakill", false, {}},
+        {"practice", false, {}},
+        {"botplay", false, {}},
+        {"opponentplay", false, {}},
+    };
+    return rows;
+}
+
+const ClientPrefs::Modifier* ClientPrefs::modifier(std::string_view key) {
+    for (const Modifier& row : modifiers())
+        if (row.key == key)
+            return &row;
+    return nullptr;
+}
+
 Dynamic ClientPrefs::defaultGameplaySettings() {
-    return Dynamic::object({
-        {"scrollspeed", 1.0},
-        {"scrolltype", "multiplicative"},
-        {"songspeed", 1.0},
-        {"healthgain", 1.0},
-        {"healthloss", 1.0},
-        {"instakill", false},
-        {"practice", false},
-        {"botplay", false},
-        {"opponentplay", false},
-    });
+    Dynamic values = Dynamic::object();
+    for (const Modifier& row : modifiers())
+        values.set(row.key, row.builtIn.deepCopy());
+    return values;
 }
 
 ClientPrefs::KeyMap ClientPrefs::builtInKeys() {
@@ -356,8 +395,9 @@ Dynamic fresh(const Dynamic& v) {
 
 template <class T>
 ClientPrefs::Setting::Setting(std::string name, T& storage, std::type_identity_t<T> builtIn,
-                              std::optional<Range> range, Saved saved)
-    : name_(std::move(name)), kind_(Codec<T>::kind), range_(range), saved_(saved) {
+                              Domain domain, Saved saved)
+    : name_(std::move(name)), kind_(Codec<T>::kind), domain_(std::move(domain)), saved_(saved) {
+    const std::optional<Range> range = domain_.range;
     T* p = &storage;
     auto def = std::make_shared<const T>(fresh(builtIn));
     const std::string& label = name_;
@@ -368,17 +408,15 @@ ClientPrefs::Setting::Setting(std::string name, T& storage, std::type_identity_t
     reset_ = [p, def] { *p = fresh(*def); };
 }
 
-template ClientPrefs::Setting::Setting(std::string, bool&, bool, std::optional<Range>, Saved);
-template ClientPrefs::Setting::Setting(std::string, int&, int, std::optional<Range>, Saved);
-template ClientPrefs::Setting::Setting(std::string, double&, double, std::optional<Range>, Saved);
-template ClientPrefs::Setting::Setting(std::string, std::string&, std::string, std::optional<Range>,
+template ClientPrefs::Setting::Setting(std::string, bool&, bool, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, int&, int, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, double&, double, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, std::string&, std::string, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, std::array<int, 4>&, std::array<int, 4>, Domain,
                                        Saved);
-template ClientPrefs::Setting::Setting(std::string, std::array<int, 4>&, std::array<int, 4>,
-                                       std::optional<Range>, Saved);
-template ClientPrefs::Setting::Setting(std::string, NoteColours&, NoteColours, std::optional<Range>,
-                                       Saved);
-template ClientPrefs::Setting::Setting(std::string, Dynamic&, Dynamic, std::optional<Range>, Saved);
-template ClientPrefs::Setting::Setting(std::string, KeyMap&, KeyMap, std::optional<Range>, Saved);
+template ClientPrefs::Setting::Setting(std::string, NoteColours&, NoteColours, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, Dynamic&, Dynamic, Domain, Saved);
+template ClientPrefs::Setting::Setting(std::string, KeyMap&, KeyMap, Domain, Saved);
 
 // ---------------------------------------------------------------------- the table
 

@@ -13,8 +13,9 @@
 // Most code reads the statics directly. Option rows and the judgement ratings reach a field by
 // its name through getField/setField.
 //
-// Settings that take effect at once are announced through changed(): screens and the counter
-// listen, so this store knows none of them.
+// Settings that take effect at once are announced through changed(): the options rows announce
+// what they change, and the game's one listener (Main::applySetting) applies the frame rate and
+// the counter, so this store knows none of them.
 
 #include <array>
 #include <functional>
@@ -92,7 +93,32 @@ public:
         double min;
         double max;
     };
+    /**
+     * What a setting's value may be, as the options pages offer it: the range of a number, a
+     * number from 0 to 1 shown as a percentage (fraction), the entries of a text in the order
+     * the pages cycle them. Only the range is checked when a saved value is loaded.
+     */
+    struct Domain {
+        std::optional<Range> range;
+        bool fraction = false;
+        std::vector<std::string> choices;
+
+        Domain() = default;
+        Domain(std::nullopt_t) {}
+        Domain(Range span) : range(span) {}
+        Domain(std::optional<Range> span) : range(span) {}
+    };
     class Setting;
+    /**
+     * One gameplay modifier: its key in gameplaySettings, its built-in value (whose kind is the
+     * modifier's) and the bounds and entries the modifiers screen keeps it to. A saved
+     * modifier is checked only for its kind.
+     */
+    struct Modifier {
+        std::string key;
+        Dynamic builtIn;
+        Domain domain;
+    };
 
     /** Every setting: the built-in ones in declaration order, then any added ones. */
     static const std::vector<Setting>& settings();
@@ -158,6 +184,10 @@ public:
     /** Every field name, in table order. */
     static std::vector<std::string> fieldNames();
 
+    /** Every gameplay modifier, in the order gameplaySettings holds them. */
+    static const std::vector<Modifier>& modifiers();
+    /** The modifier under that key, or null. */
+    static const Modifier* modifier(std::string_view key);
     /** The built-in gameplay modifiers and key bindings (fresh copies). */
     static Dynamic defaultGameplaySettings();
     static KeyMap builtInKeys();
@@ -166,21 +196,22 @@ public:
     static flixel::util::FlxSave& settingsSave();
 };
 
-// One row of the settings table. Only numbers are checked against a range, when loaded from a
-// save; writes by name are forgiving and take any value.
+// One row of the settings table. Only numbers are checked against their range, when loaded
+// from a save; writes by name are forgiving and take any value.
 class ClientPrefs::Setting {
 public:
     /** T is one of bool, int, double, std::string, std::array<int, 4>, NoteColours, Dynamic
      * (the gameplay modifiers) and KeyMap. */
     template <class T>
-    Setting(std::string name, T& storage, std::type_identity_t<T> builtIn,
-            std::optional<Range> range, Saved saved);
+    Setting(std::string name, T& storage, std::type_identity_t<T> builtIn, Domain domain,
+            Saved saved);
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
     Saved savedIn() const { return saved_; }
     bool saved() const { return saved_ != Saved::No; }
-    const std::optional<Range>& range() const { return range_; }
+    const std::optional<Range>& range() const { return domain_.range; }
+    const Domain& domain() const { return domain_; }
     /** The built-in default, as a fresh value. */
     Dynamic builtIn() const { return builtIn_(); }
 
@@ -196,7 +227,7 @@ public:
 private:
     std::string name_;
     Kind kind_;
-    std::optional<Range> range_;
+    Domain domain_;
     Saved saved_;
     std::function<Dynamic()> builtIn_;
     std::function<Dynamic()> get_;

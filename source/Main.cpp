@@ -41,15 +41,22 @@ void applyFramerate(int rate) {
 
 std::shared_ptr<openfl::display::FPS> Main::fpsVar;
 
+// For the whole run, so the settings loaded before the first state reach the engine and the
+// options pages need no callback of their own for these.
+flixel::util::FlxSubscription Main::settingsSubscription_ =
+    ClientPrefs::changed().add(&Main::applySetting);
+
+void Main::applySetting(std::string_view name) {
+    if (name == "framerate")
+        applyFramerate(ClientPrefs::framerate);
+    else if (name == "showFPS" && fpsVar)
+        fpsVar->visible = ClientPrefs::showFPS;
+}
+
 Main::StateFactory Main::defaultInitialState = [] { return std::make_shared<TitleState>(); };
 
 Main::Main() {
     initialState = defaultInitialState;
-    // Before the first state loads the settings, so the saved frame rate reaches the engine.
-    settingsSubscription_ = ClientPrefs::changed().add([](std::string_view name) {
-        if (name == "framerate")
-            applyFramerate(ClientPrefs::framerate);
-    });
     if (stage) {
         init();
     } else {

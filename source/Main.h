@@ -1,13 +1,14 @@
 #pragma once
 // The program's root display object: creates the game object, the frame-rate counter and the
-// crash handler once it is on the stage. From its construction on, it hands the frame-rate
-// setting to the engine whenever the settings announce it.
+// crash handler once it is on the stage. It holds the game's one listener of the settings'
+// announcements (ClientPrefs::changed), which applies the settings that take effect at once.
 
 #include <flixel/util/FlxSubscription.h>
 #include <openfl/display/Sprite.h>
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace flixel {
 class FlxState;
@@ -66,7 +67,14 @@ public:
     static GameSize fitGame(int stageWidth, int stageHeight, int gameWidth, int gameHeight,
                             double zoom);
 
+    /**
+     * Applies an announced setting that takes effect at once: "framerate" becomes the engine's
+     * update and draw rates (the raised one first, so the update rate never falls below the
+     * draw rate), "showFPS" shows or hides the counter. Listens for the whole run.
+     */
+    static void applySetting(std::string_view name);
+
 private:
     flixel::util::FlxSubscription addedToStageListener_;
-    flixel::util::FlxSubscription settingsSubscription_;
+    static flixel::util::FlxSubscription settingsSubscription_;
 };

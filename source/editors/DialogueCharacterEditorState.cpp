@@ -218,9 +218,9 @@ void DialogueCharacterEditorState::addAnimationsUI() {
     animationInputText = std::make_shared<FlxUIInputText>(15, 85, 80, "", 8);
     loopInputText = std::make_shared<FlxUIInputText>(15, 120, 150, "", 8);
     idleInputText = std::make_shared<FlxUIInputText>(15, 160, 150, "", 8);
-    blockPressWhileTypingOn.push_back(animationInputText);
-    blockPressWhileTypingOn.push_back(loopInputText);
-    blockPressWhileTypingOn.push_back(idleInputText);
+    fields.hold(animationInputText);
+    fields.hold(loopInputText);
+    fields.hold(idleInputText);
 
     auto addUpdateButton =
         std::make_shared<FlxButton>(10, 190, "Add/Update", [this] { addOrUpdateAnimation(); });
@@ -249,7 +249,8 @@ void DialogueCharacterEditorState::addCharacterUI() {
     const auto position = portrait.position();
 
     imageInputText = std::make_shared<FlxUIInputText>(10, 30, 80, portrait.image(), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
+    // The preview waits for "Reload Image".
+    fields.bindKey(imageInputText, [this] { return record(); }, "image", {.shows = stringText});
     xStepper = std::make_shared<FlxUINumericStepper>(10, 80, 10, position[0], -2000, 2000, 0);
     xStepper->name = "position_x";
     yStepper = std::make_shared<FlxUINumericStepper>(90, 80, 10, position[1], -2000, 2000, 0);

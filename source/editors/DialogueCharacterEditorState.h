@@ -22,6 +22,7 @@
 
 #include "MusicBeatState.h"
 #include "editors/EditorFileDialog.h"
+#include "editors/TextFieldBindings.h"
 
 #include <flixel/FlxSprite.h>
 #include <flixel/group/FlxTypedSpriteGroup.h>
@@ -94,7 +95,9 @@ public:
     std::shared_ptr<flixel::ui::FlxUINumericStepper> scaleStepper;
     std::shared_ptr<flixel::ui::FlxUINumericStepper> xStepper;
     std::shared_ptr<flixel::ui::FlxUINumericStepper> yStepper;
-    std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
+    // The text inputs with the typing rule: the image name bound to the record's "image",
+    // the expression form's three names read by Add/Update.
+    TextFieldBindings fields;
     // Ghosts on the Animations tab: 0 both at 0.6, 1 the blue one alone, 2 the red one alone.
     int currentGhosts = 0;
     std::string lastTab = "Character";

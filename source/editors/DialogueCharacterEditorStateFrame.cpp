@@ -9,7 +9,6 @@
 #include "Paths.h"
 #include "TypedAlphabet.h"
 #include "editors/MasterEditorMenu.h"
-#include "editors/TypingRule.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -117,18 +116,10 @@ void DialogueCharacterEditorState::animatePortrait() {
 
 // While an input has the focus, or the expression list is open, the editor's keys wait.
 bool DialogueCharacterEditorState::keysHeldBack() {
-    for (const auto& input : blockPressWhileTypingOn) {
-        if (!input->hasFocus())
-            continue;
-        TypingRule::apply(true);
-        if (FlxG::keys.justPressed(FlxKey::ENTER))
-            input->setHasFocus(false);
+    // An open list holds them back and leaves the volume keys as they are.
+    if (!fields.focused() && animationDropDown->dropPanel->visible)
         return true;
-    }
-    if (animationDropDown->dropPanel->visible)
-        return true;
-    TypingRule::apply(false);
-    return false;
+    return !fields.keysFree();
 }
 
 void DialogueCharacterEditorState::panAndZoom(double elapsed) {

@@ -245,10 +245,8 @@ void DialogueCharacterEditorState::removeAnimation() {
 void DialogueCharacterEditorState::getEvent(const std::string& id, flixel::FlxBasic* sender,
                                             const Dynamic&, const std::vector<Dynamic>&) {
     using flixel::FlxBasic;
-    if (id == "change_input_text" && sender == static_cast<FlxBasic*>(imageInputText.get())) {
-        record().set("image", imageInputText->text());
+    if (id == "change_input_text" && fields.take(sender))
         return;
-    }
     if (id != "change_numeric_stepper")
         return;
     // A position missing from the record (or too short) takes both steppers' values.
@@ -303,7 +301,7 @@ void DialogueCharacterEditorState::onLoaded() {
     daText->resetDialogue();
 
     const PortraitDefinition& portrait = character->jsonFile;
-    imageInputText->setText(portrait.image());
+    fields.showAll();
     scaleStepper->setValue(record()["scale"].asFloat(1));
     const auto position = portrait.position();
     xStepper->setValue(position[0]);

@@ -134,7 +134,9 @@ void DialogueEditorState::addDialogueLineUI() {
 
     characterInputText =
         std::make_shared<FlxUIInputText>(10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER, 8);
-    blockPressWhileTypingOn.push_back(characterInputText);
+    fields.bind(
+        characterInputText, [this] { return portraitOf(currentLine()); },
+        [this](const std::string&) { onPortraitTyped(); });
 
     speedStepper = std::make_shared<flixel::ui::FlxUINumericStepper>(
         10, characterInputText->y + 40, 0.005, DEFAULT_SPEED, 0, 0.5, 3);
@@ -147,11 +149,21 @@ void DialogueEditorState::addDialogueLineUI() {
     };
 
     soundInputText = std::make_shared<FlxUIInputText>(10, speedStepper->y + 40, 150, "", 8);
-    blockPressWhileTypingOn.push_back(soundInputText);
+    fields.bind(
+        soundInputText, [this] { return stringText(currentLine()["sound"]); },
+        [this](const std::string&) { onSoundTyped(); });
 
     lineInputText =
         std::make_shared<FlxUIInputText>(10, soundInputText->y + 35, 200, DEFAULT_TEXT, 8);
-    blockPressWhileTypingOn.push_back(lineInputText);
+    fields.bind(
+        lineInputText, [this] { return textOf(currentLine()); },
+        [this](const std::string&) { onTextTyped(); });
+    // ENTER in the text types the two characters the dialogue box reads as a line break.
+    fields.onEnter(lineInputText, [this] {
+        lineInputText->setText(lineInputText->text() + "\\n");
+        lineInputText->setCaretIndex(lineInputText->caretIndex() + 2);
+        onTextTyped();
+    });
 
     auto loadButton = std::make_shared<flixel::ui::FlxButton>(
         20, lineInputText->y + 25, "Load Dialogue", [this] { loadDialogue(); });
@@ -210,14 +222,12 @@ void DialogueEditorState::changeText(int add) {
         curSelected = 0;
     Dynamic line = currentLine();
 
-    characterInputText->setText(portraitOf(line));
-    lineInputText->setText(textOf(line));
     angryCheckbox->setChecked(line["boxState"].asString("") == "angry");
     speedStepper->setValue(DialogueEntry(line).speed());
 
     if (!line.has("sound"))
         line.set("sound", "");
-    soundInputText->setText(line["sound"].isString() ? line["sound"].asString() : "");
+    fields.showAll();
 
     daText->delay = speedStepper->value();
     daText->sound = soundInputText->text();

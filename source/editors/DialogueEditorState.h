@@ -22,6 +22,7 @@
 #include "MusicBeatState.h"
 #include "TypedAlphabet.h"
 #include "editors/EditorFileDialog.h"
+#include "editors/TextFieldBindings.h"
 
 #include <Dynamic.h>
 
@@ -81,7 +82,8 @@ public:
     // Index of the shown expression in the portrait's expressions.
     int curAnim = 0;
     // The fields that take the keyboard while focused: portrait, sound, text.
-    std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
+    // The three text inputs, bound to the selected line's keys, with the typing rule.
+    TextFieldBindings fields;
     // Set once ESCAPE has started the way back to the editors menu.
     bool transitioning = false;
     // The save and open dialogs; a loaded file needs a "dialogue" list of lines.

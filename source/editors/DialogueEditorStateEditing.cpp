@@ -5,7 +5,6 @@
 
 #include "Paths.h"
 #include "editors/MasterEditorMenu.h"
-#include "editors/TypingRule.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKey.h>
@@ -43,12 +42,7 @@ std::string dialogueListProblem(const Dynamic& record) {
 void DialogueEditorState::getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic&,
                                    const std::vector<Dynamic>&) {
     if (id == "change_input_text") {
-        if (sender == characterInputText.get())
-            onPortraitTyped();
-        else if (sender == lineInputText.get())
-            onTextTyped();
-        else if (sender == soundInputText.get())
-            onSoundTyped();
+        fields.take(sender);
     } else if (id == "change_numeric_stepper" && sender == speedStepper.get()) {
         onSpeedChanged();
     }
@@ -107,27 +101,8 @@ void DialogueEditorState::update(double elapsed) {
         }
     }
 
-    std::shared_ptr<flixel::ui::FlxUIInputText> typing;
-    for (const auto& field : blockPressWhileTypingOn) {
-        if (field->hasFocus()) {
-            typing = field;
-            break;
-        }
-    }
     // The speed's own field too: typing "0.05" there must not mute the game on its "0".
-    if (!typing && speedStepper && speedStepper->text_field->hasFocus())
-        typing = speedStepper->text_field;
-    if (!TypingRule::apply(typing != nullptr)) {
-        if (FlxG::keys.justPressed(FlxKey::ENTER)) {
-            if (typing == lineInputText) {
-                // The two characters the dialogue box reads as a line break.
-                lineInputText->setText(lineInputText->text() + "\\n");
-                lineInputText->setCaretIndex(lineInputText->caretIndex() + 2);
-                onTextTyped();
-            } else {
-                typing->setHasFocus(false);
-            }
-        }
+    if (!fields.keysFree(speedStepper ? speedStepper->text_field.get() : nullptr)) {
         MusicBeatState::update(elapsed);
         return;
     }

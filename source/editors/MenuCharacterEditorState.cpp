@@ -4,7 +4,6 @@
 #include "MenuCharacter.h"
 #include "Paths.h"
 #include "editors/MasterEditorMenu.h"
-#include "editors/TypingRule.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>
@@ -45,7 +44,7 @@ constexpr uint32_t kBandColour = 0xFFF9CF51;
 
 // A loaded file may hold anything under a key: the editor reads each field with its default.
 std::string textField(const Dynamic& record, const char* key) {
-    return record[key].asString("");
+    return stringText(record[key]);
 }
 
 double scaleOf(const Dynamic& record) {
@@ -178,15 +177,15 @@ void MenuCharacterEditorState::addCharacterUI() {
     auto page = std::make_shared<FlxUI>();
     page->name = "Character";
 
-    imageInputText =
-        std::make_shared<FlxUIInputText>(10, 20, 80, textField(characterFile, "image"), 8);
-    blockPressWhileTypingOn.push_back(imageInputText);
-    idleInputText = std::make_shared<FlxUIInputText>(10, imageInputText->y + 35, 100,
-                                                     textField(characterFile, "idle_anim"), 8);
-    blockPressWhileTypingOn.push_back(idleInputText);
-    confirmInputText = std::make_shared<FlxUIInputText>(
-        10, idleInputText->y + 35, 100, textField(characterFile, "confirm_anim"), 8);
-    blockPressWhileTypingOn.push_back(confirmInputText);
+    imageInputText = std::make_shared<FlxUIInputText>(10, 20, 80, "", 8);
+    idleInputText = std::make_shared<FlxUIInputText>(10, imageInputText->y + 35, 100, "", 8);
+    confirmInputText = std::make_shared<FlxUIInputText>(10, idleInputText->y + 35, 100, "", 8);
+    // The preview waits for "Reload Char", a scale change or a type change.
+    const TextFieldBindings::Record record = [this] { return characterFile; };
+    fields.bindKey(imageInputText, record, "image", {.shows = stringText});
+    fields.bindKey(idleInputText, record, "idle_anim", {.shows = stringText});
+    fields.bindKey(confirmInputText, record, "confirm_anim", {.shows = stringText});
+    fields.showAll();
 
     flipXCheckbox = std::make_shared<FlxUICheckBox>(10, confirmInputText->y + 30, nullptr, nullptr,
                                                     "Flip X", 100);
@@ -295,13 +294,7 @@ void MenuCharacterEditorState::updatePresence() {
 void MenuCharacterEditorState::getEvent(const std::string& id, flixel::FlxBasic* sender,
                                         const Dynamic& data, const std::vector<Dynamic>&) {
     if (id == "change_input_text") {
-        // The preview waits for "Reload Char", a scale change or a type change.
-        if (sender == imageInputText.get())
-            characterFile.set("image", imageInputText->text());
-        else if (sender == idleInputText.get())
-            characterFile.set("idle_anim", idleInputText->text());
-        else if (sender == confirmInputText.get())
-            characterFile.set("confirm_anim", confirmInputText->text());
+        fields.take(sender);
     } else if (id == "change_numeric_stepper" && sender == scaleStepper.get()) {
         characterFile.set("scale", data.asFloat(scaleStepper->value()));
         reloadSelectedCharacter();
@@ -309,17 +302,7 @@ void MenuCharacterEditorState::getEvent(const std::string& id, flixel::FlxBasic*
 }
 
 void MenuCharacterEditorState::update(double elapsed) {
-    FlxUIInputText* typingInto = nullptr;
-    for (const auto& input : blockPressWhileTypingOn)
-        if (input->hasFocus()) {
-            typingInto = input.get();
-            break;
-        }
-
-    if (!TypingRule::apply(typingInto != nullptr)) {
-        if (FlxG::keys.justPressed(FlxKey::ENTER))
-            typingInto->setHasFocus(false);
-    } else {
+    if (fields.keysFree()) {
         if (FlxG::keys.justPressed(FlxKey::ESCAPE)) {
             MusicBeatState::switchState(std::make_shared<MasterEditorMenu>());
             if (auto music = Paths::returnSound("music", "menumusic"))
@@ -372,9 +355,7 @@ void MenuCharacterEditorState::loadCharacter() {
 void MenuCharacterEditorState::takeLoadedRecord() {
     characterFile = _file.takeLoaded();
     reloadSelectedCharacter();
-    imageInputText->setText(textField(characterFile, "image"));
-    idleInputText->setText(textField(characterFile, "idle_anim"));
-    confirmInputText->setText(textField(characterFile, "confirm_anim"));
+    fields.showAll();
     scaleStepper->setValue(scaleOf(characterFile));
     updateOffset();
 }

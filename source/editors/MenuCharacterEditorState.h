@@ -18,6 +18,7 @@
 
 #include "MusicBeatState.h"
 #include "editors/EditorFileDialog.h"
+#include "editors/TextFieldBindings.h"
 
 #include <Dynamic.h>
 #include <flixel/group/FlxTypedGroup.h>
@@ -59,7 +60,8 @@ public:
     std::shared_ptr<flixel::ui::FlxUITabMenu> UI_typebox;
     std::shared_ptr<flixel::ui::FlxUITabMenu> UI_mainbox;
     // The inputs that take the keyboard while one has the focus: image, idle, confirm.
-    std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
+    // The three text inputs, bound to the record's keys, with the typing rule.
+    TextFieldBindings fields;
     std::shared_ptr<flixel::ui::FlxUICheckBox> opponentCheckbox;
     std::shared_ptr<flixel::ui::FlxUICheckBox> heroCheckbox;
     std::shared_ptr<flixel::ui::FlxUICheckBox> partnerCheckbox;

@@ -10,7 +10,6 @@
 #include "Paths.h"
 #include "editors/EditorFileDialog.h"
 #include "editors/MasterEditorMenu.h"
-#include "editors/TypingRule.h"
 #include "editors/WeekEditorState.h"
 #include "editors/WeekRecordFields.h"
 
@@ -166,6 +165,14 @@ void WeekEditorFreeplayState::addFreeplayUI() {
         140, bgColorStepperR->y + 25, "Paste Color", [this] { pasteColor(); });
     iconInputText =
         std::make_shared<flixel::ui::FlxUIInputText>(10, bgColorStepperR->y + 70, 100, "", 8);
+    fields.bind(
+        iconInputText, [this] { return songIcon(weekFile.data, std::size_t(curSelected)); },
+        [this](const std::string& typed) {
+            Dynamic entry = weekFile.data["songs"][std::size_t(curSelected)];
+            if (entry.isArray())
+                entry.set(std::size_t(1), typed);
+            iconArray[std::size_t(curSelected)]->changeIcon(typed);
+        });
     hideCheckbox = std::make_shared<flixel::ui::FlxUICheckBox>(
         10, iconInputText->y + 30, nullptr, nullptr, "Hide Week from Freeplay?", 100);
     hideCheckbox->setChecked(weekFile.hideFreeplay());
@@ -248,7 +255,7 @@ void WeekEditorFreeplayState::changeSelection(int change) {
 
     const Dynamic entry = weekFile.data["songs"][std::size_t(curSelected)];
     TRACE(entry.toString());
-    iconInputText->setText(songIcon(weekFile.data, std::size_t(curSelected)));
+    fields.showAll();
     const Dynamic color = entry[2];
     for (std::size_t i = 0; i < 3; ++i)
         if (color[i].isNumber() && colorChannel(color[i].asFloat()) != color[i].asFloat()) {
@@ -278,11 +285,8 @@ void WeekEditorFreeplayState::getEvent(const std::string& id, flixel::FlxBasic* 
                                        const Dynamic&, const std::vector<Dynamic>&) {
     if (!hasSongs())
         return;
-    if (id == "change_input_text" && sender == iconInputText.get()) {
-        Dynamic entry = weekFile.data["songs"][std::size_t(curSelected)];
-        if (entry.isArray())
-            entry.set(std::size_t(1), iconInputText->text());
-        iconArray[std::size_t(curSelected)]->changeIcon(iconInputText->text());
+    if (id == "change_input_text") {
+        fields.take(sender);
     } else if (id == "change_numeric_stepper" &&
                (sender == bgColorStepperR.get() || sender == bgColorStepperG.get() ||
                 sender == bgColorStepperB.get())) {
@@ -302,10 +306,7 @@ void WeekEditorFreeplayState::update(double elapsed) {
     }
 
     using flixel::input::keyboard::FlxKey;
-    if (!TypingRule::apply(iconInputText->hasFocus())) {
-        if (FlxG::keys.justPressed(FlxKey::ENTER))
-            iconInputText->setHasFocus(false);
-    } else {
+    if (fields.keysFree()) {
         if (FlxG::keys.justPressed(FlxKey::ESCAPE))
             leaveToEditorsMenu();
         Controls& keys = controls();

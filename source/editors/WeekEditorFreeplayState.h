@@ -10,6 +10,7 @@
 
 #include "MusicBeatState.h"
 #include "WeekDefinition.h"
+#include "editors/TextFieldBindings.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 
@@ -50,6 +51,8 @@ public:
     std::shared_ptr<flixel::ui::FlxUINumericStepper> bgColorStepperG;
     std::shared_ptr<flixel::ui::FlxUINumericStepper> bgColorStepperB;
     std::shared_ptr<flixel::ui::FlxUIInputText> iconInputText;
+    // The icon input, bound to the selected song's icon, with the typing rule.
+    TextFieldBindings fields;
     // "Hide Week from Freeplay?"
     std::shared_ptr<flixel::ui::FlxUICheckBox> hideCheckbox;
 

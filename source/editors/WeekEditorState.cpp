@@ -11,7 +11,6 @@
 #include "WeekData.h"
 #include "editors/EditorFileDialog.h"
 #include "editors/MasterEditorMenu.h"
-#include "editors/TypingRule.h"
 #include "editors/WeekRecordFields.h"
 
 #include <StringTools.h>
@@ -164,23 +163,8 @@ void WeekEditorState::create() {
 }
 
 void WeekEditorState::reloadAllShit() {
-    const Dynamic& record = weekFile.data;
-    std::string names;
-    for (std::size_t i = 0; i < songCount(record); ++i)
-        names += (i ? ", " : "") + songName(record, i);
-    songsInputText->setText(names);
-    backgroundInputText->setText(textOf(record["weekBackground"]));
-    displayNameInputText->setText(textOf(record["storyName"]));
-    weekNameInputText->setText(textOf(record["weekName"]));
-    weekFileInputText->setText(weekFileName());
-    opponentInputText->setText(weekCharacter(record, 0));
-    heroInputText->setText(weekCharacter(record, 1));
-    partnerInputText->setText(weekCharacter(record, 2));
+    fields.showAll();
     hideCheckbox->setChecked(weekFile.hideStoryMode());
-    weekBeforeInputText->setText(textOf(record["weekBefore"]));
-    difficultiesInputText->setText("");
-    if (weekFile.difficulties())
-        difficultiesInputText->setText(*weekFile.difficulties());
     lockedCheckbox->setChecked(!weekFile.startUnlocked());
     hiddenUntilUnlockCheckbox->setChecked(weekFile.hiddenUntilUnlocked());
     showLockedState(lockedCheckbox->checked());
@@ -257,15 +241,8 @@ void WeekEditorState::update(double elapsed) {
         reloadAllShit();
     }
 
-    const bool typing = std::any_of(blockPressWhileTypingOn.begin(), blockPressWhileTypingOn.end(),
-                                    [](const auto& input) { return input->hasFocus(); });
-    if (!TypingRule::apply(typing)) {
-        if (FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ENTER))
-            for (const auto& input : blockPressWhileTypingOn)
-                input->setHasFocus(false);
-    } else if (FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ESCAPE)) {
+    if (fields.keysFree() && FlxG::keys.justPressed(flixel::input::keyboard::FlxKey::ESCAPE))
         leaveToEditorsMenu();
-    }
 
     MusicBeatState::update(elapsed);
 

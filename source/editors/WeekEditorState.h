@@ -16,6 +16,7 @@
 
 #include "MusicBeatState.h"
 #include "WeekDefinition.h"
+#include "editors/TextFieldBindings.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 
@@ -58,7 +59,8 @@ public:
     WeekDefinition weekFile;
 
     std::shared_ptr<flixel::ui::FlxUITabMenu> UI_box;
-    std::vector<std::shared_ptr<flixel::ui::FlxUIInputText>> blockPressWhileTypingOn;
+    // Every text input, bound to what it edits in the record, with the typing rule.
+    TextFieldBindings fields;
     std::shared_ptr<flixel::ui::FlxUIInputText> songsInputText;
     std::shared_ptr<flixel::ui::FlxUIInputText> backgroundInputText;
     std::shared_ptr<flixel::ui::FlxUIInputText> displayNameInputText;
@@ -103,6 +105,7 @@ private:
     void addEditorBox();
     void addWeekUI();
     void addOtherUI();
+    void bindWeekFields();
     // The names typed into the songs input, applied to the record's song entries.
     void applySongNames(const std::string& typed);
     void applyCharacters();

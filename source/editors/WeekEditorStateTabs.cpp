@@ -26,6 +26,10 @@ using flixel::ui::FlxUIInputText;
 using flixel::ui::FlxUITabMenu;
 using flixel::ui::FlxUIText;
 
+using week_fields::songCount;
+using week_fields::songName;
+using week_fields::weekCharacter;
+
 namespace {
 
 // A new song entry's free-play look.
@@ -89,10 +93,8 @@ void WeekEditorState::addWeekUI() {
         {weekNameInputText, "Week Name (for Reset Score Menu):", 10, 230, 150},
         {weekFileInputText, "Week File:", 10, 270, 100},
     };
-    for (const Field& field : fields) {
+    for (const Field& field : fields)
         field.input = std::make_shared<FlxUIInputText>(field.x, field.y, field.width, "", 8);
-        blockPressWhileTypingOn.push_back(field.input);
-    }
     reloadWeekThing();
 
     hideCheckbox = std::make_shared<FlxUICheckBox>(10, 310, nullptr, nullptr,
@@ -128,9 +130,8 @@ void WeekEditorState::addOtherUI() {
     };
 
     weekBeforeInputText = std::make_shared<FlxUIInputText>(10, 110, 100, "", 8);
-    blockPressWhileTypingOn.push_back(weekBeforeInputText);
     difficultiesInputText = std::make_shared<FlxUIInputText>(10, 170, 200, "", 8);
-    blockPressWhileTypingOn.push_back(difficultiesInputText);
+    bindWeekFields();
 
     page->add(std::make_shared<FlxUIText>(
         10, weekBeforeInputText->y - 28, 0,
@@ -146,37 +147,54 @@ void WeekEditorState::addOtherUI() {
     UI_box->addGroup(page);
 }
 
+// Every text field of both pages; a typed text is trimmed before the record takes it.
+void WeekEditorState::bindWeekFields() {
+    const TextFieldBindings::Record week = [this] { return weekFile.data; };
+    auto trimmedThen = [](std::function<void()> then) {
+        return KeyRule{.trimmed = true, .then = std::move(then)};
+    };
+    fields.bind(
+        songsInputText,
+        [this] {
+            std::string names;
+            for (std::size_t i = 0; i < songCount(weekFile.data); ++i)
+                names += (i ? ", " : "") + songName(weekFile.data, i);
+            return names;
+        },
+        [this](const std::string& typed) {
+            applySongNames(strings::trim(typed));
+            updateText();
+        });
+    const std::shared_ptr<FlxUIInputText>* places[] = {&opponentInputText, &heroInputText,
+                                                       &partnerInputText};
+    for (std::size_t i = 0; i < 3; ++i)
+        fields.bind(
+            *places[i], [this, i] { return weekCharacter(weekFile.data, i); },
+            [this](const std::string&) {
+                applyCharacters();
+                updateText();
+            });
+    fields.bindKey(backgroundInputText, week, "weekBackground",
+                   trimmedThen([this] { reloadBG(); }));
+    fields.bindKey(displayNameInputText, week, "storyName", trimmedThen([this] { updateText(); }));
+    fields.bindKey(weekNameInputText, week, "weekName", trimmedThen({}));
+    fields.bind(
+        weekFileInputText, [] { return weekFileName(); },
+        [this](const std::string& typed) {
+            setWeekFileName(strings::trim(typed));
+            reloadWeekThing();
+        });
+    fields.bindKey(weekBeforeInputText, week, "weekBefore", trimmedThen({}));
+    fields.bindKey(
+        difficultiesInputText, week, "difficulties",
+        {.shows = [this](const Dynamic&) { return weekFile.difficulties().value_or(""); },
+         .trimmed = true});
+}
+
 void WeekEditorState::getEvent(const std::string& id, flixel::FlxBasic* sender, const Dynamic&,
                                const std::vector<Dynamic>&) {
-    if (id != "change_input_text")
-        return;
-    auto is = [sender](const std::shared_ptr<FlxUIInputText>& input) {
-        return input && sender == input.get();
-    };
-    auto typed = [sender] { return strings::trim(static_cast<FlxUIInputText*>(sender)->text()); };
-    Dynamic& record = weekFile.data;
-    if (is(weekFileInputText)) {
-        setWeekFileName(typed());
-        reloadWeekThing();
-    } else if (is(opponentInputText) || is(heroInputText) || is(partnerInputText)) {
-        applyCharacters();
-        updateText();
-    } else if (is(backgroundInputText)) {
-        record.set("weekBackground", typed());
-        reloadBG();
-    } else if (is(displayNameInputText)) {
-        record.set("storyName", typed());
-        updateText();
-    } else if (is(weekNameInputText)) {
-        record.set("weekName", typed());
-    } else if (is(songsInputText)) {
-        applySongNames(typed());
-        updateText();
-    } else if (is(weekBeforeInputText)) {
-        record.set("weekBefore", typed());
-    } else if (is(difficultiesInputText)) {
-        record.set("difficulties", typed());
-    }
+    if (id == "change_input_text")
+        fields.take(sender);
 }
 
 void WeekEditorState::applyCharacters() {

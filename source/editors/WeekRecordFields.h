@@ -3,6 +3,7 @@
 // a missing or mistyped field reads as its default, and reading never adds a key.
 
 #include <Dynamic.h>
+#include "editors/TextFieldBindings.h"
 
 #include <string>
 
@@ -11,9 +12,7 @@ namespace editors::week_fields {
 // A text field as the inputs show it: a string as it is, nothing as "", any other value as
 // its printed form.
 inline std::string textOf(const Dynamic& value) {
-    if (value.isString())
-        return value.asString();
-    return value.isNull() ? std::string() : value.toString();
+    return printedText(value);
 }
 
 // The song entries: a list, else none.

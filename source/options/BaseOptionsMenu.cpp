@@ -52,8 +52,9 @@ double BaseOptionsMenu::roundDecimals(double value, int decimals) {
     return std::floor(value * scale + 0.5) / scale;
 }
 
-void BaseOptionsMenu::addOption(std::shared_ptr<Option> option) {
+Option& BaseOptionsMenu::addOption(std::shared_ptr<Option> option) {
     optionsArray.push_back(std::move(option));
+    return *optionsArray.back();
 }
 
 void BaseOptionsMenu::create() {

@@ -51,7 +51,8 @@ public:
     double holdTime = 0;
     double holdValue = 0;
 
-    void addOption(std::shared_ptr<Option> option);
+    /** Appends the row; gives it back, so a page can set its callback in the same line. */
+    Option& addOption(std::shared_ptr<Option> option);
 
     void create() override;
     void update(double elapsed) override;

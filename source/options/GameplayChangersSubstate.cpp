@@ -97,46 +97,26 @@ GameplayChangersSubstate::GameplayChangersSubstate() {
 }
 
 void GameplayChangersSubstate::getOptions() {
-    auto scrollType =
-        std::make_shared<GameplayOption>("Scroll Type", "scrolltype", "string", "multiplicative",
-                                         std::vector<std::string>{"multiplicative", "constant"});
-    optionsArray.push_back(scrollType);
-
-    auto scrollSpeed = std::make_shared<GameplayOption>("Scroll Speed", "scrollspeed", "float", 1);
-    scrollSpeed->scrollSpeed = 2;
-    scrollSpeed->minValue = 0.35;
-    scrollSpeed->changeValue = 0.05;
-    scrollSpeed->decimals = 2;
-    optionsArray.push_back(scrollSpeed);
+    optionsArray = {
+        GameplayOption::of("Scroll Type", "scrolltype"),
+        GameplayOption::of("Scroll Speed", "scrollspeed",
+                           {.step = 0.05, .speed = 2, .decimals = 2}),
+        GameplayOption::of("Playback Rate", "songspeed",
+                           {.format = "%vX", .step = 0.05, .speed = 1, .decimals = 2}),
+        GameplayOption::of("Health Gain Multiplier", "healthgain",
+                           {.format = "%vX", .step = 0.1, .speed = 2.5}),
+        GameplayOption::of("Health Loss Multiplier", "healthloss",
+                           {.format = "%vX", .step = 0.1, .speed = 2.5}),
+        GameplayOption::of("Instakill on Miss", "instakill"),
+        GameplayOption::of("Practice Mode", "practice"),
+        GameplayOption::of("Botplay", "botplay"),
+    };
     // The bounds only: a stored speed is not pulled down when the rows are built.
-    const bool constant = scrollType->getValue().asString() == "constant";
+    const auto scrollSpeed = getOptionByName("Scroll Speed");
+    const bool constant = optionsArray.front()->getValue().asString() == "constant";
     scrollSpeed->displayFormat = constant ? "%v" : "%vX";
-    scrollSpeed->maxValue = constant ? 6 : 3;
-
-    auto rate = std::make_shared<GameplayOption>("Playback Rate", "songspeed", "float", 1);
-    rate->scrollSpeed = 1;
-    rate->minValue = 0.5;
-    rate->maxValue = 3;
-    rate->changeValue = 0.05;
-    rate->displayFormat = "%vX";
-    rate->decimals = 2;
-    optionsArray.push_back(rate);
-
-    for (const auto& [label, key, min] :
-         {std::tuple{"Health Gain Multiplier", "healthgain", 0.0},
-          std::tuple{"Health Loss Multiplier", "healthloss", 0.5}}) {
-        auto health = std::make_shared<GameplayOption>(label, key, "float", 1);
-        health->scrollSpeed = 2.5;
-        health->minValue = min;
-        health->maxValue = 5;
-        health->changeValue = 0.1;
-        health->displayFormat = "%vX";
-        optionsArray.push_back(health);
-    }
-
-    optionsArray.push_back(std::make_shared<GameplayOption>("Instakill on Miss", "instakill"));
-    optionsArray.push_back(std::make_shared<GameplayOption>("Practice Mode", "practice"));
-    optionsArray.push_back(std::make_shared<GameplayOption>("Botplay", "botplay"));
+    if (!constant)
+        scrollSpeed->maxValue = 3;
 }
 
 std::shared_ptr<GameplayOption> GameplayChangersSubstate::getOptionByName(

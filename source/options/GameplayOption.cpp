@@ -27,6 +27,22 @@ GameplayOption::GameplayOption(std::string name, std::string variable, std::stri
     setUpForType(*this, type);
 }
 
+std::shared_ptr<GameplayOption> GameplayOption::of(std::string name, std::string variable,
+                                                   const RowLook& look) {
+    const ClientPrefs::Modifier* modifier = ClientPrefs::modifier(variable);
+    const std::string type = modifier ? rowType(modifier->builtIn, modifier->domain) : "";
+    std::shared_ptr<GameplayOption> row;
+    if (type.empty()) {
+        row = std::make_shared<GameplayOption>(std::move(name), std::move(variable));
+    } else {
+        row = std::make_shared<GameplayOption>(std::move(name), std::move(variable), type,
+                                               modifier->builtIn, modifier->domain.choices);
+        boundBy(*row, modifier->domain);
+    }
+    applyLook(*row, look);
+    return row;
+}
+
 const std::string& GameplayOption::type() {
     type_ = typeRule(type_);
     return type_;

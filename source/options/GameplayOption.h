@@ -2,9 +2,12 @@
 // One row of the gameplay modifiers: a label, the key of ClientPrefs::gameplaySettings it
 // edits, a value type ("bool", "int", "float", "percent", "string") and the rules for changing
 // the value (step, bounds, decimals, display format). A row whose key has no value yet writes
-// its default there when it is made.
+// its default there when it is made. The modifiers screen makes its rows with
+// GameplayOption::of, which takes type, default, bounds and entries from the modifier's row
+// of ClientPrefs::modifiers().
 
 #include <Dynamic.h>
+#include "options/RowRules.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +26,11 @@ public:
 
     GameplayOption(std::string name, std::string variable, std::string type = "bool",
                    Dynamic defaultValue = NO_DEFAULT, std::vector<std::string> options = {});
+
+    // The row of the modifier under `variable`, as ClientPrefs::modifiers() has it; a key it
+    // lacks gives a check box.
+    static std::shared_ptr<GameplayOption> of(std::string name, std::string variable,
+                                              const RowLook& look = {});
 
     // The value text beside the label; null for check-box rows.
     std::shared_ptr<Alphabet> child;

@@ -33,6 +33,27 @@ Option::Option(std::string name, std::string description, std::string variable, 
     ::options::setUpForType(*this, given);
 }
 
+std::shared_ptr<Option> Option::of(std::string name, std::string variable, std::string description,
+                                   const options::RowLook& look) {
+    const ClientPrefs::Setting* setting = ClientPrefs::setting(variable);
+    const std::string type = setting ? ::options::rowType(setting->kind(), setting->domain()) : "";
+    std::shared_ptr<Option> row;
+    if (type.empty()) {
+        if (setting)
+            TRACE("options: no row edits the setting \"" + variable + "\"; the row \"" + name +
+                  "\" is a check box");
+        row =
+            std::make_shared<Option>(std::move(name), std::move(description), std::move(variable));
+    } else {
+        row = std::make_shared<Option>(std::move(name), std::move(description), std::move(variable),
+                                       type, setting->builtIn(), setting->domain().choices);
+        ::options::boundBy(*row, setting->domain());
+    }
+    ::options::applyLook(*row, look);
+    row->showHero = look.showHero;
+    return row;
+}
+
 std::string Option::typeRule(const std::string& stored) {
     return ::options::typeRule(stored);
 }
@@ -58,6 +79,8 @@ void Option::setValue(const Dynamic& value) {
 void Option::change() {
     if (onChange)
         onChange();
+    if (!ownValue_)
+        ClientPrefs::changed().dispatch(variable);
 }
 
 void Option::setText(const std::string& text) {

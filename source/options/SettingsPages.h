@@ -1,7 +1,9 @@
 #pragma once
-// The three settings pages of the options menu. Each fills its rows in its constructor; the
-// rows' callbacks apply a setting that must show at once (frame rate, counter, smoothing,
-// the pause song preview, the hit sound).
+// The three settings pages of the options menu. Each fills its rows in its constructor, one
+// line a row: the setting it names, its label, its description and how it shows and steps.
+// A changed row announces its setting, and the game's one listener applies what takes effect
+// at once (the frame rate, the counter); the pages' own callbacks only preview on the page
+// (the smoothing of its sprites, the pause song, the hit sound).
 
 #include "options/BaseOptionsMenu.h"
 
@@ -11,8 +13,6 @@ public:
 
     /** Every sprite of the page itself (not its groups, not texts) takes the setting. */
     void onChangeAntiAliasing();
-    /** The engine's update and draw rates become the setting, never dropping below each other. */
-    static void onChangeFramerate();
 };
 
 class VisualsUISubState : public BaseOptionsMenu {
@@ -22,7 +22,6 @@ public:
     /** The page has started a preview of the pause song. */
     bool changedMusic = false;
 
-    static void onChangeFPSCounter();
     /** "None" silences the music; any other song plays as the music, looped. */
     void onChangePauseMusic();
     void destroy() override;

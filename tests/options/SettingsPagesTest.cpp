@@ -4,10 +4,13 @@
 #include "Character.h"
 #include "ClientPrefs.h"
 #include "Main.h"
+#include "options/GameplayChangersSubstate.h"
 #include "options/SettingsPages.h"
 
 #include "support/OptionsFixture.h"
 
+#include <Log.h>
+#include <flixel/FlxState.h>
 #include <openfl/display/FPS.h>
 
 using namespace options_test;
@@ -15,6 +18,54 @@ using namespace options_test;
 namespace {
 
 using SettingsPage = OptionsTest;
+
+// A row edits a value of its own type, and its default, bounds and entries are the table's.
+template <class Row>
+void expectRowOf(Row& row, const Dynamic& builtIn, const ClientPrefs::Domain& domain) {
+    const std::string type = row.type();
+    const Dynamic value = row.getValue();
+    const bool fits = type == "bool"     ? value.isBool()
+                      : type == "int"    ? value.isInt()
+                      : type == "string" ? value.isString()
+                                         : value.isFloat();
+    EXPECT_TRUE(fits) << row.name << " is a " << type << " row of a " << value.typeName();
+    EXPECT_EQ(type == "percent", domain.fraction) << row.name;
+    EXPECT_TRUE(row.defaultValue == builtIn) << row.name << ": " << row.defaultValue.toString();
+    EXPECT_EQ(row.minValue, domain.range ? std::optional(domain.range->min) : std::nullopt)
+        << row.name;
+    EXPECT_EQ(row.maxValue, domain.range ? std::optional(domain.range->max) : std::nullopt)
+        << row.name;
+    EXPECT_EQ(row.options, domain.choices) << row.name;
+}
+
+TEST_F(SettingsPage, EveryRowNamesASettingOfItsTypeWithTheTablesDefaultAndRange) {
+    game = std::make_unique<HeadlessGame>([] { return std::make_shared<flixel::FlxState>(); });
+    const std::shared_ptr<BaseOptionsMenu> pages[] = {std::make_shared<GraphicsSettingsSubState>(),
+                                                      std::make_shared<VisualsUISubState>(),
+                                                      std::make_shared<GameplaySettingsSubState>()};
+    for (const auto& page : pages) {
+        ASSERT_FALSE(page->optionsArray.empty()) << page->title;
+        for (const auto& row : page->optionsArray) {
+            const ClientPrefs::Setting* setting = ClientPrefs::setting(row->variable);
+            ASSERT_NE(setting, nullptr) << page->title << ": " << row->name;
+            expectRowOf(*row, setting->builtIn(), setting->domain());
+        }
+    }
+
+    // A constant scroll type leaves the scroll speed its whole range.
+    ClientPrefs::gameplaySettings.set("scrolltype", "constant");
+    GameplayChangersSubstate modifiers;
+    for (const auto& row : modifiers.optionsArray) {
+        const ClientPrefs::Modifier* modifier = ClientPrefs::modifier(row->variable);
+        ASSERT_NE(modifier, nullptr) << row->name;
+        expectRowOf(*row, modifier->builtIn, modifier->domain);
+    }
+
+    haxe::Log::Capture log;
+    auto unknown = Option::of("Row", "noSuchSetting", "");
+    EXPECT_EQ(unknown->type(), "bool");
+    EXPECT_TRUE(log.contains("no setting named \"noSuchSetting\""));
+}
 
 constexpr int kGraphics = 3, kVisuals = 4, kGameplay = 5;
 

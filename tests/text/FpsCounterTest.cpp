@@ -1,6 +1,7 @@
 // The frame-rate counter fed synthetic frames: its averaging, its text and its colours.
 
 #include "ClientPrefs.h"
+#include "Main.h"
 #include "TextFixture.h"
 #include "openfl/display/FPS.h"
 #include "support/HeadlessGame.h"
@@ -145,9 +146,10 @@ TEST_F(FpsCounterTest, CountsWhileHidden) {
     EXPECT_EQ(fps.currentFPS(), 21);
 }
 
-TEST_F(FpsCounterTest, ShowsOrHidesItselfWhenTheSettingIsAnnounced) {
+TEST_F(FpsCounterTest, TheGamesCounterShowsOrHidesWhenTheSettingIsAnnounced) {
     const bool saved = ClientPrefs::showFPS;
-    FPS fps;
+    Main::fpsVar = std::make_shared<FPS>();
+    FPS& fps = *Main::fpsVar;
     ClientPrefs::showFPS = false;
     ClientPrefs::changed().dispatch("framerate");  // another setting: no change
     EXPECT_TRUE(fps.visible);
@@ -157,6 +159,7 @@ TEST_F(FpsCounterTest, ShowsOrHidesItselfWhenTheSettingIsAnnounced) {
     ClientPrefs::changed().dispatch("showFPS");
     EXPECT_TRUE(fps.visible);
     ClientPrefs::showFPS = saved;
+    Main::fpsVar.reset();
 }
 
 }  // namespace

@@ -28,10 +28,6 @@ FPS::FPS(double x, double y) {
     selectable = false;
     mouseEnabled = false;
     setText("FPS: ");
-    settingsSubscription_ = ClientPrefs::changed().add([this](std::string_view name) {
-        if (name == "showFPS")
-            visible = ClientPrefs::showFPS;
-    });
 }
 
 double FPS::heapBytesInUse() {

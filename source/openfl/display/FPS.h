@@ -4,9 +4,9 @@
 //
 // The display list calls enterFrame once a frame with the frame's time in whole milliseconds;
 // the text is rebuilt only on frames where the number of frames in the last second changed.
-// The counter shows or hides itself when the settings announce "showFPS".
+// The game's counter (Main::fpsVar) is shown or hidden by Main when the settings announce
+// "showFPS".
 
-#include <flixel/util/FlxSubscription.h>
 #include <openfl/text/TextField.h>
 
 #include <deque>
@@ -44,9 +44,6 @@ protected:
     int cacheCount = 0;        // stamps in the window at the previous frame
     double currentTime = 0;    // ms, the sum of every frame time received
     std::deque<double> times;  // stamps of the frames of the last 1000 ms
-
-private:
-    flixel::util::FlxSubscription settingsSubscription_;
 };
 
 }  // namespace openfl::display
