@@ -6,7 +6,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "PlayStagePieces.h"
+#include "stages/StagePieces.h"
 #include "options/OptionsState.h"
 
 #include <flixel/FlxCamera.h>
