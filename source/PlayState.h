@@ -15,9 +15,11 @@
 //                           (and the countdown, seeking, the end of a song, the death check)
 //   PlayStateCutscenes.cpp  cutscenes: the video, the dialogue box, and the song after them
 // and, as those members come:
-//   PlayStateSetUp.cpp      set-up and stages
+//   PlayStateSetUp.cpp      set-up
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
+// The stage's scenery and set-pieces are its own class under stages/, made by name from
+// stages/StageTable.cpp; the play state owns it as `stage` and calls it.
 
 #include "MusicBeatState.h"
 #include "PlayEvent.h"
