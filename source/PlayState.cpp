@@ -10,8 +10,8 @@
 #include "NoteSplash.h"
 #include "Paths.h"
 #include "StrumNote.h"
-#include "WiggleEffect.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
+#include "stages/Stage.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/FlxSubState.h>
@@ -65,10 +65,7 @@ void setColorTweenActive(const std::shared_ptr<C>& character, bool active) {
 
 }  // namespace
 
-PlayState::PlayState() : wiggleShit(std::make_shared<WiggleEffect>()) {
-    fortSpeed = FlxG::random.float_(5, 7);
-    fortAngle = FlxG::random.int_(-90, 45);
-}
+PlayState::PlayState() : stage(std::make_unique<Stage>(*this)) {}
 
 PlayState::~PlayState() {
     if (instance == this)
@@ -103,8 +100,7 @@ void PlayState::openSubState(std::shared_ptr<flixel::FlxSubState> sub) {
         setTimerActive(startTimer, false);
         setTimerActive(finishTimer, false);
         setTweenActive(songSpeedTween, false);
-        if (carTimer)
-            carTimer->active = false;
+        stage->setTimersActive(false);
         setColorTweenActive(hero, false);
         setColorTweenActive(partner, false);
         setColorTweenActive(rival, false);
@@ -119,8 +115,7 @@ void PlayState::closeSubState() {
         setTimerActive(startTimer, true);
         setTimerActive(finishTimer, true);
         setTweenActive(songSpeedTween, true);
-        if (carTimer)
-            carTimer->active = true;
+        stage->setTimersActive(true);
         setColorTweenActive(hero, true);
         setColorTweenActive(partner, true);
         setColorTweenActive(rival, true);

@@ -15,9 +15,11 @@
 //                           (and the countdown, seeking, the end of a song, the death check)
 //   PlayStateCutscenes.cpp  cutscenes: the video, the dialogue box, and the song after them
 // and, as those members come:
-//   PlayStateSetUp.cpp      set-up and stages
+//   PlayStateSetUp.cpp      set-up
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
+// The stage's scenery and set-pieces are its own class under stages/, made by name from
+// stages/StageTable.cpp; the play state owns it as `stage` and calls it.
 
 #include "MusicBeatState.h"
 #include "PlayEvent.h"
@@ -39,23 +41,17 @@
 #include <vector>
 
 class AttachedSprite;
-class BackgroundDancer;
-class BackgroundGirls;
-class BGSprite;
 class Character;
 class DialogueBox;
 class DialogueBoxVorne;
 class DialogueScript;
-class HarborGlowGradient;
-class HarborGlowParticle;
 class HealthIcon;
 class HealthSign;
 class Hero;
 class Note;
 class NoteSplash;
+class Stage;
 class StrumNote;
-class TroopersBG;
-class WiggleEffect;
 namespace flixel {
 class FlxBasic;
 class FlxCamera;
@@ -199,30 +195,11 @@ public:
     // ---------------------------------------------------------------- dialogue and stage
     std::vector<std::string> dialogue{"blah blah blah", "coolswag"};
     std::shared_ptr<DialogueScript> dialogueJson;
-    std::shared_ptr<BGSprite> duelbeatBlack, duelbeatLight;
-    std::shared_ptr<flixel::group::FlxSpriteGroup> duelbeatSmokes;
-    std::shared_ptr<BGSprite> gloomBG, gloomWhite;
-    std::vector<uint32_t> harborLightsColors;
-    std::shared_ptr<BGSprite> harborWindow, harborStreet, harborTrain;
-    std::shared_ptr<flixel::FlxSprite> blastedLightsBlack;
-    std::shared_ptr<BGSprite> harborWindowEvent;
-    std::shared_ptr<flixel::sound::FlxSound> trainSound;
-    std::shared_ptr<HarborGlowGradient> harborGlowGradient;
-    std::shared_ptr<flixel::group::FlxTypedSpriteGroup<HarborGlowParticle>> harborGlowParticles;
-    int coachKillingState = 0;
-    std::shared_ptr<BGSprite> coach, coachMetalPole, coachLight, coachCorpse, coachCorpseTwo,
-        bgCoach;
-    std::shared_ptr<flixel::group::FlxTypedGroup<BGSprite>> grpCoachParticles;
-    std::shared_ptr<flixel::group::FlxTypedGroup<BackgroundDancer>> grpCoachDancers;
-    std::shared_ptr<BGSprite> fastCar;
-    std::shared_ptr<BGSprite> upperBoppers, bottomBoppers, jolly;
+    // The stage of curStage, made by name in create (a plain stage without pieces until then).
+    std::unique_ptr<Stage> stage;
+    // Seconds the stage's crowd keeps its "hey" (the plaza's bottom floor); a "Hey!" note's
+    // cheer holds it too.
     double heyTimer = 0;
-    std::shared_ptr<BackgroundGirls> bgGirls;
-    std::shared_ptr<WiggleEffect> wiggleShit;
-    std::shared_ptr<BGSprite> bgGhouls;
-    std::shared_ptr<BGSprite> fortWatchtower, fortGround;
-    std::shared_ptr<flixel::group::FlxTypedGroup<TroopersBG>> trooperRun;
-    std::shared_ptr<flixel::group::FlxTypedGroup<BGSprite>> foregroundSprites;
 
     // ---------------------------------------------------------------- score text, song state
     int songScore = 0, songHits = 0, songMisses = 0;
@@ -261,13 +238,12 @@ public:
     std::map<std::string, bool> noteTypeMap;
     std::map<std::string, bool> eventPushedMap;
 
-    // ---------------------------------------------------------------- flags, set-piece state
+    // ---------------------------------------------------------------- flags
     bool skipArrowStartTween = false;
     bool paused = false;
     bool canReset = true;
     bool startedCountdown = false;
     bool canPause = true;
-    double coachSpeed = 0;
     bool isDead = false;
     std::shared_ptr<flixel::tweens::FlxTween> cameraTwn;
     bool transitioning = false;
@@ -275,26 +251,11 @@ public:
     double totalNotesHit = 0;
     bool showCombo = false, showComboNum = false, showRating = false;
     std::vector<bool> strumsBlocked;
-    bool fastCarCanDrive = true;
-    std::shared_ptr<flixel::util::FlxTimer> carTimer;
-    bool trainMoving = false;
-    double trainFrameTiming = 0;
-    int trainCars = 8;
-    bool trainFinishing = false;
-    int trainCooldown = 0;
-    bool startedMoving = false;
-    double fortX = 400;
-    double fortSpeed = 0;  // drawn from the global random generator at construction
-    double fortAngle = 0;
     int lastStepHit = -1;
-    int lightningStrikeBeat = 0;
-    int lightningOffset = 8;
     int lastBeatHit = -1;
     std::string ratingName = "?";
     double ratingPercent = 0;
     std::optional<std::string> ratingFC;
-    int curLight = -1;
-    int curLightEvent = -1;
 
     // ---------------------------------------------------------------- the chart into notes
     void generateSong(const std::string& dataPath = "");
@@ -426,10 +387,8 @@ public:
     void triggerEventNote(const std::string& eventName, const std::string& value1,
                           const std::string& value2);
     // The events that need the play's own workings, called from their rows.
-    void prepareSpotlight();
     void heyEvent(const std::string& who, const std::string& seconds);
     void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
-    void spotlightEvent(const std::string& value);
 
     // ---------------------------------------------------------------- small members
     // Null (with a warning) while shaders are on: run-time shaders are not offered.
@@ -454,33 +413,6 @@ public:
     void addBehindRival(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindPartner(std::shared_ptr<flixel::FlxBasic> object);
 
-    // ---------------------------------------------------------------- stage "eerie"
-    // One strike: thunder, the background's flash, a fright for the singers, a camera kick
-    // and, with flashing lights on, the white overlay.
-    void lightningStrikeShit();
-
-    // ---------------------------------------------------------------- stage "harbor"
-    // The train: a pass starts, steps 400 pixels 24 times a second once the sound reaches its
-    // rumble, and parks the train again after eight wagons.
-    void trainStart();
-    void updateTrainPos();
-    void trainReset();
-    // The pieces the glow event lights: the black backdrop behind the street, a second window,
-    // the rising glow and its sparks, all hidden. Each call makes a new set.
-    void harborGlowPrepare();
-    // The glow event: mode 0 lights off, 1 lights on or the next colour, 2 a burst of sparks.
-    // Does nothing without the pieces harborGlowPrepare makes.
-    void harborGlow(int mode);
-
-    // ---------------------------------------------------------------- stage "coach"
-    // The fast car crosses the stage and is parked again after 2 s.
-    void fastCarDrive();
-    void resetFastCar();
-    // The pole sweeps the coach's roof; the frame loop runs the sequence after this start.
-    void killMinions();
-    // The pole, its light and the corpses hidden at x -500.
-    void resetCoachKill();
-
     // ---------------------------------------------------------------- the start, the camera
     void startNextDialogue();
     // The video cutscene of that name, then the song.
@@ -500,59 +432,10 @@ public:
     static bool hasAcademyIntro(const std::string& songPath);
     static bool hasFortIntro(const std::string& songPath);
 
-    // ---------------------------------------------------------------- stage "plaza"
-    // The shopping plaza: the crowd on two floors bobbing on the beat, the tree, Jolly.
-    void buildPlaza();
-    // The bottom crowd's "hey" runs out and they dance again.
-    void plazaUpdate(double elapsed);
-    void plazaBeat();
-    void plazaCountdownTick();
-    // The bottom crowd shouts "hey" for `time` seconds (the "Hey!" event on this stage).
-    void bottomBoppersHey(double time);
-
-    // ---------------------------------------------------------------- stage "plazaEvil"
-    void buildPlazaEvil();
-
-    // ---------------------------------------------------------------- stage "academy"
-    // Pixel art on a small grid, scaled up without smoothing; the girls cheer behind.
-    void buildAcademy();
-    void academyBeat();
-    // The girls change their mood and dance at once ("BG Freaks Expression").
-    void bgFreaksExpression();
-
-    // ---------------------------------------------------------------- stage "academyEvil"
-    void buildAcademyEvil();
-    // The ghouls vanish once their glitch has played.
-    void academyEvilUpdate(double elapsed);
-    // The ghouls glitch into view ("Trigger BG Ghouls"); full quality only.
-    void triggerBgGhouls();
-
-    // ---------------------------------------------------------------- stage "fort"
-    // The fort under siege: the sky, drifting clouds, the ruined town, a fort rolling along an
-    // arc behind the ground and the rubble in front of the characters.
-    void buildFort();
-    void fortUpdate(double elapsed);
-    void fortBeat();
-    // Advances the rolling fort along its arc by `elapsed` seconds and places it there.
-    void moveFort(double elapsed = 0);
-
 private:
     // The health icons' bop decay and their place on the bar.
     void placeHealthIcons(double elapsed);
     void makeCameras();
-    void buildStage();
-    void buildDefaultStage();
-    void buildHallway();
-    void buildEerie();
-    void eerieBeat();
-    void buildHarbor();
-    void harborUpdate(double elapsed);
-    void harborBeat();
-    void buildCoach();
-    void coachUpdate(double elapsed);
-    void coachBeat();
-    // The minions sequence after its start: the sweep, the coach out and back, at rest.
-    void coachKillStep(double elapsed);
     // The receptor line, the HUD, the notes and the camera, from its start point.
     void buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
                   const flixel::math::FlxPoint& camPos);
@@ -569,10 +452,6 @@ private:
     // Takes a note out of the visible group and ends it.
     void removeNote(const std::shared_ptr<Note>& note);
     void removeNote(Note& note);
-    // The stage's beat: its dancers, and the set-pieces a beat may start.
-    void stageBeat();
-    // The stage's dancers on a countdown tick.
-    void stageCountdownTick();
     void countdownTick(flixel::util::FlxTimer& timer);
     void leaveSong(SongExit exit);
     // Marks the story week completed and stores the run's score, when the week is known.

@@ -1,7 +1,7 @@
 // Song events on the play's side: how much earlier than its chart time an event fires, what it
 // prepares when the chart is loaded and what it does, each read from the event's row
 // (SongEventTable.h); firing the pending events as the song plays; and the events that need
-// the play's own workings: the "Hey!" cheer, the scroll speed and the spotlight.
+// the play's own workings: the "Hey!" cheer and the scroll speed.
 
 #include "PlayState.h"
 
@@ -12,6 +12,7 @@
 #include "EventValues.h"
 #include "Hero.h"
 #include "SongEventTable.h"
+#include "stages/Stage.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
@@ -50,39 +51,6 @@ void PlayState::eventPushed(const PlayEvent& event) {
     eventPushedMap.try_emplace(event.event, true);
 }
 
-void PlayState::prepareSpotlight() {
-    duelbeatBlack = std::make_shared<BGSprite>(std::nullopt, -800, -400, 0, 0);
-    duelbeatBlack->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
-    duelbeatBlack->alpha = 0.25;
-    duelbeatBlack->visible = false;
-    add(duelbeatBlack);
-
-    duelbeatLight = std::make_shared<BGSprite>("spotlight", 400, -400);
-    duelbeatLight->alpha = 0.375;
-    duelbeatLight->blend = render::BlendMode::Add;
-    duelbeatLight->visible = false;
-
-    // Only the default stage builds the smoke group; the spotlight brings its own elsewhere.
-    if (!duelbeatSmokes)
-        duelbeatSmokes = std::make_shared<flixel::group::FlxSpriteGroup>();
-    duelbeatSmokes->setAlpha(0.7);
-    duelbeatSmokes->setBlend(render::BlendMode::Add);
-    duelbeatSmokes->setVisible(false);
-    add(duelbeatLight);
-    add(duelbeatSmokes);
-
-    for (const bool right : {false, true}) {
-        auto smoke = std::make_shared<BGSprite>("smoke", right ? 1750 : -1350,
-                                                660 + FlxG::random.float_(-20, 20), 1.2, 1.05);
-        smoke->setGraphicSize(std::floor(smoke->width * FlxG::random.float_(1.1, 1.22)));
-        smoke->updateHitbox();
-        smoke->active = true;
-        smoke->velocity.x = right ? FlxG::random.float_(-22, -15) : FlxG::random.float_(15, 22);
-        smoke->flipX = right;
-        duelbeatSmokes->add(smoke);
-    }
-}
-
 void PlayState::checkEventNote() {
     while (!eventNotes.empty()) {
         if (Conductor::songPosition < eventNotes.front().strumTime)
@@ -116,8 +84,7 @@ void PlayState::heyEvent(const std::string& who, const std::string& seconds) {
             pose(*rival, "cheer");
         else if (partner)
             pose(*partner, "cheer");
-        if (curStage == "plaza")
-            bottomBoppersHey(time);
+        stage->hey(time);
     }
     if (target != HeyTarget::Partner && hero)
         pose(*hero, "hey");
@@ -139,44 +106,4 @@ void PlayState::scrollSpeedEvent(const std::string& multiplier, const std::strin
         FlxTween::num(songSpeed_, target, duration / playbackRate_,
                       {.onComplete = [this](FlxTween&) { songSpeedTween = nullptr; }},
                       [this](double value) { set_songSpeed(value); }));
-}
-
-void PlayState::spotlightEvent(const std::string& value) {
-    const int mode = eventInt(value).value_or(0);
-    if (mode >= 1 && mode <= 3) {
-        if (mode == 1) {
-            if (duelbeatBlack)
-                duelbeatBlack->visible = true;
-            if (duelbeatLight)
-                duelbeatLight->visible = true;
-            if (duelbeatSmokes)
-                duelbeatSmokes->setVisible(true);
-            defaultCamZoom += 0.12;
-        }
-        const Character* who = mode == 3 ? static_cast<Character*>(hero.get()) : rival.get();
-        if (duelbeatLight && who) {
-            duelbeatLight->alpha = 0;
-            std::weak_ptr<BGSprite> light = duelbeatLight;
-            callbacks_.start(0.12, [light](flixel::util::FlxTimer&) {
-                if (auto shown = light.lock())
-                    shown->alpha = 0.375;
-            });
-            duelbeatLight->x = who->getGraphicMidpoint().x - duelbeatLight->width / 2;
-            duelbeatLight->y = who->y + who->height - duelbeatLight->height + 50;
-        }
-        return;
-    }
-    if (duelbeatBlack)
-        duelbeatBlack->visible = false;
-    if (duelbeatLight)
-        duelbeatLight->visible = false;
-    defaultCamZoom -= 0.12;
-    if (duelbeatSmokes) {
-        std::weak_ptr<flixel::group::FlxSpriteGroup> smokes = duelbeatSmokes;
-        callbacks_.own(
-            FlxTween::tween(duelbeatSmokes, {{"alpha", 0}}, 1, {.onComplete = [smokes](FlxTween&) {
-                                if (auto gone = smokes.lock())
-                                    gone->setVisible(false);
-                            }}));
-    }
 }

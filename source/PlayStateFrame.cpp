@@ -5,8 +5,6 @@
 #include "PlayState.h"
 
 #include "BGSprite.h"
-#include "BackgroundDancer.h"
-#include "BackgroundGirls.h"
 #include "Character.h"
 #include "ChartSection.h"
 #include "ClientPrefs.h"
@@ -18,6 +16,7 @@
 #include "Note.h"
 #include "Paths.h"
 #include "StrumNote.h"
+#include "stages/Stage.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -75,17 +74,8 @@ void settleSinger(Character& singer) {
 }  // namespace
 
 void PlayState::update(double elapsed) {
-    // The stage step: each stage's moving scenery.
-    if (curStage == "coach")
-        coachUpdate(elapsed);
-    else if (curStage == "harbor")
-        harborUpdate(elapsed);
-    else if (curStage == "plaza")
-        plazaUpdate(elapsed);
-    else if (curStage == "academyEvil")
-        academyEvilUpdate(elapsed);
-    else if (curStage == "fort")
-        fortUpdate(elapsed);
+    // The stage step: the stage's moving scenery.
+    stage->update(elapsed);
 
     if (!inCutscene) {
         if (camFollowPos && camFollow) {
@@ -345,30 +335,8 @@ void PlayState::beatHit() {
         danceOnBeat(hero, curBeat, hero->danceEveryNumBeats);
     if (rival)
         danceOnBeat(rival, curBeat, rival->danceEveryNumBeats);
-    stageBeat();
+    stage->beat();
     lastBeatHit = curBeat;
-}
-
-void PlayState::stageBeat() {
-    const bool full = !ClientPrefs::lowQuality;
-    if (curStage == "fort") {
-        fortBeat();
-    } else if (curStage == "academy") {
-        academyBeat();
-    } else if (curStage == "plaza") {
-        plazaBeat();
-    } else if (curStage == "coach") {
-        if (full && grpCoachDancers)
-            for (const auto& dancer : grpCoachDancers->members)
-                if (dancer)
-                    dancer->dance();
-    }
-    if (curStage == "coach")
-        coachBeat();
-    if (curStage == "harbor")
-        harborBeat();
-    if (curStage == "eerie")
-        eerieBeat();
 }
 
 void PlayState::sectionHit() {

@@ -12,6 +12,7 @@
 #include "Hero.h"
 #include "Paths.h"
 #include "animateatlas/AtlasFrameMaker.h"
+#include "stages/FortStage.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -60,6 +61,12 @@ struct FortCast {
 using Behind = std::function<void(const std::shared_ptr<flixel::FlxBasic>&,
                                   const std::shared_ptr<FlxSprite>&)>;
 
+// The fort's rubble in front of the characters, when the song is played on the fort.
+flixel::group::FlxTypedGroup<BGSprite>* fortForeground(PlayState& play) {
+    auto* fort = dynamic_cast<FortStage*>(play.stage.get());
+    return fort ? fort->foregroundSprites.get() : nullptr;
+}
+
 // "strain": the speaker's outburst, the partner turning on the troopers at gunpoint, her
 // rescuer stepping in and the hero catching her.
 void strainIntro(PlayState& play, CutsceneHandler& cutscene, const FortCast& c,
@@ -74,8 +81,8 @@ void strainIntro(PlayState& play, CutsceneHandler& cutscene, const FortCast& c,
         play.camFollow->y = play.rival->y + 170;
     }
     FlxTween::tween(play.camGame, {{"zoom", 1.08}}, 1, {.ease = FlxEase::quadInOut});
-    if (play.foregroundSprites)
-        shiftMembers(*play.foregroundSprites, 100);
+    if (auto* rubble = fortForeground(play))
+        shiftMembers(*rubble, 100);
     play.precacheList["strainCutscene"] = "sound";
 
     c.speaker2->setFrames(Paths::sparrowFrames("cutscenes/strain2"));
@@ -119,8 +126,9 @@ void strainIntro(PlayState& play, CutsceneHandler& cutscene, const FortCast& c,
             play.camFollowPos->setPosition(630, 425);
         play.camGame->zoom = 0.8;
         play.cameraSpeed = 1.5;
-        if (++*zoomBacks >= 2 && play.foregroundSprites)
-            shiftMembers(*play.foregroundSprites, -100);
+        if (++*zoomBacks >= 2)
+            if (auto* rubble = fortForeground(play))
+                shiftMembers(*rubble, -100);
     };
     cutscene.onStart = [scene] { scene->play(true); };
 

@@ -1,4 +1,4 @@
-// The play state's set-up: create in its fixed order, the stage builds, the character
+// The play state's set-up: create in its fixed order (the stage made by name), the character
 // placement helpers and the health bar's colours.
 
 #include "PlayState.h"
@@ -21,10 +21,11 @@
 #include "NoteSplash.h"
 #include "Paths.h"
 #include "PauseSubState.h"
-#include "PlayStagePieces.h"
 #include "Song.h"
 #include "StageData.h"
 #include "StrumNote.h"
+#include "stages/Stage.h"
+#include "stages/StageTable.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -163,7 +164,8 @@ void PlayState::create() {
     heroGroup = std::make_shared<flixel::group::FlxSpriteGroup>(HERO_X, HERO_Y);
     rivalGroup = std::make_shared<flixel::group::FlxSpriteGroup>(RIVAL_X, RIVAL_Y);
     partnerGroup = std::make_shared<flixel::group::FlxSpriteGroup>(PARTNER_X, PARTNER_Y);
-    buildStage();
+    stage = stage_table::make(curStage, *this);
+    stage->build();
     if (songPath == kEditionSong) {
         GameOverSubstate::characterName = "pogo_death";
         GameOverSubstate::loopSoundName = "pelmoDeath";
@@ -172,14 +174,10 @@ void PlayState::create() {
     if (isPixelStage)
         introSoundsSuffix = "-pixel";
     add(partnerGroup);
-    if (curStage == "coach" && coach)
-        add(coach);
+    stage->addOverPartner();
     add(rivalGroup);
     add(heroGroup);
-    if (curStage == "eerie" && gloomWhite)
-        add(gloomWhite);
-    if (curStage == "fort" && foregroundSprites)
-        add(foregroundSprites);
+    stage->addOverCharacters();
 
     // 21-23: the characters and the camera's start point.
     std::string partnerVersion = SONG.partnerVersion().value_or("");
@@ -436,58 +434,6 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
         if (basic)
             basic->cameras = {camHUD};
     }
-}
-
-// ---------------------------------------------------------------- stages
-
-void PlayState::buildStage() {
-    if (curStage == "stage")
-        buildDefaultStage();
-    else if (curStage == "hallway")
-        buildHallway();
-    else if (curStage == "eerie")
-        buildEerie();
-    else if (curStage == "harbor")
-        buildHarbor();
-    else if (curStage == "coach")
-        buildCoach();
-    else if (curStage == "plaza")
-        buildPlaza();
-    else if (curStage == "plazaEvil")
-        buildPlazaEvil();
-    else if (curStage == "academy")
-        buildAcademy();
-    else if (curStage == "academyEvil")
-        buildAcademyEvil();
-    else if (curStage == "fort")
-        buildFort();
-}
-
-void PlayState::buildDefaultStage() {
-    stage_pieces::addDefaultStage(*this);
-    duelbeatSmokes = std::make_shared<flixel::group::FlxSpriteGroup>();
-}
-
-void PlayState::buildHallway() {
-    auto back = std::make_shared<FlxSprite>(-1000, 150);
-    back->loadGraphic(Paths::returnGraphic("back"));
-    add(back);
-    auto front = std::make_shared<FlxSprite>(-963, 240);
-    front->loadGraphic(Paths::returnGraphic("front"));
-    add(front);
-    auto pelmo = std::make_shared<FlxSprite>(-500, 430);
-    if (auto frames = Paths::sparrowFrames("pelmo")) {
-        pelmo->setFrames(frames);
-        pelmo->animation.addByPrefix("idle", "pelmo", 24, true);
-        pelmo->animation.play("idle");
-    }
-    add(pelmo);
-    auto light = std::make_shared<FlxSprite>(-1000, 150);
-    light->loadGraphic(Paths::returnGraphic("light"));
-    light->scale.set(2.01, 1.68);
-    light->origin.set(0, 0);
-    light->blend = render::BlendMode::Add;
-    add(light);
 }
 
 // ---------------------------------------------------------------- characters on the stage

@@ -28,6 +28,7 @@
 #include "WeekData.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
+#include "stages/Stage.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -136,7 +137,7 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
     if (rival)
         danceOn(rival, loopsLeft, rival->danceEveryNumBeats);
 
-    stageCountdownTick();
+    stage->countdownTick();
 
     static const std::vector<std::string> normalImages = {"3", "2", "1", "start"};
     static const std::vector<std::string> pixelImages = {"pixelUI/ready-pixel", "pixelUI/set-pixel",
@@ -209,11 +210,6 @@ void PlayState::countdownTick(flixel::util::FlxTimer& timer) {
     countdownTicks_ += 1;
 }
 
-void PlayState::stageCountdownTick() {
-    if (curStage == "plaza")
-        plazaCountdownTick();
-}
-
 void PlayState::startSong() {
     startingSong = false;
     previousFrameTime = gameTicks();
@@ -254,14 +250,7 @@ void PlayState::startSong() {
             vocals->pause();
     }
     songLength = FlxG::sound.music ? FlxG::sound.music->length() : 0;
-    if (curStage == "fort") {
-        if (!ClientPrefs::lowQuality && fortWatchtower)
-            fortWatchtower->dance();
-        if (foregroundSprites)
-            for (const auto& sprite : foregroundSprites->members)
-                if (sprite)
-                    sprite->dance();
-    }
+    stage->songStart();
     // The time bar's frame follows the bar's alpha.
     if (timeBar)
         callbacks_.own(FlxTween::tween(timeBar, {{"alpha", 1}}, 0.5, {.ease = FlxEase::circOut}));

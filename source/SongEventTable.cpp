@@ -13,6 +13,7 @@
 #include "HealthIcon.h"
 #include "Hero.h"
 #include "PlayState.h"
+#include "stages/Stage.h"
 
 #include <flixel/FlxCamera.h>
 
@@ -163,8 +164,8 @@ const std::vector<SongEvent>& songEventTable() {
         {.name = "Duelbeat Spotlight",
          .description =
              "Used in Duel Beat,\nValue 1: 0/1 = ON/OFF,\n2 = Target Rival\n3 = Target Hero",
-         .prepare = [](PlayState& play, Value, Value) { play.prepareSpotlight(); },
-         .act = [](PlayState& play, Value mode, Value) { play.spotlightEvent(mode); }},
+         .prepare = [](PlayState& play, Value, Value) { play.stage->spotlight.prepare(play); },
+         .act = [](PlayState& play, Value mode, Value) { play.stage->spotlight.fire(play, mode); }},
         {.name = "Hey!",
          .description =
              "Plays the \"Hey!\" animation from Hopscotch,\nValue 1: Hero = Only Hero, Partner = "
@@ -180,14 +181,14 @@ const std::vector<SongEvent>& songEventTable() {
         {.name = "Harbor Glow",
          .description = "Exclusive to Week 3\nValue 1: 0/1/2 = OFF/ON/Reset Gradient\n \nNo, i "
                         "won't add it to other weeks.",
-         .prepare = [](PlayState& play, Value, Value) { play.harborGlowPrepare(); },
+         .prepare = [](PlayState& play, Value, Value) { play.stage->harborGlowPrepare(); },
          .act = [](PlayState& play, Value mode,
-                   Value) { play.harborGlow(eventInt(mode).value_or(0)); }},
+                   Value) { play.stage->harborGlow(eventInt(mode).value_or(0)); }},
         {.name = "Kill Minions",
          .description = "For Diva's songs, don't use this please, i love them :(",
          // The minions are killed as the car reaches them, not when the beat lands.
          .earlyTriggerMs = 280,
-         .act = [](PlayState& play, Value, Value) { play.killMinions(); }},
+         .act = [](PlayState& play, Value, Value) { play.stage->killMinions(); }},
         {.name = "Add Camera Zoom",
          .description = "Used on MADAM on that one \"hard\" part\nValue 1: Camera zoom add "
                         "(Default: 0.015)\nValue 2: UI zoom add (Default: 0.03)\nLeave the "
@@ -195,10 +196,10 @@ const std::vector<SongEvent>& songEventTable() {
          .act = addCameraZoom},
         {.name = "BG Freaks Expression",
          .description = "Should be used only in \"academy\" Stage!",
-         .act = [](PlayState& play, Value, Value) { play.bgFreaksExpression(); }},
+         .act = [](PlayState& play, Value, Value) { play.stage->bgFreaksExpression(); }},
         {.name = "Trigger BG Ghouls",
          .description = "Should be used only in \"academyEvil\" Stage!",
-         .act = [](PlayState& play, Value, Value) { play.triggerBgGhouls(); }},
+         .act = [](PlayState& play, Value, Value) { play.stage->triggerBgGhouls(); }},
         {.name = "Play Animation",
          .description = "Plays an animation on a Character,\nonce the animation is "
                         "completed,\nthe animation changes to Idle\n\nValue 1: Animation to "

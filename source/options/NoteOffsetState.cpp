@@ -6,8 +6,8 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Paths.h"
-#include "PlayStagePieces.h"
 #include "options/OptionsState.h"
+#include "stages/StagePieces.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>

@@ -11,6 +11,8 @@
 #include "KeyboardScheme.h"
 #include "PlayerSettings.h"
 #include "StrumNote.h"
+#include "stages/PlazaStage.h"
+#include "support/StageOf.h"
 
 #include <audio/Mixer.h>
 #include <backend/Backend.h>
@@ -30,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using stage_test::stageAs;
 
 using play_test::chart;
 using play_test::note;
@@ -303,9 +307,10 @@ TEST_F(FrameTest, BeatsRestartTheStageDancersOnceEachAndNotAfterARewind) {
     PlayState::curStage = "plaza";
     PlayState::SONG = SongChart(chart("Fixture Song", 150, {{true, Dynamic::array()}}));
     PlayState play;
-    play.bottomBoppers = std::make_shared<BGSprite>(
+    play.stage = std::make_unique<PlazaStage>(play);
+    stageAs<PlazaStage>(play).bottomBoppers = std::make_shared<BGSprite>(
         "holiday/bottomBop", 0, 0, 1, 1, std::vector<std::string>{"Bottom Level Boppers Idle"});
-    auto& anim = *play.bottomBoppers->animation.curAnim;
+    auto& anim = *stageAs<PlazaStage>(play).bottomBoppers->animation.curAnim;
     struct Beat {
         int beat;
         double heyTimer;

@@ -11,6 +11,7 @@
 #include "Note.h"
 #include "StageData.h"
 #include "StrumNote.h"
+#include "stages/Stage.h"
 #include "support/PlaySetUpFixture.h"
 
 #include <flixel/FlxCamera.h>
@@ -80,8 +81,8 @@ TEST_F(PlaySetUpTest, TheDefaultStageBuildsItsPiecesCamerasAndCharactersFromTheD
     EXPECT_DOUBLE_EQ(pieces[4]->width, std::floor(pieces[4]->frameWidth * 0.9));
     EXPECT_FALSE(pieces[2]->flipX);
     EXPECT_TRUE(pieces[3]->flipX);
-    EXPECT_TRUE(play.duelbeatSmokes);
-    EXPECT_LT(play.indexOf(play.duelbeatSmokes), 0) << "made, not added";
+    EXPECT_TRUE(play.stage->spotlight.duelbeatSmokes);
+    EXPECT_LT(play.indexOf(play.stage->spotlight.duelbeatSmokes), 0) << "made, not added";
 
     // Groups at the default record's places, in draw order partner, opponent, player.
     EXPECT_DOUBLE_EQ(play.heroGroup->x, 770);

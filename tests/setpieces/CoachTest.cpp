@@ -2,6 +2,9 @@
 
 #include "BackgroundDancer.h"
 #include "StagePlayFixture.h"
+#include "stages/CoachStage.h"
+#include "stages/StageTable.h"
+#include "support/StageOf.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 
@@ -9,64 +12,74 @@
 
 namespace {
 
+using stage_test::stageAs;
+using stage_test::stageIf;
+
 TEST_F(StagePlayTest, TheCarSpeedIsItsRandomDistanceTimesThreeOverTheFrameTime) {
     PlayState& play = start("coach");
     flixel::FlxG::elapsed = 1.0 / 60;
     flixel::FlxG::random.setInitialSeed(77);
-    play.fastCarDrive();
+    stageAs<CoachStage>(play).fastCarDrive();
     flixel::FlxG::random.setInitialSeed(77);
     flixel::FlxG::random.int_(0, 1);  // the sound's digit comes first
     const int distance = flixel::FlxG::random.int_(170, 220);
-    EXPECT_DOUBLE_EQ(play.fastCar->velocity.x, distance / (1.0 / 60) * 3);
-    EXPECT_FALSE(play.fastCarCanDrive);
-    EXPECT_TRUE(play.carTimer);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->velocity.x, distance / (1.0 / 60) * 3);
+    EXPECT_FALSE(stageAs<CoachStage>(play).fastCarCanDrive);
+    EXPECT_TRUE(stageAs<CoachStage>(play).carTimer);
 }
 
 TEST_F(StagePlayTest, AFrameOfNoTimeSendsTheCarAtAFiniteSpeed) {
     PlayState& play = start("coach");
     flixel::FlxG::elapsed = 0;
-    play.fastCarDrive();
-    EXPECT_TRUE(std::isfinite(play.fastCar->velocity.x));
-    EXPECT_GT(play.fastCar->velocity.x, 0);
+    stageAs<CoachStage>(play).fastCarDrive();
+    EXPECT_TRUE(std::isfinite(stageAs<CoachStage>(play).fastCar->velocity.x));
+    EXPECT_GT(stageAs<CoachStage>(play).fastCar->velocity.x, 0);
 }
 
 TEST_F(StagePlayTest, NoSecondCarWhileOneDrivesAndTwoSecondsLaterItIsParked) {
     PlayState& play = start("coach");
     flixel::FlxG::elapsed = kFrame;
-    play.fastCarDrive();
-    const double speed = play.fastCar->velocity.x;
+    stageAs<CoachStage>(play).fastCarDrive();
+    const double speed = stageAs<CoachStage>(play).fastCar->velocity.x;
     for (int b = 1; b <= 80; ++b) {
         beat(b);
-        EXPECT_DOUBLE_EQ(play.fastCar->velocity.x, speed) << "beat " << b;
+        EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->velocity.x, speed) << "beat " << b;
     }
     for (int i = 0; i < 119; ++i)
         frame();
-    EXPECT_FALSE(play.fastCarCanDrive);
+    EXPECT_FALSE(stageAs<CoachStage>(play).fastCarCanDrive);
     frame();
     frame();
-    EXPECT_TRUE(play.fastCarCanDrive);
-    EXPECT_FALSE(play.carTimer);
-    EXPECT_DOUBLE_EQ(play.fastCar->x, -12600);
-    EXPECT_GE(play.fastCar->y, 140);
-    EXPECT_LE(play.fastCar->y, 250);
-    EXPECT_EQ(play.fastCar->y, std::floor(play.fastCar->y));
-    EXPECT_DOUBLE_EQ(play.fastCar->velocity.x, 0);
+    EXPECT_TRUE(stageAs<CoachStage>(play).fastCarCanDrive);
+    EXPECT_FALSE(stageAs<CoachStage>(play).carTimer);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->x, -12600);
+    EXPECT_GE(stageAs<CoachStage>(play).fastCar->y, 140);
+    EXPECT_LE(stageAs<CoachStage>(play).fastCar->y, 250);
+    EXPECT_EQ(stageAs<CoachStage>(play).fastCar->y,
+              std::floor(stageAs<CoachStage>(play).fastCar->y));
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->velocity.x, 0);
 }
 
 TEST_F(StagePlayTest, ParkedCarsAreSentOnSomeBeats) {
     PlayState& play = start("coach");
-    play.resetFastCar();
+    stageAs<CoachStage>(play).resetFastCar();
     int sent = 0;
     for (int b = 1; b <= 200; ++b) {
         beat(b);
-        if (!play.fastCarCanDrive) {
+        if (!stageAs<CoachStage>(play).fastCarCanDrive) {
             ++sent;
-            play.resetFastCar();
+            stageAs<CoachStage>(play).resetFastCar();
         }
     }
     // A 10 % chance a beat, seeded.
     EXPECT_GE(sent, 8);
     EXPECT_LE(sent, 40);
+}
+
+// A stage taken off its play for a while.
+std::unique_ptr<Stage>& parkedStage() {
+    static std::unique_ptr<Stage> parked;
+    return parked;
 }
 
 struct Refusal {
@@ -79,50 +92,58 @@ class KillMinionsRefusalTest : public StagePlayTest,
 
 TEST_P(KillMinionsRefusalTest, LeavesThePoleParked) {
     PlayState& play = start("coach");
+    CoachStage& coach = stageAs<CoachStage>(play);
     GetParam().arrange(play);
-    const double poleX = play.coachMetalPole->x;
-    const int state = play.coachKillingState;
-    play.killMinions();
-    EXPECT_DOUBLE_EQ(play.coachMetalPole->x, poleX);
-    EXPECT_EQ(play.coachKillingState, state);
+    const double poleX = coach.coachMetalPole->x;
+    const int state = coach.coachKillingState;
+    play.stage->killMinions();
+    EXPECT_DOUBLE_EQ(coach.coachMetalPole->x, poleX);
+    EXPECT_EQ(coach.coachKillingState, state);
+    parkedStage().reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, KillMinionsRefusalTest,
     ::testing::Values(Refusal{"ViolenceOff", [](PlayState&) { ClientPrefs::violence = false; }},
                       Refusal{"LowQuality", [](PlayState&) { ClientPrefs::lowQuality = true; }},
-                      Refusal{"AnotherStage", [](PlayState& p) { p.curStage = "harbor"; }},
+                      Refusal{"AnotherStage",
+                              [](PlayState& p) {
+                                  // The coach is kept aside (its pieces are looked at) while
+                                  // the play is on the harbor.
+                                  parkedStage() = std::move(p.stage);
+                                  p.stage = stage_table::make("harbor", p);
+                              }},
                       Refusal{"AlreadyRunning",
                               [](PlayState& p) {
-                                  p.killMinions();
-                                  p.coachMetalPole->x = 300;
+                                  p.stage->killMinions();
+                                  stageAs<CoachStage>(p).coachMetalPole->x = 300;
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StagePlayTest, KillMinionsOffTheCoachStageDoesNothing) {
     PlayState& play = start("harbor");
-    play.killMinions();
-    play.resetCoachKill();
-    EXPECT_EQ(play.coachKillingState, 0);
+    play.stage->killMinions();
+    EXPECT_EQ(stageIf<CoachStage>(play), nullptr) << "no coach, no kill sequence";
 }
 
 TEST_F(StagePlayTest, TheKillSequenceRunsItsStatesOnFixedFramesAndEndsParked) {
     PlayState& play = start("coach");
-    play.killMinions();
-    EXPECT_EQ(play.coachKillingState, 1);
-    EXPECT_DOUBLE_EQ(play.coachMetalPole->x, -400);
-    EXPECT_TRUE(play.coachMetalPole->visible);
-    EXPECT_TRUE(play.coachLight->visible);
-    EXPECT_FALSE(play.coachCorpse->visible);
+    play.stage->killMinions();
+    EXPECT_EQ(stageAs<CoachStage>(play).coachKillingState, 1);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).coachMetalPole->x, -400);
+    EXPECT_TRUE(stageAs<CoachStage>(play).coachMetalPole->visible);
+    EXPECT_TRUE(stageAs<CoachStage>(play).coachLight->visible);
+    EXPECT_FALSE(stageAs<CoachStage>(play).coachCorpse->visible);
 
     std::vector<std::pair<int, int>> changes;  // (frame, new state)
     int state = 1;
     std::size_t mostParts = 0;
     for (int f = 1; f <= 600 && !(changes.size() && state == 0); ++f) {
         frame();
-        mostParts = std::max(mostParts, std::size_t(play.grpCoachParticles->length()));
-        if (play.coachKillingState != state) {
-            state = play.coachKillingState;
+        mostParts =
+            std::max(mostParts, std::size_t(stageAs<CoachStage>(play).grpCoachParticles->length()));
+        if (stageAs<CoachStage>(play).coachKillingState != state) {
+            state = stageAs<CoachStage>(play).coachKillingState;
             changes.emplace_back(f, state);
         }
     }
@@ -140,23 +161,25 @@ TEST_F(StagePlayTest, TheKillSequenceRunsItsStatesOnFixedFramesAndEndsParked) {
     // Dancers 0 and 3 burst into four parts each.
     EXPECT_GE(mostParts, 8u);
     for (const auto& part :
-         {play.coachMetalPole, play.coachLight, play.coachCorpse, play.coachCorpseTwo}) {
+         {stageAs<CoachStage>(play).coachMetalPole, stageAs<CoachStage>(play).coachLight,
+          stageAs<CoachStage>(play).coachCorpse, stageAs<CoachStage>(play).coachCorpseTwo}) {
         EXPECT_DOUBLE_EQ(part->x, -500);
         EXPECT_FALSE(part->visible);
     }
-    EXPECT_DOUBLE_EQ(play.bgCoach->x, -150);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).bgCoach->x, -150);
     for (int i = 0; i < 5; ++i)
-        EXPECT_DOUBLE_EQ(play.grpCoachDancers->members[std::size_t(i)]->x, 370.0 * i - 150 + 280);
+        EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).grpCoachDancers->members[std::size_t(i)]->x,
+                         370.0 * i - 150 + 280);
 }
 
 TEST_F(StagePlayTest, FinishedPartsAreClearedFromTheRoof) {
     PlayState& play = start("coach");
-    play.killMinions();
-    for (int f = 0; f < 600 && play.coachKillingState != 0; ++f)
+    play.stage->killMinions();
+    for (int f = 0; f < 600 && stageAs<CoachStage>(play).coachKillingState != 0; ++f)
         frame();
     for (int f = 0; f < 60; ++f)
         frame();
-    EXPECT_EQ(play.grpCoachParticles->length(), 0);
+    EXPECT_EQ(stageAs<CoachStage>(play).grpCoachParticles->length(), 0);
 }
 
 }  // namespace

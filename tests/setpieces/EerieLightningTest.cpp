@@ -3,23 +3,27 @@
 
 #include "Hero.h"
 #include "StagePlayFixture.h"
+#include "stages/EerieStage.h"
+#include "support/StageOf.h"
 
 #include <flixel/FlxCamera.h>
 
 namespace {
 
+using stage_test::stageAs;
+
 TEST_F(StagePlayTest, LightningNeverStrikesAgainWithinTheOffset) {
     PlayState& play = start("eerie");
     std::vector<int> strikes;
     for (int b = 1; b <= 400; ++b) {
-        const int before = play.lightningStrikeBeat;
-        const int offset = play.lightningOffset;
+        const int before = stageAs<EerieStage>(play).lightningStrikeBeat;
+        const int offset = stageAs<EerieStage>(play).lightningOffset;
         beat(b);
-        if (play.lightningStrikeBeat != before) {
-            EXPECT_EQ(play.lightningStrikeBeat, b);
+        if (stageAs<EerieStage>(play).lightningStrikeBeat != before) {
+            EXPECT_EQ(stageAs<EerieStage>(play).lightningStrikeBeat, b);
             EXPECT_GT(b, before + offset) << "strike at beat " << b;
-            EXPECT_GE(play.lightningOffset, 8);
-            EXPECT_LE(play.lightningOffset, 24);
+            EXPECT_GE(stageAs<EerieStage>(play).lightningOffset, 8);
+            EXPECT_LE(stageAs<EerieStage>(play).lightningOffset, 24);
             strikes.push_back(b);
         }
     }
@@ -31,30 +35,31 @@ TEST_F(StagePlayTest, AStrikeFlashesTheHallKicksTheCameraAndFlashesWhite) {
     PlayState& play = start("eerie");
     play.curBeat = 12;
     const double gameZoom = play.camGame->zoom, hudZoom = play.camHUD->zoom;
-    play.lightningStrikeShit();
+    stageAs<EerieStage>(play).lightningStrikeShit();
 
-    EXPECT_EQ(play.lightningStrikeBeat, 12);
-    ASSERT_TRUE(play.gloomBG->animation.curAnim);
-    EXPECT_EQ(play.gloomBG->animation.curAnim->name, "gloom bg lightning strike");
+    EXPECT_EQ(stageAs<EerieStage>(play).lightningStrikeBeat, 12);
+    ASSERT_TRUE(stageAs<EerieStage>(play).gloomBG->animation.curAnim);
+    EXPECT_EQ(stageAs<EerieStage>(play).gloomBG->animation.curAnim->name,
+              "gloom bg lightning strike");
     EXPECT_NEAR(play.camGame->zoom, gameZoom + 0.015, 1e-9);
     EXPECT_NEAR(play.camHUD->zoom, hudZoom + 0.03, 1e-9);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->alpha, 0.4);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->alpha, 0.4);
 
     for (int i = 0; i < 30; ++i)
         frame();  // half a second
     // Before the song's camera bumping starts, the zoom is eased back.
     EXPECT_NEAR(play.camGame->zoom, play.defaultCamZoom, 1e-6);
     EXPECT_NEAR(play.camHUD->zoom, 1, 1e-6);
-    EXPECT_NEAR(play.gloomWhite->alpha, 0, 1e-9);
+    EXPECT_NEAR(stageAs<EerieStage>(play).gloomWhite->alpha, 0, 1e-9);
 }
 
 TEST_F(StagePlayTest, WithFlashingOffAStrikeLeavesTheWhiteOverlayClear) {
     ClientPrefs::flashing = false;
     PlayState& play = start("eerie");
-    play.lightningStrikeShit();
+    stageAs<EerieStage>(play).lightningStrikeShit();
     for (int i = 0; i < 6; ++i) {
         frame();
-        EXPECT_DOUBLE_EQ(play.gloomWhite->alpha, 0);
+        EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->alpha, 0);
     }
 }
 
@@ -63,14 +68,14 @@ TEST_F(StagePlayTest, InLowQualityAStrikeStillScaresTheSingersButTheHallStaysSti
     ClientPrefs::camZooms = false;
     PlayState& play = start("eerie");
     const double gameZoom = play.camGame->zoom;
-    play.lightningStrikeShit();
-    EXPECT_FALSE(play.gloomBG->animation.curAnim);
+    stageAs<EerieStage>(play).lightningStrikeShit();
+    EXPECT_FALSE(stageAs<EerieStage>(play).gloomBG->animation.curAnim);
     for (Character* singer : {static_cast<Character*>(play.hero.get()), play.partner.get()}) {
         ASSERT_TRUE(singer->animation.curAnim);
         EXPECT_EQ(singer->animation.curAnim->name, "scared") << singer->curCharacter;
     }
     EXPECT_DOUBLE_EQ(play.camGame->zoom, gameZoom);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->alpha, 0.4);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->alpha, 0.4);
 }
 
 }  // namespace

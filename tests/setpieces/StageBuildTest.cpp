@@ -3,10 +3,16 @@
 
 #include "BackgroundDancer.h"
 #include "StagePlayFixture.h"
+#include "stages/CoachStage.h"
+#include "stages/EerieStage.h"
+#include "stages/HarborStage.h"
+#include "support/StageOf.h"
 
 #include <flixel/group/FlxTypedGroup.h>
 
 namespace {
+
+using stage_test::stageAs;
 
 struct StageCase {
     const char* stage;
@@ -58,76 +64,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StagePlayTest, TheWhiteFlashOfTheEerieStageIsDrawnOverTheCharacters) {
     PlayState& play = start("eerie");
-    ASSERT_TRUE(play.gloomWhite);
-    EXPECT_EQ(play.indexOf(play.gloomWhite), play.indexOf(play.heroGroup) + 1);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->x, -800);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->y, -400);
-    EXPECT_EQ(play.gloomWhite->scrollFactor, flixel::math::FlxPoint(0, 0));
-    EXPECT_DOUBLE_EQ(play.gloomWhite->width, 2 * 1280);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->height, 2 * 720);
-    EXPECT_DOUBLE_EQ(play.gloomWhite->alpha, 0);
-    EXPECT_EQ(play.gloomWhite->blend, render::BlendMode::Add);
+    ASSERT_TRUE(stageAs<EerieStage>(play).gloomWhite);
+    EXPECT_EQ(play.indexOf(stageAs<EerieStage>(play).gloomWhite), play.indexOf(play.heroGroup) + 1);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->x, -800);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->y, -400);
+    EXPECT_EQ(stageAs<EerieStage>(play).gloomWhite->scrollFactor, flixel::math::FlxPoint(0, 0));
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->width, 2 * 1280);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->height, 2 * 720);
+    EXPECT_DOUBLE_EQ(stageAs<EerieStage>(play).gloomWhite->alpha, 0);
+    EXPECT_EQ(stageAs<EerieStage>(play).gloomWhite->blend, render::BlendMode::Add);
     EXPECT_EQ(play.precacheList.at("thunder_1"), "sound");
     EXPECT_EQ(play.precacheList.at("thunder_2"), "sound");
 }
 
 TEST_F(StagePlayTest, TheHarborKeepsItsLightColoursAndTrainSound) {
     PlayState& play = start("harbor");
-    EXPECT_EQ(play.harborLightsColors,
+    EXPECT_EQ(stageAs<HarborStage>(play).harborLightsColors,
               (std::vector<uint32_t>{0xFF31A2FD, 0xFF31FD8C, 0xFFFB33F5, 0xFFFD4531, 0xFFFBA633}));
-    EXPECT_DOUBLE_EQ(play.harborWindow->alpha, 0);
-    ASSERT_TRUE(play.trainSound);
-    EXPECT_GE(play.trainSound->length(), 4700);
-    EXPECT_FALSE(play.trainSound->playing());
+    EXPECT_DOUBLE_EQ(stageAs<HarborStage>(play).harborWindow->alpha, 0);
+    ASSERT_TRUE(stageAs<HarborStage>(play).trainSound);
+    EXPECT_GE(stageAs<HarborStage>(play).trainSound->length(), 4700);
+    EXPECT_FALSE(stageAs<HarborStage>(play).trainSound->playing());
 }
 
 TEST_F(StagePlayTest, TheCoachRidesBetweenThePartnerAndTheOpponentWithItsDancersAndCar) {
     PlayState& play = start("coach");
-    ASSERT_TRUE(play.coach);
-    EXPECT_EQ(play.indexOf(play.coach), play.indexOf(play.partnerGroup) + 1);
-    EXPECT_EQ(play.indexOf(play.rivalGroup), play.indexOf(play.coach) + 1);
-    EXPECT_EQ(pieceOf(*play.coach).image, "coach/coachDrive");
-    EXPECT_DOUBLE_EQ(play.coach->x, -120);
-    EXPECT_DOUBLE_EQ(play.coach->y, 550);
-    EXPECT_TRUE(play.coach->animation.curAnim && play.coach->animation.curAnim->looped);
+    ASSERT_TRUE(stageAs<CoachStage>(play).coach);
+    EXPECT_EQ(play.indexOf(stageAs<CoachStage>(play).coach), play.indexOf(play.partnerGroup) + 1);
+    EXPECT_EQ(play.indexOf(play.rivalGroup), play.indexOf(stageAs<CoachStage>(play).coach) + 1);
+    EXPECT_EQ(pieceOf(*stageAs<CoachStage>(play).coach).image, "coach/coachDrive");
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).coach->x, -120);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).coach->y, 550);
+    EXPECT_TRUE(stageAs<CoachStage>(play).coach->animation.curAnim &&
+                stageAs<CoachStage>(play).coach->animation.curAnim->looped);
 
-    ASSERT_TRUE(play.fastCar);
-    EXPECT_LT(play.indexOf(play.fastCar), 0);  // made, never drawn
-    EXPECT_EQ(pieceOf(*play.fastCar).image, "coach/fastCarLol");
-    EXPECT_DOUBLE_EQ(play.fastCar->x, -300);
-    EXPECT_DOUBLE_EQ(play.fastCar->y, 160);
-    EXPECT_TRUE(play.fastCar->active);
+    ASSERT_TRUE(stageAs<CoachStage>(play).fastCar);
+    EXPECT_LT(play.indexOf(stageAs<CoachStage>(play).fastCar), 0);  // made, never drawn
+    EXPECT_EQ(pieceOf(*stageAs<CoachStage>(play).fastCar).image, "coach/fastCarLol");
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->x, -300);
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).fastCar->y, 160);
+    EXPECT_TRUE(stageAs<CoachStage>(play).fastCar->active);
 
-    ASSERT_TRUE(play.grpCoachDancers);
-    ASSERT_EQ(play.grpCoachDancers->length(), 5);
+    ASSERT_TRUE(stageAs<CoachStage>(play).grpCoachDancers);
+    ASSERT_EQ(stageAs<CoachStage>(play).grpCoachDancers->length(), 5);
     for (int i = 0; i < 5; ++i) {
-        const auto& dancer = play.grpCoachDancers->members[std::size_t(i)];
+        const auto& dancer = stageAs<CoachStage>(play).grpCoachDancers->members[std::size_t(i)];
         EXPECT_DOUBLE_EQ(dancer->x, 370.0 * i + 170);
         EXPECT_DOUBLE_EQ(dancer->y, 80);
         EXPECT_EQ(dancer->scrollFactor, flixel::math::FlxPoint(0.4, 0.4));
     }
     for (const auto& hidden :
-         {play.coachMetalPole, play.coachLight, play.coachCorpse, play.coachCorpseTwo})
+         {stageAs<CoachStage>(play).coachMetalPole, stageAs<CoachStage>(play).coachLight,
+          stageAs<CoachStage>(play).coachCorpse, stageAs<CoachStage>(play).coachCorpseTwo})
         EXPECT_FALSE(hidden->visible);
-    ASSERT_TRUE(play.grpCoachParticles);
-    ASSERT_EQ(play.grpCoachParticles->length(), 1);
-    EXPECT_EQ(pieceOf(*play.grpCoachParticles->members[0]).image, "gore/stupidBlood");
-    EXPECT_DOUBLE_EQ(play.grpCoachParticles->members[0]->alpha, 0.01);
+    ASSERT_TRUE(stageAs<CoachStage>(play).grpCoachParticles);
+    ASSERT_EQ(stageAs<CoachStage>(play).grpCoachParticles->length(), 1);
+    EXPECT_EQ(pieceOf(*stageAs<CoachStage>(play).grpCoachParticles->members[0]).image,
+              "gore/stupidBlood");
+    EXPECT_DOUBLE_EQ(stageAs<CoachStage>(play).grpCoachParticles->members[0]->alpha, 0.01);
     EXPECT_EQ(play.precacheList.at("dancerdeath"), "sound");
 }
 
 TEST_F(StagePlayTest, LowQualityCoachHasOnlyTheSkyTheCoachAndTheCar) {
     ClientPrefs::lowQuality = true;
     PlayState& play = start("coach");
-    EXPECT_TRUE(play.coach);
-    EXPECT_TRUE(play.fastCar);
-    EXPECT_FALSE(play.coachMetalPole);
-    EXPECT_FALSE(play.bgCoach);
-    EXPECT_FALSE(play.coachCorpse);
-    EXPECT_FALSE(play.coachCorpseTwo);
-    EXPECT_FALSE(play.coachLight);
-    EXPECT_FALSE(play.grpCoachDancers);
-    EXPECT_FALSE(play.grpCoachParticles);
+    EXPECT_TRUE(stageAs<CoachStage>(play).coach);
+    EXPECT_TRUE(stageAs<CoachStage>(play).fastCar);
+    EXPECT_FALSE(stageAs<CoachStage>(play).coachMetalPole);
+    EXPECT_FALSE(stageAs<CoachStage>(play).bgCoach);
+    EXPECT_FALSE(stageAs<CoachStage>(play).coachCorpse);
+    EXPECT_FALSE(stageAs<CoachStage>(play).coachCorpseTwo);
+    EXPECT_FALSE(stageAs<CoachStage>(play).coachLight);
+    EXPECT_FALSE(stageAs<CoachStage>(play).grpCoachDancers);
+    EXPECT_FALSE(stageAs<CoachStage>(play).grpCoachParticles);
     EXPECT_EQ(play.precacheList.count("dancerdeath"), 0u);
 }
 

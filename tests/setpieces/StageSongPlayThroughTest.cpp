@@ -13,12 +13,18 @@
 #include <flixel/math/FlxRandom.h>
 #include <lime/utils/Assets.h>
 
+#include "stages/CoachStage.h"
+#include "stages/EerieStage.h"
+#include "stages/HarborStage.h"
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/StageOf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using stage_test::stageAs;
 
 struct PlayThrough {
     const char* song;
@@ -77,11 +83,18 @@ TEST_P(StageSongPlayThroughTest, TheBotHitsEveryNoteWhileTheStageRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Songs, StageSongPlayThroughTest,
-    ::testing::Values(
-        PlayThrough{"creepshow", "eerie",
-                    [](const PlayState& play) { return play.lightningStrikeBeat > 0; }},
-        PlayThrough{"pepper", "harbor", [](const PlayState& play) { return play.curLight >= 0; }},
-        PlayThrough{"madam", "coach", [](const PlayState& play) { return !play.fastCarCanDrive; }}),
+    ::testing::Values(PlayThrough{"creepshow", "eerie",
+                                  [](const PlayState& play) {
+                                      return stageAs<EerieStage>(play).lightningStrikeBeat > 0;
+                                  }},
+                      PlayThrough{"pepper", "harbor",
+                                  [](const PlayState& play) {
+                                      return stageAs<HarborStage>(play).curLight >= 0;
+                                  }},
+                      PlayThrough{"madam", "coach",
+                                  [](const PlayState& play) {
+                                      return !stageAs<CoachStage>(play).fastCarCanDrive;
+                                  }}),
     [](const auto& info) { return std::string(info.param.song); });
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include "Paths.h"
 #include "Song.h"
 #include "StageSetsFixture.h"
+#include "stages/AcademyEvilStage.h"
+#include "stages/AcademyStage.h"
+#include "stages/FortStage.h"
+#include "stages/PlazaStage.h"
+#include "support/StageOf.h"
 
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/group/FlxTypedGroup.h>
@@ -16,6 +21,8 @@
 #include <cmath>
 
 namespace {
+
+using stage_test::stageAs;
 
 using stagesets_test::StageSetsTest;
 
@@ -109,15 +116,17 @@ TEST_F(StageSetsTest, EachStageBuildsItsPiecesInTableOrderInFullAndLowQuality) {
 TEST_F(StageSetsTest,
        ThePlazaKeepsItsCrowdJollyAndTheLightsSoundAndLosesTheUpperCrowdInLowQuality) {
     PlayState& full = playOn("plaza");
-    ASSERT_TRUE(full.upperBoppers && full.bottomBoppers && full.jolly);
-    EXPECT_EQ(full.bottomBoppers->animation.curAnim->name, "Bottom Level Boppers Idle");
-    EXPECT_TRUE(full.bottomBoppers->animation.getByName("hey"));
+    ASSERT_TRUE(stageAs<PlazaStage>(full).upperBoppers && stageAs<PlazaStage>(full).bottomBoppers &&
+                stageAs<PlazaStage>(full).jolly);
+    EXPECT_EQ(stageAs<PlazaStage>(full).bottomBoppers->animation.curAnim->name,
+              "Bottom Level Boppers Idle");
+    EXPECT_TRUE(stageAs<PlazaStage>(full).bottomBoppers->animation.getByName("hey"));
     EXPECT_EQ(full.precacheList["Lights_Shut_off"], "sound");
     EXPECT_TRUE(Paths::sound("Lights_Shut_off"));
 
     PlayState& low = playOn("plaza", true);
-    EXPECT_FALSE(low.upperBoppers);
-    EXPECT_TRUE(low.bottomBoppers && low.jolly);
+    EXPECT_FALSE(stageAs<PlazaStage>(low).upperBoppers);
+    EXPECT_TRUE(stageAs<PlazaStage>(low).bottomBoppers && stageAs<PlazaStage>(low).jolly);
 }
 
 TEST_F(StageSetsTest, TheAcademyIsPixelArtSixTimesItsGridWithTheGirlsOnlyInFullQuality) {
@@ -158,14 +167,14 @@ TEST_F(StageSetsTest, TheAcademyIsPixelArtSixTimesItsGridWithTheGirlsOnlyInFullQ
             EXPECT_FALSE(pieces[i]->antialiasing) << "pixel art keeps its hard edges";
         }
     }
-    EXPECT_EQ(pieces[6], play.bgGirls.get());
+    EXPECT_EQ(pieces[6], stageAs<AcademyStage>(play).bgGirls.get());
     // The packed trees sway through their nineteen frames.
     ASSERT_TRUE(pieces[4]->animation.curAnim);
     EXPECT_EQ(pieces[4]->animation.curAnim->name, "treeLoop");
     EXPECT_EQ(pieces[4]->animation.curAnim->numFrames(), 19);
 
     PlayState& low = playOn("academy", true);
-    EXPECT_FALSE(low.bgGirls);
+    EXPECT_FALSE(stageAs<AcademyStage>(low).bgGirls);
     const auto lowPieces = backPieces(low);
     ASSERT_EQ(lowPieces.size(), 4u);
     EXPECT_EQ(imageOf(*lowPieces[3]), "retro/retroTrees");
@@ -178,12 +187,12 @@ TEST_F(StageSetsTest, TheEvilAcademyScalesItsSchoolSixTimesAndHidesTheGhoulsUnti
     EXPECT_DOUBLE_EQ(pieces[0]->scale.x, 6);
     EXPECT_DOUBLE_EQ(pieces[0]->scale.y, 6);
     EXPECT_FALSE(pieces[0]->antialiasing);
-    ASSERT_EQ(pieces[1], play.bgGhouls.get());
-    EXPECT_FALSE(play.bgGhouls->visible);
-    EXPECT_FALSE(play.bgGhouls->antialiasing);
+    ASSERT_EQ(pieces[1], stageAs<AcademyEvilStage>(play).bgGhouls.get());
+    EXPECT_FALSE(stageAs<AcademyEvilStage>(play).bgGhouls->visible);
+    EXPECT_FALSE(stageAs<AcademyEvilStage>(play).bgGhouls->antialiasing);
 
     PlayState& low = playOn("academyEvil", true);
-    EXPECT_FALSE(low.bgGhouls);
+    EXPECT_FALSE(stageAs<AcademyEvilStage>(low).bgGhouls);
     EXPECT_DOUBLE_EQ(backPieces(low)[0]->scale.x, 6);
 }
 
@@ -198,7 +207,7 @@ TEST_F(StageSetsTest, TheFortDrawsItsCloudsFromTheSeededGeneratorAndPutsItsForeg
     const int cloudX = replay.int_(-700, -100);
     const int cloudY = replay.int_(-20, 20);
     const double drift = replay.float_(5, 15);
-    EXPECT_DOUBLE_EQ(play.fortSpeed, speed);
+    EXPECT_DOUBLE_EQ(stageAs<FortStage>(play).fortSpeed, speed);
     const auto pieces = backPieces(play);
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_DOUBLE_EQ(pieces[1]->x, cloudX);
@@ -206,14 +215,15 @@ TEST_F(StageSetsTest, TheFortDrawsItsCloudsFromTheSeededGeneratorAndPutsItsForeg
     EXPECT_DOUBLE_EQ(pieces[1]->velocity.x, drift);
     EXPECT_TRUE(pieces[1]->active) << "the clouds move";
     // The fort was placed on its arc once, at its drawn angle.
-    EXPECT_DOUBLE_EQ(play.fortAngle, angle);
-    EXPECT_DOUBLE_EQ(play.fortGround->angle, angle - 90 + 15);
-    EXPECT_TRUE(play.trooperRun);
-    EXPECT_EQ(play.trooperRun->length(), 0);
+    EXPECT_DOUBLE_EQ(stageAs<FortStage>(play).fortAngle, angle);
+    EXPECT_DOUBLE_EQ(stageAs<FortStage>(play).fortGround->angle, angle - 90 + 15);
+    EXPECT_TRUE(stageAs<FortStage>(play).trooperRun);
+    EXPECT_EQ(stageAs<FortStage>(play).trooperRun->length(), 0);
 
     // The foreground after the player's group, in its table order.
-    ASSERT_TRUE(play.foregroundSprites);
-    EXPECT_GT(play.indexOf(play.foregroundSprites), play.indexOf(play.heroGroup));
+    ASSERT_TRUE(stageAs<FortStage>(play).foregroundSprites);
+    EXPECT_GT(play.indexOf(stageAs<FortStage>(play).foregroundSprites),
+              play.indexOf(play.heroGroup));
     struct Front {
         const char* image;
         double x, y, scrollX, scrollY;
@@ -223,9 +233,9 @@ TEST_F(StageSetsTest, TheFortDrawsItsCloudsFromTheSeededGeneratorAndPutsItsForeg
         {"fort0", -500, 650, 1.7, 1.5, "fg"},        {"fort1", -300, 750, 2, 0.2, "fg"},
         {"fort2", 450, 940, 1.5, 1.5, "foreground"}, {"fort4", 1300, 900, 1.5, 1.5, "fg"},
         {"fort5", 1620, 700, 1.5, 1.5, "fg"},        {"fort3", 1300, 1200, 3.5, 2.5, "fg"}};
-    ASSERT_EQ(play.foregroundSprites->length(), 6);
+    ASSERT_EQ(stageAs<FortStage>(play).foregroundSprites->length(), 6);
     for (std::size_t i = 0; i < 6; ++i) {
-        const BGSprite& sprite = *play.foregroundSprites->members[i];
+        const BGSprite& sprite = *stageAs<FortStage>(play).foregroundSprites->members[i];
         SCOPED_TRACE(full[i].image);
         EXPECT_EQ(imageOf(sprite), full[i].image);
         EXPECT_DOUBLE_EQ(sprite.x, full[i].x);
@@ -236,11 +246,11 @@ TEST_F(StageSetsTest, TheFortDrawsItsCloudsFromTheSeededGeneratorAndPutsItsForeg
     }
 
     PlayState& low = playOn("fort", true);
-    EXPECT_FALSE(low.fortWatchtower);
-    ASSERT_EQ(low.foregroundSprites->length(), 3);
-    EXPECT_EQ(imageOf(*low.foregroundSprites->members[0]), "fort0");
-    EXPECT_EQ(imageOf(*low.foregroundSprites->members[1]), "fort2");
-    EXPECT_EQ(imageOf(*low.foregroundSprites->members[2]), "fort5");
+    EXPECT_FALSE(stageAs<FortStage>(low).fortWatchtower);
+    ASSERT_EQ(stageAs<FortStage>(low).foregroundSprites->length(), 3);
+    EXPECT_EQ(imageOf(*stageAs<FortStage>(low).foregroundSprites->members[0]), "fort0");
+    EXPECT_EQ(imageOf(*stageAs<FortStage>(low).foregroundSprites->members[1]), "fort2");
+    EXPECT_EQ(imageOf(*stageAs<FortStage>(low).foregroundSprites->members[2]), "fort5");
 }
 
 TEST_F(StageSetsTest, AChartNamingNoStagePlaysOnTheStageTheSongTableGivesAndSaysSo) {

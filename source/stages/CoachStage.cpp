@@ -1,13 +1,11 @@
-// The "coach" stage: the pink coach driving at sunset with its dancers on the roof, the fast
-// car overtaking it, and the pole that sweeps the roof clean when the minions are killed.
-
-#include "PlayState.h"
+#include "stages/CoachStage.h"
 
 #include "BGSprite.h"
 #include "BackgroundDancer.h"
 #include "ClientPrefs.h"
 #include "Paths.h"
-#include "PlayStagePieces.h"
+#include "PlayState.h"
+#include "stages/StagePieces.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
@@ -38,24 +36,24 @@ double dancerX(int i) {
 
 }  // namespace
 
-void PlayState::buildCoach() {
-    add(stage_pieces::still("coach/coachSunset", -120, -50, 0.1));
+void CoachStage::build() {
+    play.add(stage_pieces::still("coach/coachSunset", -120, -50, 0.1));
     if (!ClientPrefs::lowQuality) {
         coachMetalPole = stage_pieces::still("gore/metalPole", -500, 220, kPartsScroll);
-        add(coachMetalPole);
+        play.add(coachMetalPole);
         bgCoach = stage_pieces::still("coach/bgCoach", -150, 480, kPartsScroll,
                                       std::vector<std::string>{"background coach pink"}, true);
-        add(bgCoach);
+        play.add(bgCoach);
         coachCorpse =
             stage_pieces::still("gore/noooooo", -500, coachMetalPole->y - 130, kPartsScroll,
                                 std::vector<std::string>{"Minions on rail"}, true);
-        add(coachCorpse);
+        play.add(coachCorpse);
         coachCorpseTwo = stage_pieces::still("gore/noooooo", -500, coachMetalPole->y, kPartsScroll,
                                              std::vector<std::string>{"minions death"}, true);
-        add(coachCorpseTwo);
+        play.add(coachCorpseTwo);
 
         grpCoachDancers = std::make_shared<flixel::group::FlxTypedGroup<BackgroundDancer>>();
-        add(grpCoachDancers);
+        play.add(grpCoachDancers);
         for (int i = 0; i < kDancers; ++i) {
             auto dancer = std::make_shared<BackgroundDancer>(dancerX(i), bgCoach->y - 400);
             dancer->scrollFactor.set(kPartsScroll, kPartsScroll);
@@ -64,17 +62,17 @@ void PlayState::buildCoach() {
 
         coachLight = stage_pieces::still("gore/coldHeartKiller", coachMetalPole->x - 180,
                                          coachMetalPole->y - 80, kPartsScroll);
-        add(coachLight);
+        play.add(coachLight);
 
         grpCoachParticles = std::make_shared<flixel::group::FlxTypedGroup<BGSprite>>();
-        add(grpCoachParticles);
+        play.add(grpCoachParticles);
         auto blood = stage_pieces::still("gore/stupidBlood", -400, -400, kPartsScroll,
                                          std::vector<std::string>{"blood"}, false);
         blood->alpha = 0.01;
         grpCoachParticles->add(blood);
 
         resetCoachKill();
-        precacheList["dancerdeath"] = "sound";
+        play.precacheList["dancerdeath"] = "sound";
     }
     coach = stage_pieces::still("coach/coachDrive", -120, 550, 1,
                                 std::vector<std::string>{"Coach stage"}, true);
@@ -83,7 +81,7 @@ void PlayState::buildCoach() {
     coachKillingState = 0;
 }
 
-void PlayState::coachUpdate(double elapsed) {
+void CoachStage::update(double elapsed) {
     if (ClientPrefs::lowQuality)
         return;
     if (grpCoachParticles) {
@@ -99,7 +97,7 @@ void PlayState::coachUpdate(double elapsed) {
     coachKillStep(elapsed);
 }
 
-void PlayState::coachKillStep(double elapsed) {
+void CoachStage::coachKillStep(double elapsed) {
     const double width = FlxG::width;
     const int state = coachKillingState;
     switch (state) {
@@ -192,24 +190,33 @@ void PlayState::coachKillStep(double elapsed) {
     }
 }
 
-void PlayState::coachBeat() {
+void CoachStage::addOverPartner() {
+    if (coach)
+        play.add(coach);
+}
+
+void CoachStage::beat() {
+    if (!ClientPrefs::lowQuality && grpCoachDancers)
+        for (const auto& dancer : grpCoachDancers->members)
+            if (dancer)
+                dancer->dance();
     if (FlxG::random.bool_(10) && fastCarCanDrive)
         fastCarDrive();
 }
 
-void PlayState::fastCarDrive() {
+void CoachStage::fastCarDrive() {
     FlxG::sound.play(Paths::sound("carPass" + std::to_string(FlxG::random.int_(0, 1))), 0.7);
     const double frameTime = std::max(FlxG::elapsed, kShortestFrame);
     if (fastCar)
         fastCar->velocity.x = (FlxG::random.int_(170, 220) / frameTime) * 3;
     fastCarCanDrive = false;
-    carTimer = callbacks_.start(kCarDriveSeconds, [this](flixel::util::FlxTimer&) {
+    carTimer = callbacks.start(kCarDriveSeconds, [this](flixel::util::FlxTimer&) {
         resetFastCar();
         carTimer.reset();
     });
 }
 
-void PlayState::resetFastCar() {
+void CoachStage::resetFastCar() {
     if (fastCar) {
         fastCar->x = kCarParkedX;
         fastCar->y = FlxG::random.int_(140, 250);
@@ -218,9 +225,14 @@ void PlayState::resetFastCar() {
     fastCarCanDrive = true;
 }
 
-void PlayState::killMinions() {
-    if (ClientPrefs::lowQuality || !ClientPrefs::violence || curStage != "coach" ||
-        coachKillingState >= 1 || !coachMetalPole || !coachLight)
+void CoachStage::setTimersActive(bool active) {
+    if (carTimer)
+        carTimer->active = active;
+}
+
+void CoachStage::killMinions() {
+    if (ClientPrefs::lowQuality || !ClientPrefs::violence || coachKillingState >= 1 ||
+        !coachMetalPole || !coachLight)
         return;
     coachMetalPole->x = -400;
     coachMetalPole->visible = true;
@@ -232,9 +244,7 @@ void PlayState::killMinions() {
     coachKillingState = 1;
 }
 
-void PlayState::resetCoachKill() {
-    if (curStage != "coach")
-        return;
+void CoachStage::resetCoachKill() {
     for (const auto& part : {coachMetalPole, coachLight, coachCorpse, coachCorpseTwo}) {
         if (part) {
             part->x = -500;

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the stage builds share: a prop with one scroll factor for both axes, the "fit
 // to a share of its width" resize, the default stage's pieces, and the pixel stages'
-// unsmoothed look.
+// unsmoothed look and game over.
 
 #include "BGSprite.h"
 
@@ -32,6 +32,15 @@ inline void fitWidth(flixel::FlxSprite& sprite, double factor) {
 // The default stage's back wall, floor, and (in full quality) its two lights and curtains, added
 // to `state` in that order: the play's "stage" and the calibration screen share it.
 void addDefaultStage(flixel::FlxState& state);
+
+// The graphic `width` wide, hitbox updated.
+inline void sizeTo(flixel::FlxSprite& sprite, double width) {
+    sprite.setGraphicSize(width);
+    sprite.updateHitbox();
+}
+
+// Dying on a pixel stage shows the pixel hero and its own sounds.
+void usePixelGameOver();
 
 // Pixel art keeps its hard edges when scaled up.
 inline void pixelated(flixel::FlxSprite& sprite) {

@@ -1,7 +1,4 @@
-// The "harbor" stage: the city's window lights changing on the beat, the passing train that
-// blows the partner's hair, and the pieces the glow event lights up.
-
-#include "PlayState.h"
+#include "stages/HarborStage.h"
 
 #include "BGSprite.h"
 #include "Character.h"
@@ -11,7 +8,8 @@
 #include "HarborGlowParticle.h"
 #include "Hero.h"
 #include "Paths.h"
-#include "PlayStagePieces.h"
+#include "PlayState.h"
+#include "stages/StagePieces.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -90,30 +88,30 @@ uint32_t scaleHsb(uint32_t argb, double saturationFactor, double brightnessFacto
 
 }  // namespace
 
-void PlayState::buildHarbor() {
+void HarborStage::build() {
     if (!ClientPrefs::lowQuality)
-        add(stage_pieces::still("harbor/sky", -100, 0, 0.1));
+        play.add(stage_pieces::still("harbor/sky", -100, 0, 0.1));
     auto city = stage_pieces::still("harbor/city", -10, 0, 0.3);
     stage_pieces::fitWidth(*city, 0.85);
-    add(city);
+    play.add(city);
 
     harborLightsColors = {0xFF31A2FD, 0xFF31FD8C, 0xFFFB33F5, 0xFFFD4531, 0xFFFBA633};
     harborWindow = stage_pieces::still("harbor/window", city->x, city->y, 0.3);
     stage_pieces::fitWidth(*harborWindow, 0.85);
     harborWindow->alpha = 0;
-    add(harborWindow);
+    play.add(harborWindow);
 
     if (!ClientPrefs::lowQuality)
-        add(stage_pieces::still("harbor/behindTrain", -40, 50, 1));
+        play.add(stage_pieces::still("harbor/behindTrain", -40, 50, 1));
     harborTrain = stage_pieces::still("harbor/train", 2000, 360, 1);
-    add(harborTrain);
+    play.add(harborTrain);
     harborStreet = stage_pieces::still("harbor/street", -40, 50, 1);
-    add(harborStreet);
+    play.add(harborStreet);
 
     trainSound = FlxG::sound.load(Paths::sound("train_passes"));
 }
 
-void PlayState::harborUpdate(double elapsed) {
+void HarborStage::update(double elapsed) {
     if (trainMoving) {
         trainFrameTiming += elapsed;
         if (trainFrameTiming >= kTrainStep) {
@@ -136,34 +134,34 @@ void PlayState::harborUpdate(double elapsed) {
     }
 }
 
-void PlayState::harborBeat() {
+void HarborStage::beat() {
     if (!trainMoving)
         trainCooldown += 1;
-    if (curBeat % 4 == 0 && !harborLightsColors.empty()) {
+    if (play.curBeat % 4 == 0 && !harborLightsColors.empty()) {
         curLight = FlxG::random.int_(0, int(harborLightsColors.size()) - 1, {curLight});
         if (harborWindow) {
             harborWindow->color = rgb(harborLightsColors[std::size_t(curLight)]);
             harborWindow->alpha = 1;
         }
     }
-    if (curBeat % 8 == 4 && FlxG::random.bool_(30) && !trainMoving && trainCooldown > 8) {
+    if (play.curBeat % 8 == 4 && FlxG::random.bool_(30) && !trainMoving && trainCooldown > 8) {
         trainCooldown = FlxG::random.int_(-4, 0);
         trainStart();
     }
 }
 
-void PlayState::trainStart() {
+void HarborStage::trainStart() {
     trainMoving = true;
     if (trainSound && !trainSound->playing())
         trainSound->play(true);
 }
 
-void PlayState::updateTrainPos() {
+void HarborStage::updateTrainPos() {
     if (trainSound && trainSound->time() >= kTrainRumbleMs) {
         startedMoving = true;
-        if (partner) {
-            partner->playAnim("hairBlow");
-            partner->specialAnim = true;
+        if (play.partner) {
+            play.partner->playAnim("hairBlow");
+            play.partner->specialAnim = true;
         }
     }
     if (!startedMoving || !harborTrain)
@@ -179,11 +177,11 @@ void PlayState::updateTrainPos() {
         trainReset();
 }
 
-void PlayState::trainReset() {
-    if (partner) {
-        partner->danced = false;
-        partner->playAnim("hairFall");
-        partner->specialAnim = true;
+void HarborStage::trainReset() {
+    if (play.partner) {
+        play.partner->danced = false;
+        play.partner->playAnim("hairFall");
+        play.partner->specialAnim = true;
     }
     if (harborTrain)
         harborTrain->x = FlxG::width + 200;
@@ -193,52 +191,53 @@ void PlayState::trainReset() {
     startedMoving = false;
 }
 
-void PlayState::harborGlowPrepare() {
+void HarborStage::harborGlowPrepare() {
     if (!harborStreet || !harborWindow) {
-        FlxG::log.warn("Harbor Glow needs the harbor stage's street and window: skipped");
+        Stage::harborGlowPrepare();
         return;
     }
     blastedLightsBlack =
         std::make_shared<flixel::FlxSprite>(-0.5 * FlxG::width, -0.5 * FlxG::height);
     blastedLightsBlack->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
     blastedLightsBlack->visible = false;
-    insert(indexOf(harborStreet), blastedLightsBlack);
+    play.insert(play.indexOf(harborStreet), blastedLightsBlack);
 
     harborWindowEvent = stage_pieces::still("harbor/window", harborWindow->x, harborWindow->y, 0.3);
     stage_pieces::fitWidth(*harborWindowEvent, 0.85);
     harborWindowEvent->visible = false;
-    insert(indexOf(blastedLightsBlack) + 1, harborWindowEvent);
+    play.insert(play.indexOf(blastedLightsBlack) + 1, harborWindowEvent);
 
     harborGlowGradient = std::make_shared<HarborGlowGradient>(-400, 225);
     harborGlowGradient->visible = false;
-    insert(indexOf(blastedLightsBlack) + 1, harborGlowGradient);
+    play.insert(play.indexOf(blastedLightsBlack) + 1, harborGlowGradient);
     if (!ClientPrefs::flashing)
         harborGlowGradient->intendedAlpha = 0.7;
 
-    precacheList["harbor/particle"] = "image";
+    play.precacheList["harbor/particle"] = "image";
 
     harborGlowParticles =
         std::make_shared<flixel::group::FlxTypedSpriteGroup<HarborGlowParticle>>();
     harborGlowParticles->visible = false;
-    insert(indexOf(harborGlowGradient) + 1, harborGlowParticles);
+    play.insert(play.indexOf(harborGlowGradient) + 1, harborGlowParticles);
 }
 
-void PlayState::harborGlow(int mode) {
+void HarborStage::harborGlow(int mode) {
     if (!blastedLightsBlack || !harborWindowEvent || !harborGlowGradient || !harborGlowParticles ||
         !harborStreet || harborLightsColors.empty())
         return;
     std::vector<Character*> characters;
-    for (Character* c : {static_cast<Character*>(hero.get()), partner.get(), rival.get()})
+    for (Character* c :
+         {static_cast<Character*>(play.hero.get()), play.partner.get(), play.rival.get()})
         if (c)
             characters.push_back(c);
     auto flash = [this] {
-        if (camGame)
-            camGame->flash(ClientPrefs::flashing ? 0xFFFFFFFF : 0x80FFFFFF, 0.15, {}, true);
+        if (play.camGame)
+            play.camGame->flash(ClientPrefs::flashing ? 0xFFFFFFFF : 0x80FFFFFF, 0.15, {}, true);
     };
     auto zoomKick = [this] {
-        if (ClientPrefs::camZooms && camGame && camHUD) {
-            camGame->zoom += 0.5;
-            camHUD->zoom += 0.1;
+        if (ClientPrefs::camZooms && play.camGame && play.camHUD) {
+            play.camGame->zoom += 0.5;
+            play.camHUD->zoom += 0.1;
         }
     };
 
@@ -270,8 +269,8 @@ void PlayState::harborGlow(int mode) {
                 harborWindowEvent->visible = true;
                 harborGlowGradient->visible = true;
                 harborGlowParticles->visible = true;
-            } else if (ClientPrefs::flashing && camGame) {
-                camGame->flash(rgb(colour) | 0x40000000, 0.5, {}, true);
+            } else if (ClientPrefs::flashing && play.camGame) {
+                play.camGame->flash(rgb(colour) | 0x40000000, 0.5, {}, true);
             }
             const uint32_t characterColour =
                 scaleHsb(colour, ClientPrefs::flashing ? 0.75 : 0.5, 1);

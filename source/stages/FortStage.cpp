@@ -1,12 +1,9 @@
-// The "fort" stage: a town under siege at dusk. Far back the sky, clouds drifting, mountains
-// and the ruined town with smoke rising; a watchtower and a fort rolling along a wide arc behind
-// the ground the characters stand on, and rubble in front of them.
-
-#include "PlayState.h"
+#include "stages/FortStage.h"
 
 #include "ClientPrefs.h"
-#include "PlayStagePieces.h"
+#include "PlayState.h"
 #include "TroopersBG.h"
+#include "stages/StagePieces.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
@@ -30,9 +27,14 @@ std::shared_ptr<BGSprite> animated(const std::string& image, double x, double y,
 
 }  // namespace
 
-void PlayState::buildFort() {
+FortStage::FortStage(PlayState& play) : Stage(play) {
+    fortSpeed = FlxG::random.float_(5, 7);
+    fortAngle = FlxG::random.int_(-90, 45);
+}
+
+void FortStage::build() {
     const bool full = !ClientPrefs::lowQuality;
-    add(still("fortSky", -400, -400, 0));
+    play.add(still("fortSky", -400, -400, 0));
     if (full) {
         // Drawn one by one: the clouds' place and drift come from the seeded generator in
         // this order.
@@ -41,30 +43,30 @@ void PlayState::buildFort() {
         auto clouds = still("fortClouds", cloudX, cloudY, 0.1);
         clouds->active = true;
         clouds->velocity.x = FlxG::random.float_(5, 15);
-        add(clouds);
+        play.add(clouds);
         auto mountains = still("fortMountains", -300, -20, 0.2);
         fitWidth(*mountains, 1.2);
-        add(mountains);
+        play.add(mountains);
         auto buildings = still("fortBuildings", -200, 0, 0.3);
         fitWidth(*buildings, 1.1);
-        add(buildings);
+        play.add(buildings);
     }
     auto ruins = still("fortRuins", -200, 0, 0.35);
     fitWidth(*ruins, 1.1);
-    add(ruins);
+    play.add(ruins);
     if (full) {
-        add(animated("smokeLeft", -200, -100, 0.4, 0.4, "SmokeBlurLeft", true));
-        add(animated("smokeRight", 1100, -100, 0.4, 0.4, "SmokeRight", true));
+        play.add(animated("smokeLeft", -200, -100, 0.4, 0.4, "SmokeBlurLeft", true));
+        play.add(animated("smokeRight", 1100, -100, 0.4, 0.4, "SmokeRight", true));
         fortWatchtower = animated("fortWatchtower", 100, 50, 0.5, 0.5, "watchtower gradient color");
-        add(fortWatchtower);
+        play.add(fortWatchtower);
     }
     fortGround = animated("fortRolling", 300, 300, 0.5, 0.5, "BG fort w lighting", true);
-    add(fortGround);
+    play.add(fortGround);
     trooperRun = std::make_shared<flixel::group::FlxTypedGroup<TroopersBG>>();
-    add(trooperRun);
+    play.add(trooperRun);
     auto ground = still("fortGround", -420, -150, 1);
     fitWidth(*ground, 1.15);
-    add(ground);
+    play.add(ground);
     moveFort();
 
     struct Foreground {
@@ -87,11 +89,16 @@ void PlayState::buildFort() {
             foregroundSprites->add(animated(f.image, f.x, f.y, f.scrollX, f.scrollY, f.anim));
 }
 
-void PlayState::fortUpdate(double elapsed) {
+void FortStage::addOverCharacters() {
+    if (foregroundSprites)
+        play.add(foregroundSprites);
+}
+
+void FortStage::update(double elapsed) {
     moveFort(elapsed);
 }
 
-void PlayState::fortBeat() {
+void FortStage::beat() {
     if (!ClientPrefs::lowQuality && fortWatchtower)
         fortWatchtower->dance();
     if (foregroundSprites)
@@ -100,8 +107,12 @@ void PlayState::fortBeat() {
                 sprite->dance();
 }
 
-void PlayState::moveFort(double elapsed) {
-    if (inCutscene)
+void FortStage::songStart() {
+    beat();
+}
+
+void FortStage::moveFort(double elapsed) {
+    if (play.inCutscene)
         return;
     fortAngle += elapsed * fortSpeed;
     if (!fortGround)

@@ -1,6 +1,7 @@
-#include "PlayStagePieces.h"
+#include "stages/StagePieces.h"
 
 #include "ClientPrefs.h"
+#include "GameOverSubstate.h"
 
 #include <flixel/FlxState.h>
 
@@ -23,6 +24,13 @@ void addDefaultStage(flixel::FlxState& state) {
     auto curtains = still("stagecurtains", -500, -300, 1.3);
     fitWidth(*curtains, 0.9);
     state.add(curtains);
+}
+
+void usePixelGameOver() {
+    GameOverSubstate::characterName = "hero-pixel-dead";
+    GameOverSubstate::deathSoundName = "brk_loss_sfx-pixel";
+    GameOverSubstate::loopSoundName = "gameOver-pixel";
+    GameOverSubstate::endSoundName = "gameOverEnd-pixel";
 }
 
 }  // namespace stage_pieces
