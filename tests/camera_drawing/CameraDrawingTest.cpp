@@ -1,0 +1,193 @@
+// Every screen drawn with its cameras straight onto the window shows the same picture, pixel
+// for pixel within rounding, as the same frame drawn through each camera's own canvas and
+// composed, as the game drew before. Drawn offscreen with the software renderer.
+
+#include "FreeplayState.h"
+#include "GameOverSubstate.h"
+#include "MainMenuState.h"
+#include "PauseSubState.h"
+#include "PlayState.h"
+#include "Song.h"
+#include "StoryMenuState.h"
+#include "TitleState.h"
+#include "editors/ChartingState.h"
+#include "options/OptionsState.h"
+#include "support/BuiltAssetsTest.h"
+#include "support/HeadlessGame.h"
+
+#include <flixel/FlxCamera.h>
+#include <flixel/FlxG.h>
+#include <flixel/addons/transition/FlxTransitionableState.h>
+#include <flixel/input/keyboard/FlxKey.h>
+#include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <openfl/display/Stage.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using flixel::FlxCamera;
+using flixel::FlxG;
+using flixel::input::keyboard::FlxKey;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+};
+
+// One frame of the stage as the application draws it, read back.
+Picture drawFrame(HeadlessGame& game, bool throughCanvases) {
+    FlxCamera::forceCanvas = throughCanvases;
+    auto& renderer = game.backend->renderer();
+    auto* stage = game.game->stage;
+    renderer.beginFrame(1280, 720);
+    renderer.setTarget(nullptr);
+    renderer.setClip({});
+    renderer.clear(0xFF000000u | (stage->color & 0xFFFFFFu));
+    stage->render(renderer, openfl::display::DrawContext{});
+    renderer.endFrame();
+    FlxCamera::forceCanvas = false;
+    Picture p;
+    EXPECT_TRUE(renderer.readPixels(nullptr, p.width, p.height, p.argb));
+    return p;
+}
+
+int channelGap(uint32_t a, uint32_t b) {
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(gap, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return gap;
+}
+
+class CameraDrawingTest : public testing_support::BuiltAssetsTest {
+protected:
+    void SetUp() override {
+        BuiltAssetsTest::SetUp();
+        useGameSize();
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+    }
+    void TearDown() override {
+        game.reset();
+        BuiltAssetsTest::TearDown();
+    }
+
+    void start(FlxG::StateFactory factory, int frames) {
+        game = std::make_unique<HeadlessGame>(std::move(factory), 1280, 720,
+                                              backend::HeadlessDrawing::Offscreen);
+        game->frames(frames);
+    }
+    void tap(int key) {
+        game->press(key);
+        game->frames(1);
+        game->release(key);
+        game->frames(1);
+    }
+
+    // The frame both ways: at least one camera went straight onto the window, and no pixel
+    // differs by more than rounding.
+    void expectSamePicture() {
+        const Picture direct = drawFrame(*game, false);
+        EXPECT_TRUE(std::any_of(FlxG::cameras.list.begin(), FlxG::cameras.list.end(),
+                                [](const auto& cam) { return !cam->canvas; }))
+            << "a camera drew without its canvas";
+        const Picture canvas = drawFrame(*game, true);
+        ASSERT_EQ(direct.argb.size(), canvas.argb.size());
+        // Translucent layers round to 8 bits once per layer either way, but on a canvas the
+        // layers of a see-through camera round among themselves before composing: a unit or
+        // two here and there, rarely three where several such layers stack.
+        int worst = 0, offByMore = 0;
+        for (size_t i = 0; i < direct.argb.size(); ++i) {
+            const int gap = channelGap(direct.argb[i], canvas.argb[i]);
+            worst = std::max(worst, gap);
+            offByMore += gap > 1;
+        }
+        EXPECT_LE(worst, 3);
+        EXPECT_LT(offByMore, int(direct.argb.size() / 1000)) << "pixels off by more than one";
+        // The picture is not blank, so the comparison says something.
+        EXPECT_GT(std::count_if(canvas.argb.begin(), canvas.argb.end(),
+                                [](uint32_t p) { return (p & 0xFFFFFF) != 0; }),
+                  1280 * 720 / 50);
+    }
+
+    void startPlay(const char* song, const char* level) {
+        PlayState::SONG = Song::loadFromJson(song, song);
+        Paths::setCurrentLevel(level);
+        start([] { return std::make_shared<PlayState>(); }, 1);
+        ASSERT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 5));
+        // Into the song: notes on the strums, the singers moving.
+        ASSERT_TRUE(game->runUntil(
+            [] { return PlayState::current() && !PlayState::current()->startingSong; }, 600));
+        game->frames(90);
+    }
+
+    std::unique_ptr<HeadlessGame> game;
+};
+
+TEST_F(CameraDrawingTest, MenusLookTheSameWithoutCanvases) {
+    struct Case {
+        const char* name;
+        FlxG::StateFactory factory;
+        int frames;
+    };
+    const Case cases[] = {
+        {"title", [] { return std::make_shared<TitleState>(); }, 90},
+        {"main menu", [] { return std::make_shared<MainMenuState>(); }, 60},
+        {"story menu", [] { return std::make_shared<StoryMenuState>(); }, 60},
+        {"free play", [] { return std::make_shared<FreeplayState>(); }, 60},
+        {"options", [] { return std::make_shared<OptionsState>(); }, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.factory, c.frames);
+        expectSamePicture();
+        game.reset();
+    }
+}
+
+TEST_F(CameraDrawingTest, TitleAfterTheIntroLooksTheSame) {
+    start([] { return std::make_shared<TitleState>(); }, 70);
+    tap(FlxKey::ENTER);  // skips the intro: the flash over the logo
+    game->frames(3);
+    expectSamePicture();
+}
+
+TEST_F(CameraDrawingTest, PlayPauseAndGameOverLookTheSameOnTheHallway) {
+    startPlay("l4st-b3ll", "hallway");
+    expectSamePicture();
+    {
+        SCOPED_TRACE("pause");
+        tap(FlxKey::ENTER);
+        ASSERT_NE(dynamic_cast<PauseSubState*>(PlayState::current()->subState.get()), nullptr);
+        game->frames(30);
+        expectSamePicture();
+        tap(FlxKey::ENTER);  // resume
+        game->frames(5);
+    }
+    {
+        SCOPED_TRACE("game over");
+        PlayState::current()->health = 0;
+        game->frames(40);
+        ASSERT_NE(dynamic_cast<GameOverSubstate*>(PlayState::current()->subState.get()), nullptr);
+        expectSamePicture();
+    }
+}
+
+TEST_F(CameraDrawingTest, PlayLooksTheSameOnAPixelStage) {
+    startPlay("tulips", "academy");
+    ASSERT_TRUE(PlayState::isPixelStage);
+    expectSamePicture();
+}
+
+TEST_F(CameraDrawingTest, ChartEditorLooksTheSame) {
+    PlayState::SONG = Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
+    start([] { return std::make_shared<editors::ChartingState>(); }, 10);
+    expectSamePicture();
+}
+
+}  // namespace
