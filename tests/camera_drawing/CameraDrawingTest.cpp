@@ -10,6 +10,7 @@
 #include "Song.h"
 #include "StoryMenuState.h"
 #include "TitleState.h"
+#include "camera_drawing/CameraDrawingFixture.h"
 #include "editors/ChartingState.h"
 #include "options/OptionsState.h"
 #include "support/BuiltAssetsTest.h"
@@ -35,35 +36,6 @@ namespace {
 using flixel::FlxCamera;
 using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> argb;
-};
-
-// One frame of the stage as the application draws it, read back.
-Picture drawFrame(HeadlessGame& game, bool throughCanvases) {
-    FlxCamera::forceCanvas = throughCanvases;
-    auto& renderer = game.backend->renderer();
-    auto* stage = game.game->stage;
-    renderer.beginFrame(1280, 720);
-    renderer.setTarget(nullptr);
-    renderer.setClip({});
-    renderer.clear(0xFF000000u | (stage->color & 0xFFFFFFu));
-    stage->render(renderer, openfl::display::DrawContext{});
-    renderer.endFrame();
-    FlxCamera::forceCanvas = false;
-    Picture p;
-    EXPECT_TRUE(renderer.readPixels(nullptr, p.width, p.height, p.argb));
-    return p;
-}
-
-int channelGap(uint32_t a, uint32_t b) {
-    int gap = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        gap = std::max(gap, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return gap;
-}
 
 class CameraDrawingTest : public testing_support::BuiltAssetsTest {
 protected:
@@ -92,23 +64,17 @@ protected:
     // The frame both ways: at least one camera went straight onto the window, and no pixel
     // differs by more than rounding.
     void expectSamePicture() {
-        const Picture direct = drawFrame(*game, false);
+        // Drawn the new way by the frames so far, so a camera that goes straight has no canvas.
         EXPECT_TRUE(std::any_of(FlxG::cameras.list.begin(), FlxG::cameras.list.end(),
                                 [](const auto& cam) { return !cam->canvas; }))
             << "a camera drew without its canvas";
-        const Picture canvas = drawFrame(*game, true);
-        ASSERT_EQ(direct.argb.size(), canvas.argb.size());
+        camera_drawing::Picture canvas;
+        const auto c = camera_drawing::compareWays(*game, &canvas);
         // Translucent layers round to 8 bits once per layer either way, but on a canvas the
         // layers of a see-through camera round among themselves before composing: a unit or
         // two here and there, rarely three where several such layers stack.
-        int worst = 0, offByMore = 0;
-        for (size_t i = 0; i < direct.argb.size(); ++i) {
-            const int gap = channelGap(direct.argb[i], canvas.argb[i]);
-            worst = std::max(worst, gap);
-            offByMore += gap > 1;
-        }
-        EXPECT_LE(worst, 3);
-        EXPECT_LT(offByMore, int(direct.argb.size() / 1000)) << "pixels off by more than one";
+        EXPECT_LE(c.worst, 3);
+        EXPECT_LT(c.offByMore, int(c.pixels / 1000)) << "pixels off by more than one";
         // The picture is not blank, so the comparison says something.
         EXPECT_GT(std::count_if(canvas.argb.begin(), canvas.argb.end(),
                                 [](uint32_t p) { return (p & 0xFFFFFF) != 0; }),
