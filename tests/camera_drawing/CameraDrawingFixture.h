@@ -23,20 +23,22 @@ struct Picture {
 };
 
 // One frame of the stage as the application draws it, read back.
-inline Picture drawFrame(HeadlessGame& game, bool throughCanvases) {
+inline Picture drawFrame(render::Renderer& renderer, openfl::display::Stage& stage,
+                         bool throughCanvases) {
     flixel::FlxCamera::forceCanvas = throughCanvases;
-    auto& renderer = game.backend->renderer();
-    auto* stage = game.game->stage;
-    renderer.beginFrame(1280, 720);
+    renderer.beginFrame(stage.stageWidth, stage.stageHeight);
     renderer.setTarget(nullptr);
     renderer.setClip({});
-    renderer.clear(0xFF000000u | (stage->color & 0xFFFFFFu));
-    stage->render(renderer, openfl::display::DrawContext{});
+    renderer.clear(0xFF000000u | (stage.color & 0xFFFFFFu));
+    stage.render(renderer, openfl::display::DrawContext{});
     renderer.endFrame();
     flixel::FlxCamera::forceCanvas = false;
     Picture p;
     EXPECT_TRUE(renderer.readPixels(nullptr, p.width, p.height, p.argb));
     return p;
+}
+inline Picture drawFrame(HeadlessGame& game, bool throughCanvases) {
+    return drawFrame(game.backend->renderer(), *game.game->stage, throughCanvases);
 }
 
 inline int channelGap(uint32_t a, uint32_t b) {
@@ -53,9 +55,10 @@ struct Comparison {
     std::size_t pixels = 0;
 };
 
-inline Comparison compareWays(HeadlessGame& game, Picture* canvasPicture = nullptr) {
-    const Picture direct = drawFrame(game, false);
-    const Picture canvas = drawFrame(game, true);
+inline Comparison compareWays(render::Renderer& renderer, openfl::display::Stage& stage,
+                              Picture* canvasPicture = nullptr) {
+    const Picture direct = drawFrame(renderer, stage, false);
+    const Picture canvas = drawFrame(renderer, stage, true);
     Comparison c;
     c.pixels = direct.argb.size();
     EXPECT_EQ(direct.argb.size(), canvas.argb.size());
@@ -67,6 +70,9 @@ inline Comparison compareWays(HeadlessGame& game, Picture* canvasPicture = nullp
     if (canvasPicture)
         *canvasPicture = canvas;
     return c;
+}
+inline Comparison compareWays(HeadlessGame& game, Picture* canvasPicture = nullptr) {
+    return compareWays(game.backend->renderer(), *game.game->stage, canvasPicture);
 }
 
 }  // namespace camera_drawing

@@ -15,12 +15,18 @@
 #include "options/OptionsState.h"
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
+#include "support/XvfbDisplay.h"
 
+#include <backend/HeadlessBackend.h>
+#include <backend/SdlBackend.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>
 #include <flixel/input/keyboard/FlxKey.h>
 #include <flixel/system/frontEnds/CameraFrontEnd.h>
+#include <lime/app/Application.h>
+#include <openfl/Lib.h>
+#include <openfl/display/MovieClip.h>
 #include <openfl/display/Stage.h>
 
 #include <gtest/gtest.h>
@@ -63,13 +69,14 @@ protected:
 
     // The frame both ways: at least one camera went straight onto the window, and no pixel
     // differs by more than rounding.
-    void expectSamePicture() {
+    void expectSamePicture() { expectSamePicture(game->backend->renderer(), *game->game->stage); }
+    static void expectSamePicture(render::Renderer& renderer, openfl::display::Stage& stage) {
         // Drawn the new way by the frames so far, so a camera that goes straight has no canvas.
         EXPECT_TRUE(std::any_of(FlxG::cameras.list.begin(), FlxG::cameras.list.end(),
                                 [](const auto& cam) { return !cam->canvas; }))
             << "a camera drew without its canvas";
         camera_drawing::Picture canvas;
-        const auto c = camera_drawing::compareWays(*game, &canvas);
+        const auto c = camera_drawing::compareWays(renderer, stage, &canvas);
         // Translucent layers round to 8 bits once per layer either way, but on a canvas the
         // layers of a see-through camera round among themselves before composing: a unit or
         // two here and there, rarely three where several such layers stack.
@@ -154,6 +161,47 @@ TEST_F(CameraDrawingTest, ChartEditorLooksTheSame) {
     PlayState::SONG = Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
     start([] { return std::make_shared<editors::ChartingState>(); }, 10);
     expectSamePicture();
+}
+
+// The same through the OpenGL renderer of a real window on a private X display, as a player
+// sees it; skipped where there is none.
+TEST_F(CameraDrawingTest, PlayAndTheMainMenuLookTheSameThroughOpenGl) {
+    testing_support::XvfbDisplay display(1280, 720);
+    if (!display.ok())
+        GTEST_SKIP() << display.error();
+    auto sdl = backend::createSdlBackend();
+    if (!sdl)
+        GTEST_SKIP() << "no SDL backend";
+    backend::setCurrent(std::move(sdl));
+    {
+        auto app = std::make_unique<lime::app::Application>();
+        backend::WindowAttributes attributes;
+        attributes.width = 1280;
+        attributes.height = 720;
+        attributes.x = attributes.y = 0;
+        attributes.title = "camera drawing";
+        const bool window = app->createWindow(attributes);
+        auto show = [&](const char* name, FlxG::StateFactory factory, int frames) {
+            SCOPED_TRACE(name);
+            flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+            auto shown = std::make_shared<flixel::FlxGame>(1280, 720, std::move(factory), 60, 60,
+                                                           true, false);
+            openfl::Lib::current->addChild(shown);
+            app->runFrames(frames);
+            expectSamePicture(backend::current().renderer(), *shown->stage);
+            openfl::Lib::current->removeChild(shown);
+        };
+        if (window) {
+            show(
+                "main menu", [] { return std::make_shared<MainMenuState>(); }, 60);
+            PlayState::SONG = Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
+            PlayState::startOnTime = 20000;  // into the song, past the countdown
+            Paths::setCurrentLevel("hallway");
+            show(
+                "play on the hallway", [] { return std::make_shared<PlayState>(); }, 40);
+        }
+    }
+    backend::setCurrent(backend::createHeadlessBackend());
 }
 
 }  // namespace
