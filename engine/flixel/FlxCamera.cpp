@@ -15,12 +15,12 @@ namespace {
 
 const std::vector<std::shared_ptr<FlxCamera>>* defaultList = nullptr;
 
-render::Quad solidQuad(double w, double h, uint32_t argb, double alpha) {
+render::Quad solidQuad(double x, double y, double w, double h, uint32_t argb, double alpha) {
     render::Quad q;
-    q.corners[0] = {0, 0, 0, 0};
-    q.corners[1] = {float(w), 0, 1, 0};
-    q.corners[2] = {float(w), float(h), 1, 1};
-    q.corners[3] = {0, float(h), 0, 1};
+    q.corners[0] = {float(x), float(y), 0, 0};
+    q.corners[1] = {float(x + w), float(y), 1, 0};
+    q.corners[2] = {float(x + w), float(y + h), 1, 1};
+    q.corners[3] = {float(x), float(y + h), 0, 1};
     q.color.redMultiplier = q.color.greenMultiplier = q.color.blueMultiplier = 1;
     q.color.alphaMultiplier = float(alpha * ((argb >> 24) & 0xFF) / 255.0);
     q.color.redOffset = float((argb >> 16) & 0xFF);
@@ -281,6 +281,63 @@ void FlxCamera::render(render::Renderer& renderer) {
     renderer.setTarget(canvas.get());
     renderer.setClip({});
     renderer.clear(bgColor);
+    drawPicture(renderer, 0, 0, false);
+}
+
+void FlxCamera::renderOnto(render::Renderer& renderer, int originX, int originY,
+                           const render::ClipRect& area) {
+    canvas.reset();  // a picture drawn straight needs none; one comes back when it does
+    render::ClipRect clip;
+    clip.enabled = true;
+    clip.x = originX;
+    clip.y = originY;
+    int right = originX + targetWidth(), bottom = originY + targetHeight();
+    if (area.enabled) {
+        clip.x = std::max(clip.x, area.x);
+        clip.y = std::max(clip.y, area.y);
+        right = std::min(right, area.x + area.width);
+        bottom = std::min(bottom, area.y + area.height);
+    }
+    clip.width = right - clip.x;
+    clip.height = bottom - clip.y;
+    if (clip.width <= 0 || clip.height <= 0) {
+        quads_.clear();
+        return;
+    }
+    renderer.setClip(clip);
+    const uint32_t bgAlpha = bgColor >> 24;
+    // An opaque background replaces what is below, as the canvas did; a see-through one
+    // lies over it.
+    if (bgAlpha == 0xFF)
+        renderer.clear(bgColor);
+    drawPicture(renderer, originX, originY, bgAlpha != 0 && bgAlpha != 0xFF);
+}
+
+bool FlxCamera::needsCanvas(double opacity) const {
+    if (opacity < 1)
+        return true;
+    if ((bgColor >> 24) == 0xFF)
+        return false;
+    return std::any_of(quads_.begin(), quads_.end(),
+                       [](const render::Quad& q) { return q.blend != render::BlendMode::Normal; });
+}
+
+bool FlxCamera::showsNothing(double opacity) const {
+    return opacity <= 0 ||
+           (quads_.empty() && (bgColor >> 24) == 0 && fxFlashAlpha_ <= 0 && fxFadeAlpha_ <= 0);
+}
+
+void FlxCamera::drawPicture(render::Renderer& renderer, int x, int y, bool fillBackground) {
+    const int tw = targetWidth(), th = targetHeight();
+    if (fillBackground)
+        renderer.drawQuad(solidQuad(x, y, tw, th, bgColor, 1));
+    if (x != 0 || y != 0) {
+        for (auto& q : quads_)
+            for (auto& v : q.corners) {
+                v.x += float(x);
+                v.y += float(y);
+            }
+    }
 
     // One renderer call per run of quads that share their drawing state.
     size_t start = 0;
@@ -299,9 +356,9 @@ void FlxCamera::render(render::Renderer& renderer) {
     quads_.clear();
 
     if (fxFlashAlpha_ > 0)
-        renderer.drawQuad(solidQuad(tw, th, fxFlashColor_, fxFlashAlpha_));
+        renderer.drawQuad(solidQuad(x, y, tw, th, fxFlashColor_, fxFlashAlpha_));
     if (fxFadeAlpha_ > 0)
-        renderer.drawQuad(solidQuad(tw, th, fxFadeColor_, fxFadeAlpha_));
+        renderer.drawQuad(solidQuad(x, y, tw, th, fxFadeColor_, fxFadeAlpha_));
 }
 
 }  // namespace flixel

@@ -104,6 +104,22 @@ public:
     void render(render::Renderer& renderer);
     std::shared_ptr<render::RenderTarget> canvas;
 
+    // The same picture drawn straight onto the renderer's current target with the target's
+    // top left at (originX, originY), inside `area`: what compositing the canvas there, at
+    // full opacity, would give, without filling and blending a whole canvas. Empties the queue.
+    void renderOnto(render::Renderer& renderer, int originX, int originY,
+                    const render::ClipRect& area);
+    // Whether the picture can only be had through the canvas when composed with `opacity`:
+    // a see-through camera, or blends other than normal over a background that is not opaque
+    // (they would mix with the cameras below instead of with the background).
+    bool needsCanvas(double opacity) const;
+    // Nothing of the camera would show: no quads, no background, no flash or fade, or no
+    // opacity at all.
+    bool showsNothing(double opacity) const;
+    // Every camera drawn through its canvas, as before cameras could draw straight onto the
+    // window; the pixels are the same either way (tests and benchmarks compare the two).
+    static inline bool forceCanvas = false;
+
     // The cameras of objects whose `cameras` list is empty: the cameras front end's defaults,
     // or a group's own cameras while it draws.
     static const std::vector<std::shared_ptr<FlxCamera>>& defaultCameras();
@@ -135,6 +151,9 @@ public:
 private:
     void updateFollow(double elapsed);
     void updateEffects(double elapsed);
+    // The background at (x, y) as the canvas holds it, the queued quads moved by (x, y) and
+    // the effects over them, onto the current target; empties the queue.
+    void drawPicture(render::Renderer& renderer, int x, int y, bool fillBackground);
 
     std::vector<render::Quad> quads_;
     // Serial of the renderer that made `canvas`: a new renderer may sit at the old one's address.

@@ -261,24 +261,40 @@ void FlxGame::draw(render::Renderer& renderer, const openfl::display::DrawContex
     FlxG::signals.preDraw.dispatch();
     state_->draw();
     FlxG::plugins.draw();
-    FlxG::cameras.render(renderer);
 
-    // Compose the cameras onto the game area; nothing spills into the bars.
+    // Each camera onto the game area in list order; nothing spills into the bars. A camera
+    // whose picture is the same drawn straight onto the window goes there without a canvas.
     renderer.setTarget(nullptr);
-    render::ClipRect clip;
-    clip.enabled = true;
-    clip.x = int(std::lround(context.x + mode.offset.x));
-    clip.y = int(std::lround(context.y + mode.offset.y));
-    clip.width = int(std::lround(mode.gameSize.x));
-    clip.height = int(std::lround(mode.gameSize.y));
-    renderer.setClip(clip);
+    render::ClipRect area;
+    area.enabled = true;
+    area.x = int(std::lround(context.x + mode.offset.x));
+    area.y = int(std::lround(context.y + mode.offset.y));
+    area.width = int(std::lround(mode.gameSize.x));
+    area.height = int(std::lround(mode.gameSize.y));
+    renderer.setClip(area);
     for (const auto& cam : FlxG::cameras.list) {
-        if (!cam->exists || !cam->visible || !cam->canvas)
+        if (!cam->exists || !cam->visible)
             continue;
         const double x0 =
             context.x + mode.offset.x + (cam->x + cam->shakeOffset().x) * mode.scale.x;
         const double y0 =
             context.y + mode.offset.y + (cam->y + cam->shakeOffset().y) * mode.scale.y;
+        const double opacity = std::clamp(cam->alpha * context.alpha, 0.0, 1.0);
+        if (!FlxCamera::forceCanvas) {
+            if (cam->showsNothing(opacity)) {
+                cam->clearDrawList();
+                continue;
+            }
+            if (!cam->needsCanvas(opacity)) {
+                // The pixels the canvas would land on, sampled nearest: its top left at the
+                // pixel whose centre the canvas's corner covers.
+                cam->renderOnto(renderer, int(std::ceil(x0 - 0.5)), int(std::ceil(y0 - 0.5)), area);
+                continue;
+            }
+        }
+        cam->render(renderer);
+        renderer.setTarget(nullptr);
+        renderer.setClip(area);
         const double w = cam->canvas->width, h = cam->canvas->height;
         render::Quad q;
         q.texture = cam->canvas.get();
@@ -286,7 +302,7 @@ void FlxGame::draw(render::Renderer& renderer, const openfl::display::DrawContex
         q.corners[1] = {float(x0 + w), float(y0), 1, 0};
         q.corners[2] = {float(x0 + w), float(y0 + h), 1, 1};
         q.corners[3] = {float(x0), float(y0 + h), 0, 1};
-        q.color.alphaMultiplier = float(std::clamp(cam->alpha * context.alpha, 0.0, 1.0));
+        q.color.alphaMultiplier = float(opacity);
         q.smooth = false;
         renderer.drawQuad(q);
     }

@@ -5,9 +5,11 @@
 // update steps — with the fixed time step (FlxG::fixedTimestep) as many steps of exactly
 // 1 / updateFramerate as the time since the last frame holds, else one step of that time
 // capped by FlxG::maxElapsed — and then draw. A step: a requested state switch, the plugins
-// (timers), the state (and its sub-states), the cameras. Drawing: every camera's objects into
-// the camera's target, then the targets in camera order onto the game area of the window,
-// which the scale mode fits into the window keeping the aspect ratio (the bars stay black).
+// (timers), the state (and its sub-states), the cameras. Drawing: every camera's objects, then
+// the cameras in order onto the game area of the window, which the scale mode fits into the
+// window keeping the aspect ratio (the bars stay black). A camera goes straight onto the window
+// unless only its own target gives its picture (FlxCamera::needsCanvas); one that shows
+// nothing is skipped.
 
 #include <flixel/FlxG.h>
 #include <flixel/util/FlxSubscription.h>

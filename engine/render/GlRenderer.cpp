@@ -300,6 +300,7 @@ void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
         return;
     if (quadCount_ > 0 && batchKey_.image == image)
         flush();
+    texture.renewStamp();
     std::vector<uint8_t> rgba;
     toPremultipliedRgba(argb, std::size_t(image->width) * image->height, rgba);
     gl_.BindTexture(GL_TEXTURE_2D, image->texture);
@@ -345,6 +346,8 @@ void GlRenderer::endFrame() {
 
 void GlRenderer::setTarget(RenderTarget* target) {
     flush();
+    if (target)
+        target->renewStamp();
     target_ = target;
     applyTargetState();
 }

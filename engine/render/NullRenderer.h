@@ -15,7 +15,7 @@ public:
         t->height = height;
         return t;
     }
-    void updateTexture(Texture&, const uint32_t*) override {}
+    void updateTexture(Texture& texture, const uint32_t*) override { texture.renewStamp(); }
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override {
         auto t = std::make_shared<RenderTarget>();
         t->width = width;
@@ -24,7 +24,10 @@ public:
     }
     void beginFrame(int, int) override {}
     void endFrame() override {}
-    void setTarget(RenderTarget*) override {}
+    void setTarget(RenderTarget* target) override {
+        if (target)
+            target->renewStamp();
+    }
     void setClip(const ClipRect&) override {}
     void clear(uint32_t) override {}
     void drawQuads(const Quad*, std::size_t) override {}

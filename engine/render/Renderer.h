@@ -20,6 +20,19 @@ public:
     virtual ~Texture() = default;
     int width = 0;
     int height = 0;
+
+    // Differs from every other texture's and from its own before each change of its pixels
+    // (an upload, or being made the target drawn into): two draws that sample textures of the
+    // same stamps sample the same pixels. Renderers renew it as the pixels change.
+    uint64_t stamp() const { return stamp_; }
+    void renewStamp() { stamp_ = nextStamp(); }
+
+private:
+    static uint64_t nextStamp() {
+        static std::atomic<uint64_t> counter{0};
+        return ++counter;
+    }
+    uint64_t stamp_ = nextStamp();
 };
 
 // A texture that can also be drawn into (a camera's picture, an offscreen frame).
@@ -73,7 +86,8 @@ public:
 
     // Unique for the life of the process, unlike the renderer's address: a texture made by a
     // renderer that has gone must never be taken for one of a new renderer at the same place.
-    uint64_t serial() const { return serial_; }
+    // A renderer drawing through another one (FrameRecorder) answers with that one's.
+    virtual uint64_t serial() const { return serial_; }
 
     virtual const char* name() const = 0;
 

@@ -224,6 +224,7 @@ std::shared_ptr<Texture> SoftwareRenderer::createTexture(int width, int height,
 
 void SoftwareRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
     auto& t = static_cast<SoftwareTexture&>(texture);
+    t.renewStamp();
     const size_t n = size_t(t.width) * t.height;
     t.pixels.resize(n);
     for (size_t i = 0; i < n; ++i)
@@ -251,6 +252,8 @@ void SoftwareRenderer::beginFrame(int screenWidth, int screenHeight) {
 }
 
 void SoftwareRenderer::setTarget(RenderTarget* target) {
+    if (target)
+        target->renewStamp();
     target_ = static_cast<SoftwareTexture*>(target);
 }
 

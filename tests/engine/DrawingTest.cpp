@@ -126,8 +126,11 @@ TEST_F(DrawingTest, CamerasStackInListOrderAndObjectsPickTheirCameras) {
         FlxG::state->add(extra);
     }
     auto& renderer = static_cast<render::SoftwareRenderer&>(g.backend->renderer());
+    // Through the canvases, so each camera's picture is composed with a call of its own.
+    flixel::FlxCamera::forceCanvas = true;
     const auto calls = renderer.drawCalls;
     g.frames(1);
+    flixel::FlxCamera::forceCanvas = false;
     // game camera: one run of 11 red quads; HUD: the label; composition: two cameras.
     EXPECT_EQ(renderer.drawCalls - calls, 4u);
 }

@@ -142,7 +142,8 @@ void Application::handleEvent(const backend::Event& event) {
 
 void Application::render() {
     auto& be = backend::current();
-    auto& renderer = be.renderer();
+    frames_.use(be.renderer());
+    auto& renderer = frames_;
     auto& stage = *window_->stage;
     renderer.beginFrame(be.windowWidth(), be.windowHeight());
     renderer.setTarget(nullptr);
@@ -151,7 +152,8 @@ void Application::render() {
     stage.render(renderer, openfl::display::DrawContext{});
     renderer.setTarget(nullptr);
     renderer.endFrame();
-    be.present();
+    if (frames_.frameShown())
+        be.present();
 }
 
 }  // namespace lime::app

@@ -12,6 +12,7 @@
 #include <backend/Backend.h>
 #include <lime/ui/Window.h>
 #include <lime/utils/Preloader.h>
+#include <render/FrameRecorder.h>
 #include <signals/FlxSignal.h>
 
 #include <cstdint>
@@ -68,6 +69,9 @@ private:
     void render();
 
     std::unique_ptr<lime::ui::Window> window_;
+    // Frames go through it, so one that would show the picture already on the window is not
+    // drawn or presented again.
+    render::FrameRecorder frames_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     uint64_t frameCount_ = 0;
