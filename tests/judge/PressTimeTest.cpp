@@ -2,7 +2,7 @@
 // comes while the loop waits for the next frame, and one that went down while a frame was drawn
 // (handed over later, carrying its own time).
 
-#include "JudgeFixture.h"
+#include "support/JudgeFixture.h"
 
 #include <flixel/FlxG.h>
 
