@@ -2,8 +2,10 @@
 // One judgement grade of a key press: its name and image, the play-state counter it raises,
 // its hit window in milliseconds, its accuracy weight, score and splash flag.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Rating {
 public:
@@ -23,4 +25,13 @@ public:
 
     // Adds amount to the current play state's counter named by `counter`.
     void increase(int amount = 1);
+
+    // The judgement of a hit: the first of `ratings` (tightest window first) whose window holds
+    // an error of `errorMs`, the last catching every larger error; null for an empty list.
+    static std::shared_ptr<Rating> judge(const std::vector<std::shared_ptr<Rating>>& ratings,
+                                         double errorMs);
+    // The error (ms) a hit is judged by: the press's distance from the note on the song's
+    // clock, moved by the rating offset, at normal speed (a faster song narrows no window).
+    static double hitError(double noteTime, double pressSongTime, double ratingOffset,
+                           double playbackRate);
 };

@@ -7,6 +7,11 @@
 
 namespace flixel::input::keyboard {
 
+double FlxKeyboard::eventTime() const {
+    // Events are dispatched as they are polled, so the key went down now.
+    return backend::hasCurrent() ? backend::current().now() : 0;
+}
+
 bool FlxKeyboard::checkStatus(int code, FlxInputState state) const {
     if (!enabled)
         return false;

@@ -70,6 +70,10 @@ public:
     /** Hears typed text (UTF-8), with the same token rules. */
     util::FlxSubscription addTextListener(std::function<void(const std::string& text)> listener);
 
+    /** Seconds on the backend's clock (the virtual clock when headless) at which the key event
+     *  being dispatched went down; read it from a key listener. */
+    double eventTime() const;
+
     /** Takes KeyDown, KeyUp, TextInput and WindowFocusLost (which lets go of every key). */
     void onEvent(const backend::Event& event);
     /** Ends an update step: the "just" states it has seen are spent. */
