@@ -5,7 +5,7 @@
 
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 
 #include <flixel/FlxG.h>
@@ -71,14 +71,14 @@ void ChartingState::loadJson(const std::string& song) {
     std::string name = song;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    const int index = PlayState::storyDifficulty;
+    const int index = PlaySession::storyDifficulty;
     const bool hasDifficulty = index >= 0 && size_t(index) < CoolUtil::difficulties.size();
     const std::string difficulty = hasDifficulty ? CoolUtil::difficulties[size_t(index)] : "";
     const std::string fileName = !hasDifficulty || difficulty == CoolUtil::defaultDifficulty
                                      ? name
                                      : name + "-" + difficulty;
     try {
-        PlayState::SONG = Song::loadFromJson(fileName, name);
+        PlaySession::SONG = Song::loadFromJson(fileName, name);
     } catch (const ChartError& error) {
         FlxG::log.error(std::string("Problem loading file: ") + error.what());
         return;
@@ -93,7 +93,7 @@ void ChartingState::loadAutosave() {
         return;
     }
     try {
-        PlayState::SONG = Song::parseJSONshit(text.asString());
+        PlaySession::SONG = Song::parseJSONshit(text.asString());
     } catch (const ChartError& error) {
         FlxG::log.error(std::string("Problem loading file: ") + error.what());
         return;

@@ -6,7 +6,7 @@
 #include "FreeplayState.h"
 #include "Highscore.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "StoryMenuState.h"
 #include "WeekData.h"
@@ -29,7 +29,7 @@ TEST_F(FreeplaySongFilesTest, EveryListedSongHasItsChartsAudioAndIcon) {
         const WeekData& week = *WeekData::weeksLoaded.at(WeekData::weeksList[w]);
         if (FreeplayState::weekIsLocked(week.fileName))
             continue;
-        PlayState::storyWeek = int(w);
+        PlaySession::storyWeek = int(w);
         StoryMenuState::rebuildDifficulties();
         for (std::size_t s = 0; s < week.songs.size(); ++s) {
             const std::string song = Paths::toSongPath(week.songs[s][0].asString());

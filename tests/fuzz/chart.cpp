@@ -6,7 +6,7 @@
 
 #include "Conductor.h"
 #include "MusicBeatState.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "SongSteps.h"
 #include "StageData.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     StageData::loadDirectory(chart);
     Song::onLoadJson(chart);
 
-    PlayState::SONG = chart;
+    PlaySession::SONG = chart;
     Conductor::changeBPM(chart.bpm());
     Conductor::mapBPMChanges(chart);
     for (std::size_t i = 0; i < chart.sectionCount(); ++i)
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     beat.rollbackSection();
 
-    PlayState::SONG = SongChart();
+    PlaySession::SONG = SongChart();
     Conductor::bpmChangeMap.clear();
     Conductor::songPosition = 0;
     return 0;
