@@ -18,6 +18,10 @@
 //   PlayStateSetUp.cpp      set-up and stages
 //   PlayStateFrame.cpp      the frame loop
 //   PlayStateInput.cpp      input
+// What it shares with the chart editor's test play lives in files of its own: the rules of a
+// press (HitRules.h), the rating pop-ups (RatingPopUps.h), the chart made into notes
+// (ChartNotes.h) and the receptor rows (ReceptorRows.h). Menus start a play through
+// PlayMaker.h.
 
 #include "MusicBeatState.h"
 #include "PlayEvent.h"

@@ -18,7 +18,7 @@ public:
     // Name of the play-state counter of this rating ("sicks" for "sick").
     std::string counter;
     // Largest timing error in milliseconds that earns this rating; absent never matches.
-    std::optional<int> hitWindow;
+    std::optional<double> hitWindow;
     double ratingMod = 1;
     int score = 350;
     bool noteSplash = true;

@@ -45,13 +45,15 @@ int EditorPlayState::getKeyFromEvent(int key) const {
 }
 
 std::string EditorPlayState::judge(double diff, double safeZone) {
-    if (diff > 0.75 * safeZone)
-        return "shit";
-    if (diff > 0.5 * safeZone)
-        return "bad";
-    if (diff > 0.25 * safeZone)
-        return "good";
-    return "sick";
+    // The ratings of the test play: each a quarter of the hit window wider than the one before.
+    std::vector<std::shared_ptr<Rating>> ratings;
+    double share = 0.25;
+    for (const char* name : {"sick", "good", "bad", "shit"}) {
+        ratings.push_back(std::make_shared<Rating>(name));
+        ratings.back()->hitWindow = share * safeZone;
+        share += 0.25;
+    }
+    return Rating::judge(ratings, diff)->name;
 }
 
 void EditorPlayState::onKeyPress(int keyCode, double stamp) {
