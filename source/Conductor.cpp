@@ -132,20 +132,7 @@ double Conductor::getSectionBeats(const SongChart& song, int section) {
 }
 
 std::shared_ptr<Rating> Conductor::judgeNote(const Note* /*note*/, double diff) {
-    if (PlaySession::instance == nullptr) {
-        return nullptr;
-    }
-    const auto& ratings = PlaySession::instance->ratings();
-    if (ratings.empty()) {
-        return nullptr;
-    }
-    // The last rating catches every larger error; its own window is never compared.
-    for (std::size_t i = 0; i + 1 < ratings.size(); ++i) {
-        if (ratings[i]->hitWindow && diff <= *ratings[i]->hitWindow) {
-            return ratings[i];
-        }
-    }
-    return ratings.back();
+    return PlaySession::instance ? Rating::judge(PlaySession::instance->ratings(), diff) : nullptr;
 }
 
 BVP_PROCESS_RESET(Conductor,

@@ -35,6 +35,7 @@ public:
     // The song time in milliseconds at which a beat falls.
     static double beatToSeconds(double beat);
     static double getSectionBeats(const SongChart& song, int section);
-    // The play state's rating for a timing error of diff milliseconds; null when it has none.
+    // The running play's rating for a timing error of diff milliseconds (Rating::judge over its
+    // ratings); null when none runs or it has none.
     static std::shared_ptr<Rating> judgeNote(const Note* note, double diff = 0);
 };

@@ -10,7 +10,8 @@
 #include "Log.h"
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "ResetScoreSubState.h"
 #include "Song.h"
 #include "WeekData.h"
@@ -122,7 +123,7 @@ void FreeplayState::collectSongs() {
 
 void FreeplayState::create() {
     persistentUpdate = true;
-    PlayState::isStoryMode = false;
+    PlaySession::isStoryMode = false;
     WeekData::reloadWeekFiles(false);
     DiscordClient::changePresence("In the Menus", std::nullopt);
     collectSongs();
@@ -236,7 +237,7 @@ void FreeplayState::changeSelection(int change, bool playSound) {
     }
 
     Paths::currentModDirectory = row.folder;
-    PlayState::storyWeek = row.week;
+    PlaySession::storyWeek = row.week;
 
     WeekData::rebuildDifficulties();
     curDifficulty = WeekData::startingDifficulty(lastDifficultyName);
@@ -256,7 +257,7 @@ void FreeplayState::changeDiff(int change) {
     const SongMetadata& row = songs[std::size_t(curSelected)];
     intendedScore = Highscore::getScore(row.songName, curDifficulty);
     intendedRating = Highscore::getRating(row.songName, curDifficulty);
-    PlayState::storyDifficulty = curDifficulty;
+    PlaySession::storyDifficulty = curDifficulty;
 
     diffText->setText("< " + CoolUtil::difficultyString() + " >");
     positionHighscore();
@@ -370,7 +371,7 @@ void FreeplayState::playPreview() {
     destroyFreeplayVocals();
     if (FlxG::sound.music)
         FlxG::sound.music->setVolume(0);
-    PlayState::SONG = chart;
+    PlaySession::SONG = chart;
     vocals = std::make_shared<FlxSound>();
     if (chart.needsVoices())
         vocals->loadEmbedded(Paths::voicesSound(chart.song()));
@@ -397,15 +398,15 @@ void FreeplayState::startSong(bool inEditor) {
         persistentUpdate = true;
         return;
     }
-    PlayState::SONG = chart;
-    PlayState::isStoryMode = false;
-    PlayState::storyDifficulty = curDifficulty;
+    PlaySession::SONG = chart;
+    PlaySession::isStoryMode = false;
+    PlaySession::storyDifficulty = curDifficulty;
     TRACE("CURRENT WEEK: " + WeekData::getWeekFileName().value_or(""));
     cancelColorTween();
     if (inEditor) {
         LoadingState::loadAndSwitchState(std::make_shared<editors::ChartingState>());
     } else {
-        LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+        LoadingState::loadAndSwitchState(makePlayState());
     }
     if (FlxG::sound.music)
         FlxG::sound.music->setVolume(0);

@@ -7,7 +7,8 @@
 #include "FreeplayState.h"
 #include "LoadingState.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "TitleState.h"
 #include "WeekData.h"
@@ -234,21 +235,21 @@ void MainMenuState::openChosen() {
 
 void MainMenuState::selectSong() {
     try {
-        PlayState::storyPlaylist = {storySong};
-        PlayState::isStoryMode = true;
-        PlayState::storyDifficulty = 2;
+        PlaySession::storyPlaylist = {storySong};
+        PlaySession::isStoryMode = true;
+        PlaySession::storyDifficulty = 2;
         // The week that lists the song, so finishing the run marks that week.
         WeekData::reloadWeekFiles(true);
-        PlayState::storyWeek = weekOf(storySong);
+        PlaySession::storyWeek = weekOf(storySong);
 
         CoolUtil::difficulties = CoolUtil::defaultDifficulties;
         const std::string suffix = CoolUtil::getDifficultyFilePath();
-        const std::string song = Paths::toSongPath(PlayState::storyPlaylist.front());
-        PlayState::SONG = Song::loadFromJson(song + suffix, song);
-        PlayState::campaignScore = 0;
-        PlayState::campaignMisses = 0;
+        const std::string song = Paths::toSongPath(PlaySession::storyPlaylist.front());
+        PlaySession::SONG = Song::loadFromJson(song + suffix, song);
+        PlaySession::campaignScore = 0;
+        PlaySession::campaignMisses = 0;
         std::make_shared<FlxTimer>()->start(1, [](FlxTimer&) {
-            LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+            LoadingState::loadAndSwitchState(makePlayState(), true);
             FreeplayState::destroyFreeplayVocals();
         });
     } catch (const std::exception& error) {

@@ -20,6 +20,10 @@
 //   PlayStateInput.cpp      input
 // The stage's scenery and set-pieces are its own class under stages/, made by name from
 // stages/StageTable.cpp; the play state owns it as `stage` and calls it.
+// What it shares with the chart editor's test play lives in files of its own: the rules of a
+// press (HitRules.h), the rating pop-ups (RatingPopUps.h), the chart made into notes
+// (ChartNotes.h) and the receptor rows (ReceptorRows.h). Menus start a play through
+// PlayMaker.h.
 
 #include "MusicBeatState.h"
 #include "PlayEvent.h"
@@ -260,10 +264,7 @@ public:
     // ---------------------------------------------------------------- the chart into notes
     void generateSong(const std::string& dataPath = "");
     void generateStaticArrows(int player);
-    static int sortByShit(const Note& a, const Note& b);
     static int sortByTime(const PlayEvent& a, const PlayEvent& b);
-    // Places a generated note on its side (the player's half, or the split middle-scroll row).
-    static void placeOnSide(Note& note);
     // The scroll speed; setting it once the notes exist stretches their hold pieces.
     void set_songSpeed(double value);
 
@@ -308,35 +309,22 @@ public:
     void snapCamFollowToPos(double x, double y);
 
     // ---------------------------------------------------------------- input
-    // The stage's key events of the player's lanes.
-    void onKeyPress(int keyCode);
+    // The stage's key events of the player's lanes; a press carries its stamp, the time on the
+    // backend's clock its key went down.
+    void onKeyPress(int keyCode, double stamp);
     void onKeyRelease(int keyCode);
+    // A press of the lane that went down at `stamp`, judged at the song time of the stamp.
+    void pressLane(int lane, double stamp);
+    // The song time (ms) a press stamped `stamp` went down at.
+    double pressSongTime(double stamp) const;
     // The lane bound to that key code, or -1.
     int getKeyFromEvent(int key) const;
-    // The lane whose key list (left, down, up, right) holds the key code first, or -1.
-    static int laneOfKey(const std::vector<std::vector<int>>& keysArray, int key);
     // Per lane, the note control with that suffix ("" held, "_P" just pressed, "_R" released).
     std::vector<bool> parseKeys(const std::string& suffix = "");
     // Held lanes each frame: sustains, the singer's pose, controller mode's synthetic presses.
     void keyShit();
-    // The hit search's order: low-priority notes last, then by time.
-    static int sortHitNotes(const Note& a, const Note& b);
-    // One press over the lane's hittable notes in hit-search order: the first is hit, a later
-    // one only while it lies within a millisecond of every note the press has hit; each is hit
-    // once, and one an earlier hit has already ended (a hurt note's miss) is skipped.
-    static void hitNotesOfOnePress(const std::vector<std::shared_ptr<Note>>& candidates,
-                                   const std::function<void(Note&)>& hit);
-    // The receptor of a lane in a row, or nullptr.
-    static StrumNote* receptorOf(
-        const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row, int lane);
-    // Adds a made receptor to its side's row and the row of all receptors, moving an opponent's
-    // aside in middle scroll.
-    static void addReceptor(const std::shared_ptr<StrumNote>& receptor, int player, int lane,
-                            flixel::group::FlxTypedGroup<StrumNote>& playerRow,
-                            flixel::group::FlxTypedGroup<StrumNote>& opponentRow,
-                            flixel::group::FlxTypedGroup<StrumNote>& allReceptors);
-    // A press that hit nothing.
-    void noteMissPress(int direction = 1);
+    // A press that hit nothing, at that song time.
+    void noteMissPress(int direction, double songTime);
     // Puts onKeyPress and onKeyRelease on the keyboard's events (not in controller mode, where
     // keyShit makes the presses); destroy takes them off.
     void listenToKeys();
@@ -344,10 +332,13 @@ public:
     bool laneBlocked(int lane) const;
 
     // ---------------------------------------------------------------- judgement
+    // A hit of the note: a head is judged by a press at `songTime` ms, or at the frame's song
+    // position without one.
     void goodNoteHit(Note& note);
+    void goodNoteHit(Note& note, double songTime);
     void opponentNoteHit(Note& note);
     void noteMiss(Note& note);
-    void popUpScore(Note& note);
+    void popUpScore(Note& note, double songTime);
     void RecalculateRating(bool badHit = false);
     void updateScore(bool miss = false);
     // Every change of health goes through here, so the health indicator follows it.
@@ -363,20 +354,19 @@ public:
         double songPosition = 0;
     };
     std::vector<Judged> judged;
-    void recordJudgement(const std::string& rating);
+    void recordJudgement(const std::string& rating);  // at the frame's song position
+    void recordJudgement(const std::string& rating, double songTime);
     // For runs that check the judgement from outside (BVP_PLAY_SONG, see the README): the play
     // then prints on standard output when its song starts, each press it handles, and, as it
     // ends, what it judged.
     static inline bool reportJudgements = false;
     void reportSongStart() const;
-    void reportPress(int lane) const;
+    void reportPress(int lane, double songTime, double stamp) const;
     void reportJudged() const;
     // The rating, combo and digit pop-ups of a judged hit.
     void showPopUps(const Rating& rating);
-    std::shared_ptr<flixel::FlxSprite> popUpSprite(const std::string& image) const;
     // Pop-ups are drawn just below the receptors.
     void insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite);
-    void endPopUp(const std::shared_ptr<flixel::FlxSprite>& sprite);
 
     // ---------------------------------------------------------------- events
     // When an event fires, what it prepares and what it does come from its row of the song

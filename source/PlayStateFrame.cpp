@@ -15,6 +15,7 @@
 #include "Log.h"
 #include "Note.h"
 #include "Paths.h"
+#include "ReceptorRows.h"
 #include "StrumNote.h"
 #include "stages/Stage.h"
 
@@ -220,7 +221,8 @@ void PlayState::update(double elapsed) {
 }
 
 void PlayState::moveNote(const std::shared_ptr<Note>& note, double fakeCrochet) {
-    StrumNote* strum = receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
+    StrumNote* strum =
+        ReceptorRows::receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
     if (!strum)
         return;
     const double strumX = strum->x + note->offsetX;
@@ -436,11 +438,4 @@ void PlayState::placeHealthIcons(double elapsed) {
         iconP1->x = at + (150 * iconP1->scale.x - 150) / 2 - 26;
     if (iconP2)
         iconP2->x = at - (150 * iconP2->scale.x) / 2 - 52;
-}
-
-StrumNote* PlayState::receptorOf(
-    const std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>>& row, int lane) {
-    if (!row || lane < 0 || lane >= row->length())
-        return nullptr;
-    return row->members[std::size_t(lane)].get();
 }

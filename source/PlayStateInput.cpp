@@ -7,6 +7,7 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Hero.h"
+#include "HitRules.h"
 #include "Note.h"
 #include "Paths.h"
 #include "StrumNote.h"
@@ -26,9 +27,6 @@
 using flixel::FlxG;
 
 namespace {
-
-// Notes of one lane closer than this are one note written twice: one press takes them all.
-constexpr double kDoubledNoteMs = 1;
 
 bool startsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -67,7 +65,8 @@ void PlayState::listenToKeys() {
     if (ClientPrefs::controllerMode)
         return;
     // The keyboard's own repeats of a held key are not presses.
-    keyDownListener_ = FlxG::keys.addKeyDownListener([this](int code) { onKeyPress(code); }, false);
+    keyDownListener_ = FlxG::keys.addKeyDownListener(
+        [this](int code) { onKeyPress(code, FlxG::keys.eventTime()); }, false);
     keyUpListener_ = FlxG::keys.addKeyUpListener([this](int code) { onKeyRelease(code); });
 }
 
@@ -77,91 +76,44 @@ bool PlayState::laneBlocked(int lane) const {
 }
 
 int PlayState::getKeyFromEvent(int key) const {
-    return laneOfKey(keysArray, key);
+    return HitRules::laneOfKey(keysArray, key);
 }
 
-int PlayState::laneOfKey(const std::vector<std::vector<int>>& keysArray, int key) {
-    if (key == -1)
-        return -1;
-    for (std::size_t lane = 0; lane < keysArray.size(); ++lane)
-        for (int bound : keysArray[lane])
-            if (bound == key)
-                return int(lane);
-    return -1;
-}
-
-int PlayState::sortHitNotes(const Note& a, const Note& b) {
-    if (a.lowPriority && !b.lowPriority)
-        return 1;
-    if (!a.lowPriority && b.lowPriority)
-        return -1;
-    return a.strumTime < b.strumTime ? -1 : a.strumTime > b.strumTime ? 1 : 0;
-}
-
-void PlayState::hitNotesOfOnePress(const std::vector<std::shared_ptr<Note>>& candidates,
-                                   const std::function<void(Note&)>& hit) {
-    std::vector<const Note*> hitByPress;
-    for (const auto& candidate : candidates) {
-        const bool doubled =
-            std::all_of(hitByPress.begin(), hitByPress.end(), [&](const Note* earlier) {
-                return std::abs(earlier->strumTime - candidate->strumTime) < kDoubledNoteMs;
-            });
-        if (!doubled)
-            break;
-        if (!candidate->alive || candidate->wasGoodHit)
-            continue;
-        hit(*candidate);
-        hitByPress.push_back(candidate.get());
-    }
-}
-
-void PlayState::onKeyPress(int keyCode) {
+void PlayState::onKeyPress(int keyCode, double stamp) {
     const int lane = getKeyFromEvent(keyCode);
     if (cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
         return;
     if (!ClientPrefs::controllerMode && !FlxG::keys.justPressed(keyCode))
         return;
+    pressLane(lane, stamp);
+}
 
+double PlayState::pressSongTime(double stamp) const {
+    // The press is judged on the music's own clock at the key's stamp, not on the frame's.
+    if (!FlxG::sound.music)
+        return Conductor::songPosition;
+    return HitRules::songTimeOfStamp(FlxG::sound.music->time(), stamp, playbackRate_);
+}
+
+void PlayState::pressLane(int lane, double stamp) {
     if (!isStunned(hero) && generatedMusic && !endingSong) {
-        // The press is judged on the music's own clock at the moment the key went down, not
-        // on the frame's.
-        const double frameSongPosition = Conductor::songPosition;
-        if (FlxG::sound.music)
-            Conductor::songPosition =
-                FlxG::sound.music->time() -
-                (backend::current().now() - FlxG::keys.eventTime()) * 1000 * playbackRate_;
-        reportPress(lane);
-
-        bool canMiss = !ClientPrefs::ghostTapping;
-        std::vector<std::shared_ptr<Note>> candidates;
+        const double songTime = pressSongTime(stamp);
+        reportPress(lane, songTime, stamp);
         if (notes) {
-            for (const auto& note : notes->members) {
-                if (!note || !note->alive || laneBlocked(note->noteData) || !note->canBeHit ||
-                    !note->mustPress || note->tooLate || note->wasGoodHit || note->isSustainNote ||
-                    note->blockHit)
-                    continue;
-                if (note->noteData == lane)
-                    candidates.push_back(note);
-                canMiss = true;
-            }
+            const auto outcome = HitRules::press(
+                *notes, lane, ClientPrefs::ghostTapping,
+                [this](int other) { return laneBlocked(other); },
+                [this, songTime](Note& note) { goodNoteHit(note, songTime); });
+            if (outcome == HitRules::Press::Miss)
+                noteMissPress(lane, songTime);
+        } else if (!ClientPrefs::ghostTapping) {
+            noteMissPress(lane, songTime);
         }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-                             return sortHitNotes(*a, *b) < 0;
-                         });
-
-        if (!candidates.empty()) {
-            hitNotesOfOnePress(candidates, [this](Note& note) { goodNoteHit(note); });
-        } else if (canMiss) {
-            noteMissPress(lane);
-        }
-
-        if (std::size_t(lane) < keysPressed.size())
+        if (lane >= 0 && std::size_t(lane) < keysPressed.size())
             keysPressed[std::size_t(lane)] = true;
-        Conductor::songPosition = frameSongPosition;
     }
 
-    if (!laneBlocked(lane) && playerStrums && lane < playerStrums->length()) {
+    if (!laneBlocked(lane) && playerStrums && lane >= 0 && lane < playerStrums->length()) {
         const auto& strum = playerStrums->members[std::size_t(lane)];
         const auto& anim = strum ? strum->animation.curAnim : nullptr;
         if (strum && !(anim && anim->name == "confirm")) {
@@ -206,7 +158,7 @@ void PlayState::keyShit() {
                 if (!pressed[lane] || laneBlocked(int(lane)))
                     continue;
                 if (const auto key = laneKey(lane))
-                    onKeyPress(*key);
+                    onKeyPress(*key, HitRules::clockNow());
                 else
                     FlxG::log.warn("Lane " + std::to_string(lane) +
                                    " has no key bound; its press is skipped");
@@ -215,20 +167,10 @@ void PlayState::keyShit() {
     }
 
     if (startedCountdown && !isStunned(hero) && generatedMusic) {
-        if (notes) {
-            // A copy: a hit may take notes out of the group.
-            const auto visible = notes->members;
-            for (const auto& note : visible) {
-                if (!note || !note->alive || !note->isSustainNote)
-                    continue;
-                const int lane = note->noteData;
-                const bool laneHeld = lane >= 0 && std::size_t(lane) < held.size() &&
-                                      held[std::size_t(lane)] && !laneBlocked(lane);
-                if (laneHeld && note->canBeHit && note->mustPress && !note->tooLate &&
-                    !note->wasGoodHit && !note->blockHit)
-                    goodNoteHit(*note);
-            }
-        }
+        if (notes)
+            HitRules::hitHeldSustains(
+                *notes, held, [this](int lane) { return laneBlocked(lane); },
+                [this](Note& note) { goodNoteHit(note); });
         if (!(any(held) && !endingSong) && hero && hero->animation.curAnim) {
             const std::string& name = hero->animation.curAnim->name;
             const double pitch = FlxG::sound.music ? FlxG::sound.music->pitch() : 1;
@@ -251,7 +193,7 @@ void PlayState::keyShit() {
     }
 }
 
-void PlayState::noteMissPress(int direction) {
+void PlayState::noteMissPress(int direction, double songTime) {
     if (ClientPrefs::ghostTapping || isStunned(hero))
         return;
     set_health(health - 0.05 * healthLoss);
@@ -269,7 +211,7 @@ void PlayState::noteMissPress(int direction) {
         songMisses += 1;
     totalPlayed += 1;
     RecalculateRating(true);
-    recordJudgement("miss");
+    recordJudgement("miss", songTime);
 
     const std::string sound = "missnote" + std::to_string(FlxG::random.int_(1, 3));
     if (auto missSound = Paths::sound(sound))

@@ -9,15 +9,15 @@
 #include "Conductor.h"
 #include "HealthSign.h"
 #include "Hero.h"
+#include "HitRules.h"
 #include "Log.h"
 #include "Note.h"
 #include "NoteSplash.h"
 #include "Paths.h"
+#include "RatingPopUps.h"
 #include "StrumNote.h"
 
-#include <backend/Backend.h>
 #include <flixel/FlxG.h>
-#include <flixel/input/keyboard/FlxKeyboard.h>
 #include <flixel/sound/FlxSound.h>
 #include <flixel/system/frontEnds/LogFrontEnd.h>
 #include <flixel/text/FlxText.h>
@@ -73,6 +73,10 @@ double confirmTime(const Note& note) {
 }  // namespace
 
 void PlayState::goodNoteHit(Note& note) {
+    goodNoteHit(note, Conductor::songPosition);
+}
+
+void PlayState::goodNoteHit(Note& note, double songTime) {
     if (note.wasGoodHit)
         return;
     if (cpuControlled && (note.ignoreNote || note.hitCausesMiss))
@@ -96,7 +100,7 @@ void PlayState::goodNoteHit(Note& note) {
     } else {
         if (!note.isSustainNote) {
             combo = std::min(combo + 1, 9999);
-            popUpScore(note);
+            popUpScore(note, songTime);
         }
         set_health(health + note.hitHealth * healthGain);
 
@@ -235,20 +239,24 @@ void PlayState::noteMiss(Note& note) {
         singer->playAnim(singAnimations[std::size_t(lane)] + "miss" + note.animSuffix, true);
 }
 
-void PlayState::popUpScore(Note& note) {
-    const double error =
-        std::abs(note.strumTime - Conductor::songPosition + ClientPrefs::ratingOffset);
+void PlayState::popUpScore(Note& note, double songTime) {
     if (vocals)
         vocals->setVolume(1);
-    const auto rating = Conductor::judgeNote(&note, error / playbackRate_);
+    const auto rating = Rating::judge(
+        ratingsData,
+        Rating::hitError(note.strumTime, songTime, ClientPrefs::ratingOffset, playbackRate_));
     if (!rating) {
         FlxG::log.warn("No rating to judge a hit with");
         return;
     }
     totalNotesHit += rating->ratingMod;
     note.ratingMod = rating->ratingMod;
-    if (!note.ratingDisabled)
-        rating->increase();
+    if (!note.ratingDisabled) {
+        if (int* counter = counterNamed(rating->counter))
+            *counter += 1;
+        else
+            TRACE("No play-state counter \"" + rating->counter + "\" to increase");
+    }
     note.rating = rating->name;
     if (rating->noteSplash && !note.noteSplashDisabled)
         spawnNoteSplashOnNote(&note);
@@ -260,135 +268,32 @@ void PlayState::popUpScore(Note& note) {
             RecalculateRating(false);
         }
     }
-    recordJudgement(rating->name);
+    recordJudgement(rating->name, songTime);
     showPopUps(*rating);
 }
 
 void PlayState::showPopUps(const Rating& rating) {
-    const double rate = playbackRate_;
-    const std::string prefix = isPixelStage ? "pixelUI/" : "";
-    const std::string suffix = isPixelStage ? "-pixel" : "";
-    const bool antialiasing = ClientPrefs::globalAntialiasing;
-    const auto& offset = ClientPrefs::comboOffset;
-
-    // The anchor the pop-ups are placed from; never shown.
-    auto coolText = std::make_shared<flixel::text::FlxText>(0, 0, 0, std::to_string(combo), 32);
-    coolText->screenCenter();
-    coolText->x = FlxG::width * 0.35;
-
-    auto ratingSprite = popUpSprite(prefix + rating.image + suffix);
-    ratingSprite->x = coolText->x - 40;
-    ratingSprite->y -= 60;
-    ratingSprite->acceleration.y = 550 * rate * rate;
-    ratingSprite->velocity.y -= FlxG::random.int_(140, 175) * rate;
-    ratingSprite->velocity.x -= FlxG::random.int_(0, 10) * rate;
-    ratingSprite->visible = !ClientPrefs::hideHud && showRating;
-    ratingSprite->x += offset[0];
-    ratingSprite->y -= offset[1];
-
-    auto comboSprite = popUpSprite(prefix + "combo" + suffix);
-    comboSprite->x = coolText->x;
-    comboSprite->acceleration.y = FlxG::random.int_(200, 300) * rate * rate;
-    comboSprite->velocity.y -= FlxG::random.int_(140, 160) * rate;
-    comboSprite->visible = !ClientPrefs::hideHud && showCombo;
-    comboSprite->x += offset[0];
-    comboSprite->y -= offset[1];
-    comboSprite->y += 60;
-    comboSprite->velocity.x += FlxG::random.int_(1, 10) * rate;
-
-    insertBelowStrums(ratingSprite);
-    if (!ClientPrefs::comboStacking) {
-        if (lastRating)
-            lastRating->kill();
-        lastRating = ratingSprite;
-    }
-
-    for (const auto& sprite : {ratingSprite, comboSprite}) {
-        if (isPixelStage) {
-            sprite->setGraphicSize(std::floor(sprite->width * daPixelZoom * 0.85));
-        } else {
-            sprite->setGraphicSize(std::floor(sprite->width * 0.7));
-            sprite->antialiasing = antialiasing;
-        }
-        sprite->updateHitbox();
-    }
-
-    // At least three digits: a combo of 7 reads 007.
-    std::vector<int> digits;
-    if (combo >= 1000)
-        digits.push_back(combo / 1000 % 10);
-    digits.push_back(combo / 100 % 10);
-    digits.push_back(combo / 10 % 10);
-    digits.push_back(combo % 10);
-
-    if (showCombo)
-        insertBelowStrums(comboSprite);
-    if (!ClientPrefs::comboStacking) {
-        if (lastCombo)
-            lastCombo->kill();
-        lastCombo = comboSprite;
-        for (const auto& digit : lastScore)
-            if (digit)
-                digit->kill();
-        lastScore.clear();
-    }
-
-    double rightmost = 0;
-    std::string digitText = "[";
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        auto digit = popUpSprite(prefix + "num" + std::to_string(digits[k]) + suffix);
-        digit->x = coolText->x + 43 * double(k) - 90;
-        digit->y += 80;
-        digit->x += offset[2];
-        digit->y -= offset[3];
-        if (!ClientPrefs::comboStacking)
-            lastScore.push_back(digit);
-        if (isPixelStage) {
-            digit->setGraphicSize(std::floor(digit->width * daPixelZoom));
-        } else {
-            digit->antialiasing = antialiasing;
-            digit->setGraphicSize(std::floor(digit->width * 0.5));
-        }
-        digit->updateHitbox();
-        digit->acceleration.y = FlxG::random.int_(200, 300) * rate * rate;
-        digit->velocity.y -= FlxG::random.int_(140, 160) * rate;
-        digit->velocity.x = FlxG::random.float_(-5, 5) * rate;
-        digit->visible = !ClientPrefs::hideHud;
-        if (showComboNum)
-            insertBelowStrums(digit);
-        callbacks_.own(flixel::tweens::FlxTween::tween(
-            digit, {{"alpha", 0}}, 0.2 / rate,
-            {.startDelay = Conductor::crochet * 0.002 / rate,
-             .onComplete = [this, digit](flixel::tweens::FlxTween&) { endPopUp(digit); }}));
-        rightmost = std::max(rightmost, digit->x);
-        digitText += (k ? "," : "") + std::to_string(digits[k]);
-    }
-    comboSprite->x = rightmost + 50;
-    coolText->setText(digitText + "]");
-
-    callbacks_.own(
-        flixel::tweens::FlxTween::tween(ratingSprite, {{"alpha", 0}}, 0.2 / rate,
-                                        {.startDelay = Conductor::crochet * 0.001 / rate}));
-    callbacks_.own(flixel::tweens::FlxTween::tween(
-        comboSprite, {{"alpha", 0}}, 0.2 / rate,
-        {.startDelay = Conductor::crochet * 0.002 / rate,
-         .onComplete = [this, coolText, comboSprite, ratingSprite](flixel::tweens::FlxTween&) {
-             coolText->destroy();
-             endPopUp(comboSprite);
-             endPopUp(ratingSprite);
-         }}));
-}
-
-std::shared_ptr<flixel::FlxSprite> PlayState::popUpSprite(const std::string& image) const {
-    auto sprite = std::make_shared<flixel::FlxSprite>();
-    if (auto graphic = Paths::returnGraphic(image))
-        sprite->loadGraphic(graphic);
-    else
-        FlxG::log.warn("Pop-up image missing: " + image);
-    if (camHUD)
-        sprite->cameras = {camHUD};
-    sprite->screenCenter();
-    return sprite;
+    RatingPopUps::Style style;
+    style.anchorX = FlxG::width * 0.35;
+    style.pixel = isPixelStage;
+    style.playbackRate = playbackRate_;
+    style.showRating = showRating;
+    style.makeCombo = true;
+    style.showCombo = showCombo;
+    style.showDigits = showComboNum;
+    style.hideHud = ClientPrefs::hideHud;
+    style.antialiasing = ClientPrefs::globalAntialiasing;
+    style.camera = camHUD;
+    const auto below = [this](const RatingPopUps::Sprite& sprite) { insertBelowStrums(sprite); };
+    // Out of the scene as well, so a long song does not pile up spent pop-ups.
+    const auto end = [this](const RatingPopUps::Sprite& sprite) {
+        remove(sprite, true);
+        sprite->destroy();
+    };
+    const RatingPopUps::Last last{&lastRating, &lastCombo, &lastScore};
+    RatingPopUps(style, {below, end, below, end}, callbacks_)
+        .show(rating.image, combo, Conductor::crochet,
+              ClientPrefs::comboStacking ? nullptr : &last);
 }
 
 void PlayState::insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite) {
@@ -399,14 +304,12 @@ void PlayState::insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& spri
         add(sprite);
 }
 
-void PlayState::endPopUp(const std::shared_ptr<flixel::FlxSprite>& sprite) {
-    // Out of the scene as well, so a long song does not pile up spent pop-ups.
-    remove(sprite, true);
-    sprite->destroy();
+void PlayState::recordJudgement(const std::string& rating) {
+    recordJudgement(rating, Conductor::songPosition);
 }
 
-void PlayState::recordJudgement(const std::string& rating) {
-    judged.push_back({rating, Conductor::songPosition});
+void PlayState::recordJudgement(const std::string& rating, double songTime) {
+    judged.push_back({rating, songTime});
 }
 
 void PlayState::reportSongStart() const {
@@ -414,16 +317,16 @@ void PlayState::reportSongStart() const {
         std::cout << "play: song started " << SONG.song() << std::endl;
 }
 
-void PlayState::reportPress(int lane) const {
+void PlayState::reportPress(int lane, double songTime, double stamp) const {
     if (!reportJudgements)
         return;
     // When the press was judged (the key's own time) and handled, on the steady clock.
     const double handled =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    const double steady = handled - (backend::current().now() - FlxG::keys.eventTime());
-    std::cout << "play: press " << lane << " song " << Dynamic::formatFloat(Conductor::songPosition)
-              << " steady " << Dynamic::formatFloat(steady) << " handled "
-              << Dynamic::formatFloat(handled) << std::endl;
+    const double steady = handled - std::max(0.0, HitRules::clockNow() - stamp);
+    std::cout << "play: press " << lane << " song " << Dynamic::formatFloat(songTime) << " steady "
+              << Dynamic::formatFloat(steady) << " handled " << Dynamic::formatFloat(handled)
+              << std::endl;
 }
 
 void PlayState::reportJudged() const {

@@ -4,6 +4,7 @@
 #include "PlayState.h"
 
 #include "ChartEventGroup.h"
+#include "ChartNotes.h"
 #include "ChartSection.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
@@ -12,6 +13,7 @@
 #include "Note.h"
 #include "NoteTypes.h"
 #include "Paths.h"
+#include "ReceptorRows.h"
 #include "Song.h"
 #include "StrumNote.h"
 
@@ -25,19 +27,6 @@
 #include <cmath>
 
 using flixel::FlxG;
-
-namespace {
-
-// A hold longer than this many steps is cut: a chart from outside must not make millions of
-// pieces out of one number.
-constexpr double kMostHoldPieces = 4096;
-
-double roundDecimal(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
-}  // namespace
 
 void PlayState::set_songSpeed(double value) {
     if (generatedMusic && songSpeed_ != 0) {
@@ -54,16 +43,6 @@ void PlayState::set_songSpeed(double value) {
     songSpeed_ = value;
     // Notes that stand still (a speed of 0) are still removed, long after their time.
     noteKillOffset = 350 / std::max(value, 1e-3);
-}
-
-void PlayState::placeOnSide(Note& note) {
-    if (note.mustPress) {
-        note.x += FlxG::width / 2.0;
-    } else if (ClientPrefs::middleScroll) {
-        note.x += 310;
-        if (note.noteData > 1)
-            note.x += FlxG::width / 2.0 + 25;
-    }
 }
 
 void PlayState::generateSong(const std::string& /*dataPath*/) {
@@ -101,62 +80,11 @@ void PlayState::generateSong(const std::string& /*dataPath*/) {
         }
     }
 
-    const double step = Conductor::stepCrochet;
-    const double pieceLead = step / roundDecimal(songSpeed_, 2);
-    for (std::size_t s = 0; s < SONG.sectionCount(); ++s) {
-        const ChartSection section = SONG.section(s);
-        for (const Dynamic& entry : section.sectionNotes().items()) {
-            const double time = entry[0].asFloat();
-            const double column = entry[1].asFloat();
-            const int lane = int(std::fmod(column, 4));
-            bool mustPress = section.mustHitSection();
-            if (column > 3)
-                mustPress = !mustPress;
-            const bool partnerNote = section.partnerSection() && column < 4;
-
-            Note* previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back().get();
-            auto head = std::make_shared<Note>(time, lane, previous);
-            head->mustPress = mustPress;
-            head->sustainLength = entry[2].asFloat();
-            head->partnerNote = partnerNote;
-            head->set_noteType(optionalText(entry[3]).value_or(""));
-            if (!entry[3].isString())
-                head->set_noteType(NoteTypes::nameOf(entry[3]));
-            head->scrollFactor.set(0, 0);
-
-            double pieces = step > 0 ? std::floor(head->sustainLength / step) : 0;
-            if (!(pieces <= kMostHoldPieces)) {
-                TRACE("A hold of " + Dynamic::formatFloat(head->sustainLength) + " ms is cut to " +
-                      Dynamic::formatFloat(kMostHoldPieces) + " steps");
-                pieces = kMostHoldPieces;
-            }
-            unspawnNotes.push_back(head);
-            allNotes.push_back(head);
-
-            if (pieces > 0) {
-                for (int k = 0; k <= int(pieces); ++k) {
-                    auto piece = std::make_shared<Note>(time + step * k + pieceLead, lane,
-                                                        unspawnNotes.back().get(), true);
-                    piece->mustPress = mustPress;
-                    piece->partnerNote = partnerNote;
-                    piece->set_noteType(head->noteType());
-                    piece->scrollFactor.set(0, 0);
-                    head->tail.push_back(piece.get());
-                    piece->parent = head.get();
-                    unspawnNotes.push_back(piece);
-                    allNotes.push_back(piece);
-                    placeOnSide(*piece);
-                }
-            }
-            placeOnSide(*head);
-            noteTypeMap.try_emplace(head->noteType(), true);
-        }
-    }
+    ChartNotes::make(SONG, Conductor::stepCrochet, songSpeed_, {}, unspawnNotes, allNotes,
+                     noteTypeMap);
 
     queueEvents(SONG.events());
 
-    std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
-                     [](const auto& a, const auto& b) { return sortByShit(*a, *b) < 0; });
     if (eventNotes.size() > 1) {
         std::stable_sort(eventNotes.begin(), eventNotes.end(),
                          [](const auto& a, const auto& b) { return sortByTime(a, b) < 0; });
@@ -178,12 +106,6 @@ void PlayState::queueEvents(const Dynamic& groups) {
             eventPushed(event);
         }
     }
-}
-
-int PlayState::sortByShit(const Note& a, const Note& b) {
-    if (a.strumTime < b.strumTime)
-        return -1;
-    return a.strumTime > b.strumTime ? 1 : 0;
 }
 
 int PlayState::sortByTime(const PlayEvent& a, const PlayEvent& b) {
@@ -232,24 +154,7 @@ void PlayState::generateStaticArrows(int player) {
                 receptor, {{"alpha", targetAlpha}}, 1,
                 {.ease = flixel::tweens::FlxEase::circOut, .startDelay = 0.5 + 0.2 * lane});
         }
-        addReceptor(receptor, player, lane, *playerStrums, *opponentStrums, *strumLineNotes);
+        ReceptorRows::addReceptor(receptor, player, lane, *playerStrums, *opponentStrums,
+                                  *strumLineNotes);
     }
-}
-
-void PlayState::addReceptor(const std::shared_ptr<StrumNote>& receptor, int player, int lane,
-                            flixel::group::FlxTypedGroup<StrumNote>& playerRow,
-                            flixel::group::FlxTypedGroup<StrumNote>& opponentRow,
-                            flixel::group::FlxTypedGroup<StrumNote>& allReceptors) {
-    if (player == 1) {
-        playerRow.add(receptor);
-    } else {
-        if (ClientPrefs::middleScroll) {
-            receptor->x += 310;
-            if (lane > 1)
-                receptor->x += FlxG::width / 2.0 + 25;
-        }
-        opponentRow.add(receptor);
-    }
-    allReceptors.add(receptor);
-    receptor->postAddedToGroup();
 }

@@ -5,6 +5,8 @@
 
 #include <Log.h>
 
+#include <cmath>
+
 Rating::Rating(const std::string& name)
     : name(name),
       image(name),
@@ -18,4 +20,22 @@ void Rating::increase(int amount) {
         return;
     }
     *value += amount;
+}
+
+std::shared_ptr<Rating> Rating::judge(const std::vector<std::shared_ptr<Rating>>& ratings,
+                                      double errorMs) {
+    if (ratings.empty())
+        return nullptr;
+    // The last rating catches every larger error; its own window is never compared.
+    for (std::size_t i = 0; i + 1 < ratings.size(); ++i) {
+        if (ratings[i]->hitWindow && errorMs <= *ratings[i]->hitWindow)
+            return ratings[i];
+    }
+    return ratings.back();
+}
+
+double Rating::hitError(double noteTime, double pressSongTime, double ratingOffset,
+                        double playbackRate) {
+    const double error = std::abs(noteTime - pressSongTime + ratingOffset);
+    return playbackRate > 0 ? error / playbackRate : error;
 }

@@ -2,8 +2,10 @@
 // One judgement grade of a key press: its name and image, the play-state counter it raises,
 // its hit window in milliseconds, its accuracy weight, score and splash flag.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Rating {
 public:
@@ -16,11 +18,20 @@ public:
     // Name of the play-state counter of this rating ("sicks" for "sick").
     std::string counter;
     // Largest timing error in milliseconds that earns this rating; absent never matches.
-    std::optional<int> hitWindow;
+    std::optional<double> hitWindow;
     double ratingMod = 1;
     int score = 350;
     bool noteSplash = true;
 
     // Adds amount to the current play state's counter named by `counter`.
     void increase(int amount = 1);
+
+    // The judgement of a hit: the first of `ratings` (tightest window first) whose window holds
+    // an error of `errorMs`, the last catching every larger error; null for an empty list.
+    static std::shared_ptr<Rating> judge(const std::vector<std::shared_ptr<Rating>>& ratings,
+                                         double errorMs);
+    // The error (ms) a hit is judged by: the press's distance from the note on the song's
+    // clock, moved by the rating offset, at normal speed (a faster song narrows no window).
+    static double hitError(double noteTime, double pressSongTime, double ratingOffset,
+                           double playbackRate);
 };

@@ -1,7 +1,8 @@
 #include "RequestedSong.h"
 
 #include "LoadingState.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "Song.h"
 
 #include <flixel/FlxG.h>
@@ -31,10 +32,9 @@ std::optional<SongChart> RequestedSong::take() {
 }
 
 void RequestedSong::play(SongChart chart) {
-    PlayState::SONG = std::move(chart);
-    PlayState::isStoryMode = false;
-    PlayState::reportJudgements = true;
-    LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+    PlaySession::SONG = std::move(chart);
+    PlaySession::isStoryMode = false;
+    LoadingState::loadAndSwitchState(makePlayState({.reportJudgements = true}), true);
 }
 
 // A fresh process has not read its request yet.

@@ -11,7 +11,8 @@
 #include "MenuCharacter.h"
 #include "MenuItem.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "ResetScoreSubState.h"
 #include "Song.h"
 #include "WeekData.h"
@@ -74,7 +75,7 @@ std::string characterName(const WeekData& week, std::size_t k) {
 void StoryMenuState::create() {
     Paths::clearStoredMemory();
     Paths::clearUnusedMemory();
-    PlayState::isStoryMode = true;
+    PlaySession::isStoryMode = true;
     WeekData::reloadWeekFiles(true);
     if (curWeek >= int(WeekData::weeksList.size()))
         curWeek = 0;
@@ -238,7 +239,7 @@ void StoryMenuState::changeWeek(int change) {
     } else if (auto graphic = Paths::returnGraphic("menubackgrounds/menu_" + background)) {
         bgSprite->loadGraphic(graphic);
     }
-    PlayState::storyWeek = selectedWeekIndex();
+    PlaySession::storyWeek = selectedWeekIndex();
 
     WeekData::rebuildDifficulties();
     difficultySelectors->visible = unlocked;
@@ -384,15 +385,15 @@ void StoryMenuState::selectWeek() {
                 figure->animation.play("confirm");
         stopspamming = true;
     }
-    PlayState::storyPlaylist = playlist;
-    PlayState::isStoryMode = true;
+    PlaySession::storyPlaylist = playlist;
+    PlaySession::isStoryMode = true;
     selectedWeek = true;
-    PlayState::storyDifficulty = curDifficulty;
-    PlayState::SONG = chart;
-    PlayState::campaignScore = 0;
-    PlayState::campaignMisses = 0;
+    PlaySession::storyDifficulty = curDifficulty;
+    PlaySession::SONG = chart;
+    PlaySession::campaignScore = 0;
+    PlaySession::campaignMisses = 0;
     callbacks_.start(1, [](flixel::util::FlxTimer&) {
-        LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
+        LoadingState::loadAndSwitchState(makePlayState(), true);
         FreeplayState::destroyFreeplayVocals();
     });
 }

@@ -9,7 +9,8 @@
 #include "DiscordClient.h"
 #include "HealthIcon.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "editors/MasterEditorMenu.h"
 
 #include <Dynamic.h>
@@ -315,7 +316,7 @@ void CharacterEditorState::updatePresence() {
 
 void CharacterEditorState::leave() {
     if (goToPlayState)
-        MusicBeatState::switchState(std::make_shared<PlayState>());
+        MusicBeatState::switchState(makePlayState());
     else
         openEditorsMenu();
     FlxG::mouse.setVisible(false);

@@ -7,7 +7,8 @@
 #include "HealthIcon.h"
 #include "LoadingState.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayMaker.h"
+#include "PlaySession.h"
 #include "StageData.h"
 #include "editors/EditorPlayState.h"
 #include "editors/MasterEditorMenu.h"
@@ -91,13 +92,13 @@ std::string dashesToSpaces(std::string text) {
 const std::string ChartingState::helpText = joinHelpLines();
 
 void ChartingState::create() {
-    if (!PlayState::SONG.isNull()) {
-        _song = PlayState::SONG;
+    if (!PlaySession::SONG.isNull()) {
+        _song = PlaySession::SONG;
     } else {
         CoolUtil::difficulties = CoolUtil::defaultDifficulties;
         _song = defaultChart();
         addSection();
-        PlayState::SONG = _song;
+        PlaySession::SONG = _song;
     }
     if (!_song.notes().isArray())
         _song.data.set("notes", Dynamic::array());
@@ -280,17 +281,17 @@ void ChartingState::openTestPlay() {
 
 void ChartingState::openPlayState() {
     FlxG::mouse.setVisible(false);
-    PlayState::SONG = _song;
+    PlaySession::SONG = _song;
     if (FlxG::sound.music)
         FlxG::sound.music->stop();
     if (vocals)
         vocals->stop();
     StageData::loadDirectory(_song);
-    LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+    LoadingState::loadAndSwitchState(makePlayState());
 }
 
 void ChartingState::openEditorsMenu() {
-    PlayState::chartingMode = false;
+    PlaySession::chartingMode = false;
     MusicBeatState::switchState(std::make_shared<MasterEditorMenu>());
     FlxG::sound.playMusic(Paths::musicSound("menumusic"));
     FlxG::mouse.setVisible(false);

@@ -5,7 +5,7 @@
 
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 
 #include <StringTools.h>
@@ -69,14 +69,14 @@ std::shared_ptr<flixel::FlxState> ChartingState::makeFresh() const {
 
 void ChartingState::loadJson(const std::string& song) {
     const std::string name = strings::lowerCase(song);
-    const int index = PlayState::storyDifficulty;
+    const int index = PlaySession::storyDifficulty;
     const bool hasDifficulty = index >= 0 && size_t(index) < CoolUtil::difficulties.size();
     const std::string difficulty = hasDifficulty ? CoolUtil::difficulties[size_t(index)] : "";
     const std::string fileName = !hasDifficulty || difficulty == CoolUtil::defaultDifficulty
                                      ? name
                                      : name + "-" + difficulty;
     try {
-        PlayState::SONG = Song::loadFromJson(fileName, name);
+        PlaySession::SONG = Song::loadFromJson(fileName, name);
     } catch (const ChartError& error) {
         FlxG::log.error(std::string("Problem loading file: ") + error.what());
         return;
@@ -91,7 +91,7 @@ void ChartingState::loadAutosave() {
         return;
     }
     try {
-        PlayState::SONG = Song::parseJSONshit(text.asString());
+        PlaySession::SONG = Song::parseJSONshit(text.asString());
     } catch (const ChartError& error) {
         FlxG::log.error(std::string("Problem loading file: ") + error.what());
         return;

@@ -6,7 +6,7 @@
 #include "Conductor.h"
 #include "CoolUtil.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Prompt.h"
 #include "Song.h"
 
@@ -176,7 +176,7 @@ void ChartingState::addSongUI() {
     blockPressWhileScrolling.push_back(stageDropDown);
 
     noteSkinInputText = std::make_shared<FlxUIInputText>(
-        player2DropDown->x, player2DropDown->y + 50, 150, PlayState::SONG.arrowSkin(), 8);
+        player2DropDown->x, player2DropDown->y + 50, 150, PlaySession::SONG.arrowSkin(), 8);
     blockPressWhileTypingOn.push_back(noteSkinInputText);
     noteSplashesInputText = std::make_shared<FlxUIInputText>(
         noteSkinInputText->x, noteSkinInputText->y + 35, 150, _song.splashSkin(), 8);

@@ -3,7 +3,7 @@
 
 #include "editors/EditorPlayState.h"
 
-#include "ChartSection.h"
+#include "ChartNotes.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "LoadingState.h"
@@ -11,7 +11,8 @@
 #include "NoteSplash.h"
 #include "NoteTypes.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
+#include "ReceptorRows.h"
 #include "StrumNote.h"
 #include "editors/ChartingState.h"
 
@@ -35,16 +36,7 @@ namespace editors {
 
 namespace {
 
-// A hold longer than this many steps is cut, as in the play: one number of a chart must not
-// make millions of pieces.
-constexpr double kMostHoldPieces = 4096;
-
 constexpr int kEscape = 27;
-
-double roundDecimal(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
 
 // RGB of a hue (degrees), saturation and brightness (0..1), opaque.
 uint32_t fromHSB(double hue, double saturation, double brightness) {
@@ -109,7 +101,7 @@ void EditorPlayState::create() {
         keysArray.push_back(ClientPrefs::copyKey(ClientPrefs::keyBinds[lane]));
 
     strumLine = std::make_shared<flixel::FlxSprite>(
-        ClientPrefs::middleScroll ? PlayState::STRUM_X_MIDDLESCROLL : PlayState::STRUM_X, 50);
+        ClientPrefs::middleScroll ? PlaySession::STRUM_X_MIDDLESCROLL : PlaySession::STRUM_X, 50);
     strumLine->makeGraphic(FlxG::width, 10);
     if (ClientPrefs::downScroll)
         strumLine->y = FlxG::height - 150;
@@ -131,7 +123,7 @@ void EditorPlayState::create() {
     firstSplash->alpha = 0;
     grpNoteSplashes->add(firstSplash);
 
-    const SongChart& song = PlayState::SONG;
+    const SongChart& song = PlaySession::SONG;
     vocals = std::make_shared<flixel::sound::FlxSound>();
     if (song.needsVoices())
         vocals->loadEmbedded(
@@ -158,8 +150,8 @@ void EditorPlayState::create() {
 
     if (!ClientPrefs::controllerMode) {
         // The keyboard's own repeats of a held key are not presses.
-        keyDownListener_ =
-            FlxG::keys.addKeyDownListener([this](int code) { onKeyPress(code); }, false);
+        keyDownListener_ = FlxG::keys.addKeyDownListener(
+            [this](int code) { onKeyPress(code, FlxG::keys.eventTime()); }, false);
         keyUpListener_ = FlxG::keys.addKeyUpListener([this](int code) { onKeyRelease(code); });
     }
 
@@ -186,12 +178,12 @@ void EditorPlayState::generateStaticArrows(int player) {
                 alpha = 0.35;
         }
         auto receptor = std::make_shared<StrumNote>(
-            ClientPrefs::middleScroll ? PlayState::STRUM_X_MIDDLESCROLL : PlayState::STRUM_X,
+            ClientPrefs::middleScroll ? PlaySession::STRUM_X_MIDDLESCROLL : PlaySession::STRUM_X,
             strumLine->y, lane, player);
         receptor->downScroll = ClientPrefs::downScroll;
         receptor->alpha = alpha;
-        PlayState::addReceptor(receptor, player, lane, *playerStrums, *opponentStrums,
-                               *strumLineNotes);
+        ReceptorRows::addReceptor(receptor, player, lane, *playerStrums, *opponentStrums,
+                                  *strumLineNotes);
     }
 }
 
@@ -207,63 +199,21 @@ void EditorPlayState::generateSong(const std::string& song) {
     vocals->pause();
     vocals->setVolume(0);
 
-    const SongChart& chart = PlayState::SONG;
+    const SongChart& chart = PlaySession::SONG;
     Conductor::changeBPM(chart.bpm());
 
     notes = std::make_shared<flixel::group::FlxTypedGroup<Note>>();
     add(notes);
 
-    const double step = Conductor::stepCrochet;
-    const double pieceLead = step / roundDecimal(chart.speed(), 2);
-    for (std::size_t s = 0; s < chart.sectionCount(); ++s) {
-        const ChartSection section = chart.section(s);
-        for (const Dynamic& entry : section.sectionNotes().items()) {
-            const double time = entry[0].asFloat();
-            const double column = entry[1].asFloat();
-            // Lanes of -1 are the events of older charts.
-            if (!(column > -1) || time < startPos)
-                continue;
-            const int lane = int(std::fmod(column, 4));
-            const bool mustPress =
-                column > 3 ? !section.mustHitSection() : section.mustHitSection();
-            const std::string type = NoteTypes::nameOf(entry[3]);
-
-            Note* previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back().get();
-            auto head = std::make_shared<Note>(time, lane, previous);
-            head->mustPress = mustPress;
-            head->sustainLength = entry[2].asFloat();
-            head->set_noteType(type);
-            head->scrollFactor.set(0, 0);
-            unspawnNotes.push_back(head);
-            allNotes.push_back(head);
-
-            double pieces = step > 0 ? std::floor(head->sustainLength / step) : 0;
-            if (!(pieces <= kMostHoldPieces))
-                pieces = kMostHoldPieces;
-            if (pieces >= 1) {
-                for (int k = 0; k <= int(pieces); ++k) {
-                    auto piece = std::make_shared<Note>(time + step * k + pieceLead, lane,
-                                                        unspawnNotes.back().get(), true);
-                    piece->mustPress = mustPress;
-                    piece->set_noteType(type);
-                    piece->scrollFactor.set(0, 0);
-                    unspawnNotes.push_back(piece);
-                    allNotes.push_back(piece);
-                    PlayState::placeOnSide(*piece);
-                }
-            }
-            PlayState::placeOnSide(*head);
-            noteTypeMap.try_emplace(type, true);
-        }
-    }
+    // Lanes of -1 are the events of older charts.
+    ChartNotes::make(chart, Conductor::stepCrochet, chart.speed(),
+                     {.fromTime = startPos, .dropEventColumns = true}, unspawnNotes, allNotes,
+                     noteTypeMap);
     // A hold's pieces are stretched by the running play's scroll speed as they are made; with
     // no play running they take the chart's here, so that the pieces of a hold still meet.
     if (!PlaySession::instance)
         for (const auto& n : allNotes)
             n->resizeByRatio(chart.speed());
-    std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(), [](const auto& a, const auto& b) {
-        return PlayState::sortByShit(*a, *b) < 0;
-    });
     generatedMusic = true;
 }
 
@@ -286,7 +236,7 @@ void EditorPlayState::update(double elapsed) {
 
     spawnNotes();
     if (generatedMusic) {
-        const double bpm = PlayState::SONG.bpm();
+        const double bpm = PlaySession::SONG.bpm();
         const double beatLength = bpm > 0 ? 60 / bpm * 1000 : Conductor::crochet;
         // A copy: the pass removes notes from the group as it goes.
         const auto spawned = notes->members;

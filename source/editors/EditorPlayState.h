@@ -1,5 +1,5 @@
 #pragma once
-// The chart editor's test play: the chart being edited (PlayState::SONG) played from a start
+// The chart editor's test play: the chart being edited (PlaySession::SONG) played from a start
 // time, with both receptor rows, the notes, splashes and rating pop-ups, and the hit and miss
 // counts; no stage, characters, health or score. One beat of silent lead-in runs before the
 // start time. ESC or the end of the instrumental goes back to the chart editor.
@@ -104,15 +104,23 @@ public:
     void endSong();
 
     // ---------------------------------------------------------------- input and judgement
-    void onKeyPress(int keyCode);
+    // A key going down carries its stamp, the time on the backend's clock it went down.
+    void onKeyPress(int keyCode, double stamp);
     void onKeyRelease(int keyCode);
+    // A press of the lane that went down at `stamp`, judged at the song time of the stamp.
+    void pressLane(int lane, double stamp);
+    // The song time (ms) a press stamped `stamp` went down at.
+    double pressSongTime(double stamp) const;
     // The lane bound to that key code, or -1.
     int getKeyFromEvent(int key) const;
     // Every frame: held lanes hit their sustain pieces; controller mode's presses and releases.
     void keyShit();
+    // A hit of the note: a head is judged by a press at `songTime` ms, or at the frame's song
+    // position without one.
     void goodNoteHit(Note& note);
+    void goodNoteHit(Note& note, double songTime);
     void noteMiss();
-    void popUpScore(Note& note);
+    void popUpScore(Note& note, double songTime);
     void spawnNoteSplashOnNote(Note* note);
     void spawnNoteSplash(double x, double y, int lane, Note* note = nullptr);
     // Lights a receptor for `time` seconds: of strumLineNotes for the opponent, else the
@@ -131,7 +139,6 @@ private:
     void addText(std::shared_ptr<flixel::text::FlxText>& text, double y, const std::string& line);
     // The rating and the combo digits of a hit.
     void showPopUps(const std::string& rating);
-    std::shared_ptr<flixel::FlxSprite> popUpSprite(const std::string& image) const;
     // Per lane, the note control with that suffix ("" held, "P" just pressed, "R" released).
     std::vector<bool> noteControls(const char* suffix);
 

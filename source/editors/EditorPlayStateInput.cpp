@@ -6,10 +6,14 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "HitRules.h"
 #include "Note.h"
 #include "NoteSplash.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
+#include "Rating.h"
+#include "RatingPopUps.h"
+#include "ReceptorRows.h"
 #include "StrumNote.h"
 
 #include <flixel/FlxG.h>
@@ -30,8 +34,6 @@ namespace editors {
 
 namespace {
 
-// Notes of one lane closer than this are one note written twice: one press takes them all.
-
 bool any(const std::vector<bool>& lanes) {
     return std::find(lanes.begin(), lanes.end(), true) != lanes.end();
 }
@@ -39,55 +41,47 @@ bool any(const std::vector<bool>& lanes) {
 }  // namespace
 
 int EditorPlayState::getKeyFromEvent(int key) const {
-    return PlayState::laneOfKey(keysArray, key);
+    return HitRules::laneOfKey(keysArray, key);
 }
 
 std::string EditorPlayState::judge(double diff, double safeZone) {
-    if (diff > 0.75 * safeZone)
-        return "shit";
-    if (diff > 0.5 * safeZone)
-        return "bad";
-    if (diff > 0.25 * safeZone)
-        return "good";
-    return "sick";
+    // The ratings of the test play: each a quarter of the hit window wider than the one before.
+    std::vector<std::shared_ptr<Rating>> ratings;
+    double share = 0.25;
+    for (const char* name : {"sick", "good", "bad", "shit"}) {
+        ratings.push_back(std::make_shared<Rating>(name));
+        ratings.back()->hitWindow = share * safeZone;
+        share += 0.25;
+    }
+    return Rating::judge(ratings, diff)->name;
 }
 
-void EditorPlayState::onKeyPress(int keyCode) {
+void EditorPlayState::onKeyPress(int keyCode, double stamp) {
     const int lane = getKeyFromEvent(keyCode);
     if (lane < 0 || (!ClientPrefs::controllerMode && !FlxG::keys.justPressed(keyCode)))
         return;
+    pressLane(lane, stamp);
+}
 
+double EditorPlayState::pressSongTime(double stamp) const {
+    // A press is judged on the music's own clock at its key's stamp; in the lead-in the music
+    // has not started, so the lead-in's clock judges it.
+    const bool onMusic = !startingSong && FlxG::sound.music;
+    return HitRules::songTimeOfStamp(onMusic ? FlxG::sound.music->time() : Conductor::songPosition,
+                                     stamp, 1);
+}
+
+void EditorPlayState::pressLane(int lane, double stamp) {
     if (generatedMusic) {
-        // A press is judged on the music's own clock; in the lead-in the music has not started,
-        // so the lead-in's clock judges it.
-        const double frameSongPosition = Conductor::songPosition;
-        if (!startingSong && FlxG::sound.music)
-            Conductor::songPosition = FlxG::sound.music->time();
-
-        bool canMiss = !ClientPrefs::ghostTapping;
-        std::vector<std::shared_ptr<Note>> candidates;
-        for (const auto& note : notes->members) {
-            if (!note || !note->alive || !note->canBeHit || !note->mustPress || note->tooLate ||
-                note->wasGoodHit || note->isSustainNote)
-                continue;
-            canMiss = true;
-            if (note->noteData == lane)
-                candidates.push_back(note);
-        }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-                             return PlayState::sortHitNotes(*a, *b) < 0;
-                         });
-
-        if (!candidates.empty()) {
-            PlayState::hitNotesOfOnePress(candidates, [this](Note& note) { goodNoteHit(note); });
-        } else if (canMiss) {
+        const double songTime = pressSongTime(stamp);
+        const auto outcome =
+            HitRules::press(*notes, lane, ClientPrefs::ghostTapping, {},
+                            [this, songTime](Note& note) { goodNoteHit(note, songTime); });
+        if (outcome == HitRules::Press::Miss)
             noteMiss();
-        }
-        Conductor::songPosition = frameSongPosition;
     }
 
-    StrumNote* strum = PlayState::receptorOf(playerStrums, lane);
+    StrumNote* strum = ReceptorRows::receptorOf(playerStrums, lane);
     const auto& anim = strum ? strum->animation.curAnim : nullptr;
     if (strum && !(anim && anim->name == "confirm")) {
         strum->playAnim("pressed");
@@ -97,7 +91,7 @@ void EditorPlayState::onKeyPress(int keyCode) {
 
 void EditorPlayState::onKeyRelease(int keyCode) {
     const int lane = getKeyFromEvent(keyCode);
-    if (StrumNote* strum = lane < 0 ? nullptr : PlayState::receptorOf(playerStrums, lane)) {
+    if (StrumNote* strum = lane < 0 ? nullptr : ReceptorRows::receptorOf(playerStrums, lane)) {
         strum->playAnim("static");
         strum->resetAnim = 0;
     }
@@ -122,22 +116,11 @@ void EditorPlayState::keyShit() {
         if (any(pressed))
             for (std::size_t lane = 0; lane < pressed.size(); ++lane)
                 if (pressed[lane])
-                    onKeyPress(laneKey(lane));
+                    onKeyPress(laneKey(lane), HitRules::clockNow());
     }
 
-    if (generatedMusic) {
-        // A copy: a hit may take notes out of the group.
-        const auto spawned = notes->members;
-        for (const auto& note : spawned) {
-            if (!note || !note->alive || !note->isSustainNote)
-                continue;
-            const int lane = note->noteData;
-            const bool laneHeld = lane >= 0 && std::size_t(lane) < held.size() && held[lane];
-            if (laneHeld && note->canBeHit && note->mustPress && !note->tooLate &&
-                !note->wasGoodHit)
-                goodNoteHit(*note);
-        }
-    }
+    if (generatedMusic)
+        HitRules::hitHeldSustains(*notes, held, {}, [this](Note& note) { goodNoteHit(note); });
 
     if (ClientPrefs::controllerMode) {
         const std::vector<bool> released = noteControls("R");
@@ -149,6 +132,10 @@ void EditorPlayState::keyShit() {
 }
 
 void EditorPlayState::goodNoteHit(Note& note) {
+    goodNoteHit(note, Conductor::songPosition);
+}
+
+void EditorPlayState::goodNoteHit(Note& note, double songTime) {
     if (note.wasGoodHit)
         return;
     if (note.noteType() == "Hurt Note") {
@@ -166,7 +153,7 @@ void EditorPlayState::goodNoteHit(Note& note) {
 
     if (!note.isSustainNote) {
         combo = std::min(combo + 1, 9999);
-        popUpScore(note);
+        popUpScore(note, songTime);
         songHits += 1;
     }
     const int lane = std::abs(note.noteData);
@@ -190,9 +177,8 @@ void EditorPlayState::noteMiss() {
     vocals->setVolume(0);
 }
 
-void EditorPlayState::popUpScore(Note& note) {
-    const double diff =
-        std::abs(note.strumTime - Conductor::songPosition + ClientPrefs::ratingOffset);
+void EditorPlayState::popUpScore(Note& note, double songTime) {
+    const double diff = Rating::hitError(note.strumTime, songTime, ClientPrefs::ratingOffset, 1);
     vocals->setVolume(1);
     const std::string rating = judge(diff, Conductor::safeZoneOffset);
     if (rating == "sick" && !note.noteSplashDisabled)
@@ -200,95 +186,38 @@ void EditorPlayState::popUpScore(Note& note) {
     showPopUps(rating);
 }
 
-std::shared_ptr<flixel::FlxSprite> EditorPlayState::popUpSprite(const std::string& image) const {
-    auto sprite = std::make_shared<flixel::FlxSprite>();
-    if (auto graphic = Paths::returnGraphic(image))
-        sprite->loadGraphic(graphic);
-    else
-        FlxG::log.warn("Pop-up image missing: " + image);
-    sprite->screenCenter();
-    return sprite;
-}
-
 void EditorPlayState::showPopUps(const std::string& rating) {
-    const bool pixel = PlayState::isPixelStage;
-    const std::string prefix = pixel ? "pixelUI/" : "";
-    const std::string suffix = pixel ? "-pixel" : "";
-    const auto& offset = ClientPrefs::comboOffset;
-
-    auto ratingSprite = popUpSprite(prefix + rating + suffix);
-    ratingSprite->x = COMBO_X - 40;
-    ratingSprite->y -= 60;
-    ratingSprite->acceleration.y = 550;
-    ratingSprite->velocity.y -= FlxG::random.int_(140, 175);
-    ratingSprite->velocity.x -= FlxG::random.int_(0, 10);
-    ratingSprite->visible = !ClientPrefs::hideHud;
-    ratingSprite->x += offset[0];
-    ratingSprite->y -= offset[1];
-    comboGroup->add(ratingSprite);
-    if (pixel) {
-        ratingSprite->setGraphicSize(
-            std::floor(ratingSprite->width * PlayState::daPixelZoom * 0.85));
-    } else {
-        ratingSprite->setGraphicSize(std::floor(ratingSprite->width * 0.7));
-        ratingSprite->antialiasing = ClientPrefs::globalAntialiasing;
-    }
-    ratingSprite->updateHitbox();
-
-    // At least three digits: a combo of 5 reads 005.
-    std::vector<int> digits;
-    if (combo >= 1000)
-        digits.push_back(combo / 1000 % 10);
-    digits.push_back(combo / 100 % 10);
-    digits.push_back(combo / 10 % 10);
-    digits.push_back(combo % 10);
-
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        auto digit = popUpSprite(prefix + "num" + std::to_string(digits[i]) + suffix);
-        digit->x = COMBO_X + 43 * double(i) - 90;
-        digit->y += 80;
-        digit->x += offset[2];
-        digit->y -= offset[3];
-        if (pixel) {
-            digit->setGraphicSize(std::floor(digit->width * PlayState::daPixelZoom));
-        } else {
-            digit->antialiasing = ClientPrefs::globalAntialiasing;
-            digit->setGraphicSize(std::floor(digit->width * 0.5));
-        }
-        digit->updateHitbox();
-        digit->acceleration.y = FlxG::random.int_(200, 300);
-        digit->velocity.y -= FlxG::random.int_(140, 160);
-        digit->velocity.x = FlxG::random.float_(-5, 5);
-        digit->visible = !ClientPrefs::hideHud;
-        // Drawn under the receptors.
-        insert(indexOf(strumLineNotes), digit);
-        callbacks_.own(flixel::tweens::FlxTween::tween(
-            digit, {{"alpha", 0}}, 0.2,
-            {.startDelay = Conductor::crochet * 0.002,
-             .onComplete = [this, digit](flixel::tweens::FlxTween&) {
-                 remove(digit, true);
-                 digit->destroy();
-             }}));
-    }
-
-    callbacks_.own(flixel::tweens::FlxTween::tween(
-        ratingSprite, {{"alpha", 0}}, 0.2,
-        {.startDelay = Conductor::crochet * 0.001,
-         .onComplete = [this, ratingSprite](flixel::tweens::FlxTween&) {
-             comboGroup->remove(ratingSprite, true);
-             ratingSprite->destroy();
-         }}));
+    RatingPopUps::Style style;
+    style.anchorX = COMBO_X;
+    style.pixel = PlaySession::isPixelStage;
+    style.hideHud = ClientPrefs::hideHud;
+    style.antialiasing = ClientPrefs::globalAntialiasing;
+    RatingPopUps::Scene scene;
+    scene.addRating = [this](const RatingPopUps::Sprite& sprite) { comboGroup->add(sprite); };
+    scene.removeRating = [this](const RatingPopUps::Sprite& sprite) {
+        comboGroup->remove(sprite, true);
+        sprite->destroy();
+    };
+    // The digits are drawn under the receptors.
+    scene.addOther = [this](const RatingPopUps::Sprite& sprite) {
+        insert(indexOf(strumLineNotes), sprite);
+    };
+    scene.removeOther = [this](const RatingPopUps::Sprite& sprite) {
+        remove(sprite, true);
+        sprite->destroy();
+    };
+    RatingPopUps(style, scene, callbacks_).show(rating, combo, Conductor::crochet);
 }
 
 void EditorPlayState::spawnNoteSplashOnNote(Note* note) {
     if (!ClientPrefs::noteSplashes || !note)
         return;
-    if (StrumNote* strum = PlayState::receptorOf(playerStrums, note->noteData))
+    if (StrumNote* strum = ReceptorRows::receptorOf(playerStrums, note->noteData))
         spawnNoteSplash(strum->x, strum->y, note->noteData, note);
 }
 
 void EditorPlayState::spawnNoteSplash(double x, double y, int lane, Note* note) {
-    const std::string chartSkin = PlayState::SONG.splashSkin();
+    const std::string chartSkin = PlaySession::SONG.splashSkin();
     std::string skin = chartSkin.empty() ? "noteSplashes" : chartSkin;
     const auto& hsv = ClientPrefs::arrowHSV[std::size_t(((lane % 4) + 4) % 4)];
     double hue = hsv[0] / 360.0, saturation = hsv[1] / 100.0, brightness = hsv[2] / 100.0;
@@ -304,7 +233,7 @@ void EditorPlayState::spawnNoteSplash(double x, double y, int lane, Note* note) 
 }
 
 void EditorPlayState::StrumPlayAnim(bool isOpponent, int id, double time) {
-    StrumNote* strum = PlayState::receptorOf(isOpponent ? strumLineNotes : playerStrums, id);
+    StrumNote* strum = ReceptorRows::receptorOf(isOpponent ? strumLineNotes : playerStrums, id);
     if (!strum)
         return;
     strum->playAnim("confirm", true);

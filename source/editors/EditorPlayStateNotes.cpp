@@ -7,7 +7,8 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Note.h"
-#include "PlayState.h"
+#include "PlaySession.h"
+#include "ReceptorRows.h"
 #include "StrumNote.h"
 
 #include <flixel/FlxG.h>
@@ -40,7 +41,7 @@ bool isEndPiece(const Note& note) {
 void EditorPlayState::spawnNotes() {
     if (unspawnNotes.empty())
         return;
-    const double speed = PlayState::SONG.speed();
+    const double speed = PlaySession::SONG.speed();
     double window = spawnTime;
     if (speed < 1)
         window /= std::max(speed, kSlowestSpeed);
@@ -58,12 +59,12 @@ void EditorPlayState::spawnNotes() {
 
 void EditorPlayState::moveNote(const std::shared_ptr<Note>& note, double beatLength) {
     StrumNote* strum =
-        PlayState::receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
+        ReceptorRows::receptorOf(note->mustPress ? playerStrums : opponentStrums, note->noteData);
     if (!strum)
         return;
     const double baseY = strum->y + note->offsetY;
     const double center = baseY + Note::swagWidth / 2;
-    const double speed = PlayState::SONG.speed();
+    const double speed = PlaySession::SONG.speed();
     const double travelled = (Conductor::songPosition - note->strumTime) * 0.45 * speed;
 
     if (note->copyAlpha)
@@ -91,10 +92,10 @@ void EditorPlayState::moveNote(const std::shared_ptr<Note>& note, double beatLen
                 if (isEndPiece(*note)) {
                     note->y += 10.5 * (beatLength / 400) * 1.5 * speed + 46 * (speed - 1);
                     note->y -= 46 * (1 - beatLength / 600) * speed;
-                    note->y += PlayState::isPixelStage ? 8 : -19;
+                    note->y += PlaySession::isPixelStage ? 8 : -19;
                 }
                 note->y += Note::swagWidth / 2 - 60.5 * (speed - 1);
-                note->y += 27.5 * (PlayState::SONG.bpm() / 100 - 1) * (speed - 1);
+                note->y += 27.5 * (PlaySession::SONG.bpm() / 100 - 1) * (speed - 1);
                 if (clipped && note->y - note->offset.y * sy + note->height >= center) {
                     const double h = (center - note->y) / sy;
                     note->clipRect =
@@ -105,7 +106,7 @@ void EditorPlayState::moveNote(const std::shared_ptr<Note>& note, double beatLen
     }
 
     if (!note->mustPress && note->wasGoodHit && !note->hitByOpponent && !note->ignoreNote) {
-        if (PlayState::SONG.needsVoices())
+        if (PlaySession::SONG.needsVoices())
             vocals->setVolume(1);
         const double lit = note->isSustainNote && !isEndPiece(*note) ? 0.3 : 0.15;
         StrumPlayAnim(true, std::abs(note->noteData) % 4, lit);

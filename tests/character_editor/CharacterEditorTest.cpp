@@ -8,7 +8,7 @@
 #include "BGSprite.h"
 #include "Character.h"
 #include "FlxUIDropDownMenuCustom.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "TitleState.h"
 #include "editors/MasterEditorMenu.h"
 #include "support/TempFolder.h"
@@ -390,12 +390,12 @@ TEST_F(CharacterEditorTest, EscapeFromTheMenusRoadGoesBackToTheEditorsMenuWithIt
 }
 
 TEST_F(CharacterEditorTest, EscapeFromThePlayRoadStartsANewPlay) {
-    PlayState::SONG = SongChart(haxe::Json::parse(R"({"song": "test", "bpm": 120, "speed": 1,
+    PlaySession::SONG = SongChart(haxe::Json::parse(R"({"song": "test", "bpm": 120, "speed": 1,
         "needsVoices": false, "player1": "hero", "player2": "eerie", "notes": [], "events": []})"));
     open("eerie", true);
     tap(FlxKey::ESCAPE);
     EXPECT_FALSE(FlxG::mouse.visible());
-    EXPECT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 120));
+    EXPECT_TRUE(game->runUntil([] { return PlaySession::instance != nullptr; }, 120));
 }
 
 // The saved file: ten keys in their order, the records as they stand with the keys the file

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using RatingTest = testing_support::GameTest;
@@ -104,6 +108,51 @@ TEST_F(PlayStateTest, TheProcessResetPutsThePlayStaticsBack) {
     EXPECT_EQ(PlayState::storyWeek, 0);
     EXPECT_EQ(PlayState::storyDifficulty, 1);
     EXPECT_EQ(PlayState::daPixelZoom, 6);
+}
+
+// A hit judged at its error on the song's clock, against windows of 45, 90 and 135 ms and a
+// last rating for the rest: each edge belongs to its window, a hair past it to the next, early
+// as late, and a faster song widens each window on the song's clock by its rate.
+TEST_F(RatingTest, JudgeTakesTheTightestWindowHoldingTheErrorAtTheSongsRate) {
+    std::vector<std::shared_ptr<Rating>> ratings;
+    for (const auto& [name, window] :
+         {std::pair{"sick", 45}, {"good", 90}, {"bad", 135}, {"shit", 0}}) {
+        ratings.push_back(std::make_shared<Rating>(name));
+        ratings.back()->hitWindow = window;
+    }
+    struct Case {
+        double pressAt;  // ms from the note's time, on the song's clock
+        double rate;
+        double ratingOffset;
+        const char* rating;
+    };
+    for (const Case c : {
+             Case{0, 1, 0, "sick"},
+             Case{45, 1, 0, "sick"},
+             Case{45.01, 1, 0, "good"},
+             Case{-45, 1, 0, "sick"},
+             Case{-45.01, 1, 0, "good"},
+             Case{90, 1, 0, "good"},
+             Case{90.01, 1, 0, "bad"},
+             Case{135, 1, 0, "bad"},
+             Case{135.01, 1, 0, "shit"},
+             Case{-500, 1, 0, "shit"},
+             Case{67.5, 1.5, 0, "sick"},
+             Case{67.6, 1.5, 0, "good"},
+             Case{202.5, 1.5, 0, "bad"},
+             Case{202.6, 1.5, 0, "shit"},
+             Case{22.5, 0.5, 0, "sick"},
+             Case{22.6, 0.5, 0, "good"},
+             Case{45, 1, 10, "sick"},
+             Case{45, 1, -10, "good"},
+         }) {
+        const double error = Rating::hitError(1000, 1000 + c.pressAt, c.ratingOffset, c.rate);
+        const auto rating = Rating::judge(ratings, error);
+        ASSERT_NE(rating, nullptr);
+        EXPECT_EQ(rating->name, c.rating)
+            << c.pressAt << " ms at rate " << c.rate << " offset " << c.ratingOffset;
+    }
+    EXPECT_EQ(Rating::judge({}, 0), nullptr);
 }
 
 }  // namespace

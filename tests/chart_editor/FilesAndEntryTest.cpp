@@ -30,7 +30,7 @@ using testing_support::TempFolder;
 
 TEST_F(ChartEditorTest, WithoutAChartTheEditorMakesTheTestChartWithTwoSections) {
     ChartingState& state = start(SongChart());
-    EXPECT_TRUE(PlayState::SONG.data.sameAs(state._song.data));
+    EXPECT_TRUE(PlaySession::SONG.data.sameAs(state._song.data));
     EXPECT_EQ(state._song.song(), "Test");
     EXPECT_EQ(state._song.bpm(), 150);
     EXPECT_EQ(state._song.sectionCount(), 2u);
@@ -69,7 +69,7 @@ TEST_F(ChartEditorTest, ComingBackToTheSameSongOpensItsSectionAndAddsOneMore) {
     tap(FlxKey::D);
     tap(FlxKey::D);
     ASSERT_EQ(ChartingState::curSec, 2);
-    const SongChart kept = PlayState::SONG;
+    const SongChart kept = PlaySession::SONG;
     game.reset();
     ChartingState& second = start(kept);
     EXPECT_EQ(second._song.sectionCount(), 5u);
@@ -156,23 +156,23 @@ TEST_F(ChartEditorTest, EscapeAutosavesTheChartAndTheAutosaveLoadsBack) {
         [] { return dynamic_cast<editors::EditorPlayState*>(FlxG::state) != nullptr; }, 60));
 
     // A later visit loads the autosave back as the chart.
-    PlayState::SONG = SongChart();
+    PlaySession::SONG = SongChart();
     game.reset();
     ChartingState& reloaded = start(chart(Dynamic::array({section()})));
     reloaded.loadAutosave();
-    EXPECT_EQ(PlayState::SONG.section(0).sectionNotes(), before["notes"][0]["sectionNotes"]);
+    EXPECT_EQ(PlaySession::SONG.section(0).sectionNotes(), before["notes"][0]["sectionNotes"]);
 }
 
 TEST_F(ChartEditorTest, AMissingAutosaveOrChartFileIsReportedAndTheChartStays) {
     ChartingState& state = start(chart(Dynamic::array({section()})));
-    const SongChart current = PlayState::SONG;
+    const SongChart current = PlaySession::SONG;
     haxe::Log::Capture log;
     FlxG::save.data.remove("autosave");
     state.loadAutosave();
     FlxG::save.data.set("autosave", "{not json");
     state.loadAutosave();
     state.loadJson("No Such Song");
-    EXPECT_TRUE(PlayState::SONG.data.sameAs(current.data));
+    EXPECT_TRUE(PlaySession::SONG.data.sameAs(current.data));
     EXPECT_TRUE(log.contains("Problem loading file"));
     game->frames(5);
     EXPECT_EQ(FlxG::state, &state);
@@ -192,9 +192,9 @@ TEST_F(ChartEditorTest, ReloadingReadsTheChartOfTheCurrentDifficulty) {
     CoolUtil::difficulties = {"Easy", "Normal", "Hard"};
     const std::pair<int, const char*> cases[] = {{1, "plain"}, {2, "hard"}, {7, "plain"}};
     for (const auto& [difficulty, song] : cases) {
-        PlayState::storyDifficulty = difficulty;
+        PlaySession::storyDifficulty = difficulty;
         state.loadJson("Hopscotch");
-        EXPECT_EQ(PlayState::SONG.song(), song) << "difficulty " << difficulty;
+        EXPECT_EQ(PlaySession::SONG.song(), song) << "difficulty " << difficulty;
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(ChartEditorTest, AReloadRestartsTheEditorOnTheChartHoweverItWasOpened) {
     auto* opened = dynamic_cast<ChartingState*>(FlxG::state);
     ASSERT_NE(opened, nullptr);
     CoolUtil::difficulties = CoolUtil::defaultDifficulties;
-    PlayState::storyDifficulty = 1;
+    PlaySession::storyDifficulty = 1;
     haxe::Log::Capture log;
     opened->loadJson("Hopscotch");
     game->runUntil([&] { return FlxG::state != opened; }, 120);  // the door shuts first
@@ -225,9 +225,9 @@ TEST_F(ChartEditorTest, AReloadRestartsTheEditorOnTheChartHoweverItWasOpened) {
 TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithoutSaving) {
     ChartingState& state = start(chart(Dynamic::array({section(Dynamic::array({note(0, 1)}))})));
     const SongChart kept = state._song;  // the editor is gone once it has left
-    PlayState::chartingMode = true;
+    PlaySession::chartingMode = true;
     tap(FlxKey::BACKSPACE);
-    EXPECT_FALSE(PlayState::chartingMode);
+    EXPECT_FALSE(PlaySession::chartingMode);
     EXPECT_TRUE(FlxG::save.data["autosave"].isNull());
     EXPECT_TRUE(game->runUntil(
         [] { return dynamic_cast<editors::MasterEditorMenu*>(FlxG::state) != nullptr; }, 120));
@@ -236,8 +236,8 @@ TEST_F(ChartEditorTest, EnterAutosavesAndPlaysTheChartWhileBackspaceLeavesWithou
     ChartingState& again = start(kept);
     tap(FlxKey::ENTER);
     EXPECT_TRUE(FlxG::save.data["autosave"].isString());
-    EXPECT_TRUE(PlayState::SONG.data.sameAs(again._song.data));
-    EXPECT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 120));
+    EXPECT_TRUE(PlaySession::SONG.data.sameAs(again._song.data));
+    EXPECT_TRUE(game->runUntil([] { return PlaySession::instance != nullptr; }, 120));
 }
 
 TEST_F(ChartEditorTest, TheTabPagesChangesReachTheChart) {

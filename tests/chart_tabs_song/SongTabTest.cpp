@@ -4,6 +4,7 @@
 #include "chart_tabs_song/SongTabFixture.h"
 
 #include "HealthIcon.h"
+#include "PlaySession.h"
 #include "Prompt.h"
 #include "TitleState.h"
 #include "support/AssetRootAt.h"
@@ -173,7 +174,7 @@ TEST_F(SongTabTest, ReloadingAsksFirstUnlessTheWarningsAreOff) {
                 R"({"song": {"song": "From Disk", "bpm": 120, "notes": [], "events": [],
                     "player1": "hero", "player2": "rival", "speed": 1}})");
     ChartingState& state = start(chart(Dynamic::array({section()})));
-    const SongChart current = PlayState::SONG;
+    const SongChart current = PlaySession::SONG;
     inFolder(files.root(), [&] {
         clickOn(button("Song", "Reload JSON"));
         game->frames(1);
@@ -183,7 +184,7 @@ TEST_F(SongTabTest, ReloadingAsksFirstUnlessTheWarningsAreOff) {
         clickOn(*prompt->buttonNo);
         game->frames(1);
         EXPECT_EQ(state.subState, nullptr);
-        EXPECT_TRUE(PlayState::SONG.data.sameAs(current.data));
+        EXPECT_TRUE(PlaySession::SONG.data.sameAs(current.data));
 
         showTab("Charting");
         clickOn(checkBox("Charting", "Ignore Progress Warnings"));
@@ -192,7 +193,7 @@ TEST_F(SongTabTest, ReloadingAsksFirstUnlessTheWarningsAreOff) {
         clickOn(button("Song", "Reload JSON"));
         game->frames(2);
     });
-    EXPECT_EQ(PlayState::SONG.song(), "From Disk");
+    EXPECT_EQ(PlaySession::SONG.song(), "From Disk");
 }
 
 TEST_F(SongTabTest, ClearNotesEmptiesEverySectionAfterOkAndKeepsTheEvents) {

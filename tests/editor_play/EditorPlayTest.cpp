@@ -9,7 +9,7 @@
 #include "Conductor.h"
 #include "Note.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "StrumNote.h"
 #include "editors/ChartingState.h"
 #include "support/HeadlessGame.h"
@@ -77,7 +77,7 @@ protected:
         NotesWithFilesTest::SetUp();
         testing_support::soloKeyboardPlayer();
         ClientPrefs::ghostTapping = true;
-        PlayState::SONG = fixtureChart();
+        PlaySession::SONG = fixtureChart();
     }
     void TearDown() override {
         game_.reset();
@@ -188,7 +188,7 @@ TEST_F(EditorPlayTest, OnlyNotesFromTheStartTimeOnAreBuiltOnTheirSides) {
 TEST_F(EditorPlayTest, HoldPiecesStretchWithTheChartsScrollSpeed) {
     double stretch[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        PlayState::SONG.data.set("speed", 1.0 + i);
+        PlaySession::SONG.data.set("speed", 1.0 + i);
         EditorPlayState& play = start(kSection);
         for (const auto& n : play.allNotes) {
             if (n->isSustainNote && n->animation.name().ends_with("hold")) {
@@ -244,6 +244,17 @@ TEST_F(EditorPlayTest, ABotHittingEveryNoteOnTimeHitsThemAllAndTheOpponentHitsHi
     EXPECT_EQ(play.sectionTxt->text(), "Section: 2");
 }
 
+TEST_F(EditorPlayTest, APressIsJudgedAtTheSongTimeOfItsStamp) {
+    EditorPlayState& play = start(kSection);
+    while (play.startingSong || flixel::FlxG::sound.music->time() < 2060)
+        ASSERT_EQ(game_->frames(1), 1);
+    // Handled well past the note at 2000, but stamped when the music stood on it.
+    const double since = (flixel::FlxG::sound.music->time() - 2000) / 1000;
+    play.pressLane(1, game_->backend->now() - since);
+    EXPECT_EQ(play.songHits, 1);
+    EXPECT_EQ(shownRating(play), "sick");
+}
+
 TEST_F(EditorPlayTest, APassedNoteCountsAMissButKeepsTheCombo) {
     EditorPlayState& play = start(kSection);
     playBot(play, 2000 + 351, {2000});
@@ -255,14 +266,14 @@ TEST_F(EditorPlayTest, APassedNoteCountsAMissButKeepsTheCombo) {
 }
 
 TEST_F(EditorPlayTest, TwinNotesPassingUnhitCountOneMiss) {
-    PlayState::SONG.section(1).sectionNotes().push(note(2005, 1));
+    PlaySession::SONG.section(1).sectionNotes().push(note(2005, 1));
     EditorPlayState& play = start(kSection);
     playBot(play, 2005 + 351, {2000, 2005});
     EXPECT_EQ(play.songMisses, 1);
 }
 
 TEST_F(EditorPlayTest, AHitHurtNoteCostsTheComboAndTheVoicesButNoMiss) {
-    PlayState::SONG.section(1).sectionNotes().set(std::size_t(1), note(2000, 1, 0, "Hurt Note"));
+    PlaySession::SONG.section(1).sectionNotes().set(std::size_t(1), note(2000, 1, 0, "Hurt Note"));
     EditorPlayState& play = start(kSection);
     playBot(play, 2000 + 20);
     EXPECT_EQ(play.songHits, 1) << "only the note at the start time";

@@ -10,7 +10,7 @@
 #include "Highscore.h"
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "StoryMenuState.h"
 #include "WeekData.h"
 #include "editors/ChartingState.h"
@@ -133,7 +133,7 @@ TEST_F(FreeplayRowsTest, TheWeeksDifficultiesAreUsedAndThePositionStaysInThem) {
     tap(FlxKey::DOWN);
     EXPECT_EQ(CoolUtil::difficulties, CoolUtil::defaultDifficulties);
     EXPECT_EQ(menu.curDifficulty, 0);
-    EXPECT_EQ(PlayState::storyWeek, 1);
+    EXPECT_EQ(PlaySession::storyWeek, 1);
 }
 
 TEST_F(FreeplayRowsTest, TheScoreLineShowsTheStoredBestOfTheSelection) {
@@ -180,10 +180,10 @@ TEST_F(FreeplayRowsTest, AcceptEndsThePreviewAndStartsTheSongOutsideAStoryRun) {
     ASSERT_TRUE(FreeplayState::vocals);
     tap(FlxKey::ENTER);
     EXPECT_EQ(FreeplayState::vocals, nullptr);
-    EXPECT_FALSE(PlayState::isStoryMode);
-    EXPECT_EQ(PlayState::storyDifficulty, 0);
-    EXPECT_EQ(PlayState::SONG.song(), "alpha");
-    EXPECT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 30));
+    EXPECT_FALSE(PlaySession::isStoryMode);
+    EXPECT_EQ(PlaySession::storyDifficulty, 0);
+    EXPECT_EQ(PlaySession::SONG.song(), "alpha");
+    EXPECT_TRUE(game->runUntil([] { return PlaySession::instance != nullptr; }, 30));
 }
 
 TEST_F(FreeplayRowsTest, ShiftAndAcceptOpenTheChartEditor) {
@@ -191,7 +191,7 @@ TEST_F(FreeplayRowsTest, ShiftAndAcceptOpenTheChartEditor) {
     tapWith(FlxKey::SHIFT, FlxKey::ENTER);
     EXPECT_TRUE(game->runUntil(
         [] { return dynamic_cast<editors::ChartingState*>(flixel::FlxG::state) != nullptr; }, 30));
-    EXPECT_EQ(PlayState::SONG.song(), "alpha");
+    EXPECT_EQ(PlaySession::SONG.song(), "alpha");
 }
 
 TEST_F(FreeplayRowsTest, AMissingChartIsReportedAndTheMenuAndPreviewStayAsTheyWere) {
@@ -211,7 +211,7 @@ TEST_F(FreeplayRowsTest, AMissingChartIsReportedAndTheMenuAndPreviewStayAsTheyWe
         EXPECT_EQ(FreeplayState::vocals, voices);
         EXPECT_TRUE(voices->playing());
         EXPECT_EQ(FlxG::sound.music->sound(), Paths::instSound("alpha"));
-        EXPECT_EQ(PlayState::SONG.song(), "alpha");
+        EXPECT_EQ(PlaySession::SONG.song(), "alpha");
     }
     tap(FlxKey::DOWN);
     EXPECT_EQ(FreeplayState::curSelected, 3);
@@ -245,8 +245,8 @@ TEST_F(FreeplayTest, AWeekOfNormalAloneStartsOnItsOnlyDifficulty) {
     menu.changeSelection(0, false);
     EXPECT_EQ(menu.curDifficulty, 0);
     tap(FlxKey::ENTER);
-    EXPECT_EQ(PlayState::SONG.song(), "alpha");
-    EXPECT_EQ(PlayState::storyDifficulty, 0);
+    EXPECT_EQ(PlaySession::SONG.song(), "alpha");
+    EXPECT_EQ(PlaySession::storyDifficulty, 0);
 }
 
 TEST_F(FreeplayTest, WithNoSongOnlyBackWorks) {

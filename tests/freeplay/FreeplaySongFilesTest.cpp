@@ -5,7 +5,7 @@
 #include "CoolUtil.h"
 #include "Highscore.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "WeekData.h"
 
@@ -27,7 +27,7 @@ TEST_F(FreeplaySongFilesTest, EveryListedSongHasItsChartsAudioAndIcon) {
         const WeekData& week = *WeekData::weeksLoaded.at(WeekData::weeksList[w]);
         if (WeekData::weekIsLocked(week.fileName))
             continue;
-        PlayState::storyWeek = int(w);
+        PlaySession::storyWeek = int(w);
         WeekData::rebuildDifficulties();
         for (std::size_t s = 0; s < week.songs.size(); ++s) {
             const std::string song = Paths::toSongPath(week.songs[s][0].asString());

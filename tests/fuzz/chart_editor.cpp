@@ -7,7 +7,7 @@
 #include "fuzz/support/FuzzSupport.h"
 
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "editors/ChartingState.h"
 
@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Game& g = game();
     ChartingState::curSec = 0;
     ChartingState::lastSong.clear();
-    PlayState::SONG = chart;
+    PlaySession::SONG = chart;
     ChartingState* state = &switchTo(g, std::make_shared<ChartingState>());
     g.frames(1);
     if (eventsFile)

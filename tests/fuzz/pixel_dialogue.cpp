@@ -5,7 +5,7 @@
 
 #include "CoolUtil.h"
 #include "DialogueBox.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 
 #include <Dynamic.h>
 #include <flixel/util/FlxTimer.h>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
 
-    PlayState::SONG = SongChart(Dynamic::object({{"song", "Elder"}}));
+    PlaySession::SONG = SongChart(Dynamic::object({{"song", "Elder"}}));
     {
         DialogueBox box(true, lines);
         for (int i = 0; i < 240 && !box.dialogueList.empty(); ++i) {
@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
     }
     flixel::util::FlxTimer::globalManager->clear();
-    PlayState::SONG = SongChart();
+    PlaySession::SONG = SongChart();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Character.h"
 #include "HealthSign.h"
 #include "Hero.h"
+#include "HitRules.h"
 #include "Paths.h"
 #include "PlayerSettings.h"
 
@@ -80,7 +81,7 @@ TEST_F(JudgeTest, TheHitOrderPutsLowPriorityNotesLastThenEarlierFirst) {
         Note a(c.aTime, 0, nullptr, false, true), b(c.bTime, 0, nullptr, false, true);
         a.lowPriority = c.aLow;
         b.lowPriority = c.bLow;
-        EXPECT_EQ(PlayState::sortHitNotes(a, b), c.order) << c.aLow << c.aTime << c.bLow << c.bTime;
+        EXPECT_EQ(HitRules::sortHitNotes(a, b), c.order) << c.aLow << c.aTime << c.bLow << c.bTime;
     }
 }
 

@@ -180,4 +180,28 @@ TEST_F(JudgeTest, AutoRepeatKeyDownsHitNothing) {
     EXPECT_EQ(play.judged[1].rating, "sick");
 }
 
+// A press handled after its key went down is judged at the song time of the key's stamp: the
+// music's time now less the time since the stamp, at the song's rate.
+TEST_F(JudgeTest, APressIsJudgedAtTheSongTimeOfItsStamp) {
+    for (const double rate : {1.0, 1.5}) {
+        PlayState& play = start(Dynamic::array({note(1000, 0), note(2000, 1)}));
+        play.setPlaybackRate(rate);
+        // 60 ms late on the music when handled, but stamped 55 ms (times the rate) before.
+        runTo(1060);
+        const double stampedAgo = 0.055;
+        play.pressLane(0, game_->backend->now() - stampedAgo);
+        ASSERT_EQ(play.judged.size(), 1u) << rate;
+        EXPECT_NEAR(play.judged[0].songPosition, musicTime() - stampedAgo * 1000 * rate, 1e-6)
+            << rate;
+        EXPECT_EQ(play.judged[0].rating, "sick") << rate;
+        EXPECT_EQ(play.sicks, 1) << rate;
+        // The same lateness stamped now is judged as late as it is handled.
+        runTo(2060);
+        play.pressLane(1, game_->backend->now());
+        ASSERT_EQ(play.judged.size(), 2u) << rate;
+        EXPECT_NEAR(play.judged[1].songPosition, musicTime(), 1e-6) << rate;
+        EXPECT_EQ(play.judged[1].rating, rate == 1 ? "good" : "sick") << rate;
+    }
+}
+
 }  // namespace

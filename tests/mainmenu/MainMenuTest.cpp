@@ -7,7 +7,7 @@
 #include "FlashingState.h"
 #include "MainMenuState.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "Song.h"
 #include "TitleState.h"
 #include "WeekData.h"
@@ -155,19 +155,19 @@ TEST_F(MainMenu, StoryModeStartsTheHardChartAsAOneSongStoryRun) {
     tap(FlxKey::ENTER);
     const int door = framesToDoor(200);
     EXPECT_NEAR(door + 1, 150, 3) << "1.5 s to the choice, 1 s to the switch";
-    EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"l4st-b3ll"});
-    EXPECT_TRUE(PlayState::isStoryMode);
-    EXPECT_EQ(PlayState::storyDifficulty, 2);
+    EXPECT_EQ(PlaySession::storyPlaylist, std::vector<std::string>{"l4st-b3ll"});
+    EXPECT_TRUE(PlaySession::isStoryMode);
+    EXPECT_EQ(PlaySession::storyDifficulty, 2);
     EXPECT_EQ(CoolUtil::difficulties, CoolUtil::defaultDifficulties);
-    EXPECT_EQ(PlayState::campaignScore, 0);
+    EXPECT_EQ(PlaySession::campaignScore, 0);
     // The week that lists the song, so finishing it marks the right week.
-    ASSERT_LT(std::size_t(PlayState::storyWeek), WeekData::weeksList.size());
-    EXPECT_EQ(WeekData::weeksList[std::size_t(PlayState::storyWeek)], "lastbell");
+    ASSERT_LT(std::size_t(PlaySession::storyWeek), WeekData::weeksList.size());
+    EXPECT_EQ(WeekData::weeksList[std::size_t(PlaySession::storyWeek)], "lastbell");
     // The hard chart: the one the file under "-hard" holds.
     const SongChart hard = Song::loadFromJson("l4st-b3ll-hard", "l4st-b3ll");
-    EXPECT_EQ(PlayState::SONG.notes().size(), hard.notes().size());
-    EXPECT_EQ(PlayState::SONG.speed(), hard.speed());
-    ASSERT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 60));
+    EXPECT_EQ(PlaySession::SONG.notes().size(), hard.notes().size());
+    EXPECT_EQ(PlaySession::SONG.speed(), hard.speed());
+    ASSERT_TRUE(game->runUntil([] { return PlaySession::instance != nullptr; }, 60));
 }
 
 TEST_F(MainMenu, AStoryChartThatCannotBeReadIsRefusedAndTheMenuStaysUsable) {

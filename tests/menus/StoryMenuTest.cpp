@@ -10,7 +10,7 @@
 #include "MainMenuState.h"
 #include "MenuCharacter.h"
 #include "MenuItem.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "PlayerSettings.h"
 #include "WeekData.h"
 
@@ -128,7 +128,7 @@ TEST_F(StoryMenuWeeksTest, AHiddenLockedWeekIsLeftOutAndAShownOneCarriesALock) {
     EXPECT_FALSE(menu.selectedWeek);
     // The story week is the week's place in the full list.
     tap(FlxKey::DOWN);
-    EXPECT_EQ(PlayState::storyWeek, 3);
+    EXPECT_EQ(PlaySession::storyWeek, 3);
     tap(FlxKey::DOWN);
     EXPECT_EQ(StoryMenuState::curWeek, 0);
     tap(FlxKey::UP);
@@ -176,13 +176,13 @@ TEST_F(StoryMenuWeeksTest, AcceptStartsTheRunAfterASecondOnTheChosenChart) {
     // The fixture's figures have no sheets, so none has a confirm pose to play.
     for (const auto& figure : menu.grpWeekCharacters->members)
         EXPECT_FALSE(figure->hasConfirmAnimation && figure->animation.name() != "confirm");
-    EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"alpha"}));
-    EXPECT_EQ(PlayState::storyDifficulty, 1);
-    EXPECT_EQ(PlayState::SONG.song(), "alpha");
+    EXPECT_EQ(PlaySession::storyPlaylist, (std::vector<std::string>{"alpha"}));
+    EXPECT_EQ(PlaySession::storyDifficulty, 1);
+    EXPECT_EQ(PlaySession::SONG.song(), "alpha");
     // Later keys do nothing.
     tap(FlxKey::DOWN);
     EXPECT_EQ(StoryMenuState::curWeek, 0);
-    EXPECT_TRUE(game->runUntil([] { return PlayState::current() != nullptr; }, 60 + 90));
+    EXPECT_TRUE(game->runUntil([] { return PlaySession::instance != nullptr; }, 60 + 90));
 }
 
 TEST_F(StoryMenuWeeksTest, AWeekWhoseChartIsMissingRefusesAndStaysUsable) {

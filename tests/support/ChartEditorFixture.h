@@ -3,7 +3,7 @@
 // and an instrumental of a chosen length, with the mouse and keys driven from the test.
 
 #include "Conductor.h"
-#include "PlayState.h"
+#include "PlaySession.h"
 #include "editors/ChartingState.h"
 #include "support/BuiltAssetsTest.h"
 #include "support/FakeAssets.h"
@@ -59,7 +59,7 @@ protected:
 
     // Starts the editor on `song` (null: none loaded) with an instrumental of that length.
     ChartingState& start(SongChart song, double instSeconds = 10) {
-        PlayState::SONG = song;
+        PlaySession::SONG = song;
         songs_.addSound("songs", "fixture-song/Inst.ogg", instSeconds);
         // No opening door: the editor takes input from its first frame.
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
