@@ -21,14 +21,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <typeinfo>
 
 namespace {
 
@@ -84,6 +85,9 @@ RunFigures runScenario(Scenario scenario) {
         if (counting && last != Clock::time_point{}) {
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             figures.longestFrameMs = std::max(figures.longestFrameMs, ms);
+            if (ms > 50 && std::getenv("BVP_BENCH_SLOW_FRAMES"))
+                std::fprintf(stderr, "slow frame %d: %.1f ms, now in %s\n", figures.frames, ms,
+                             flixel::FlxG::state ? typeid(*flixel::FlxG::state).name() : "-");
         }
         last = now;
         ++figures.frames;
