@@ -8,7 +8,8 @@
 //
 // The time reported is the longest frame, in milliseconds (frame start to frame start, so the
 // pacing to 60 frames a second is part of it); the counters give the peak memory in MB and the
-// frames run.
+// frames run. With BVP_BENCH_SLOW_FRAMES set, each frame over 50 ms and each rise of the peak
+// memory is listed on stderr, with the state it happened in.
 
 #include "ApplicationMain.h"
 #include "FlashingState.h"
@@ -91,6 +92,15 @@ RunFigures runScenario(Scenario scenario) {
         }
         last = now;
         ++figures.frames;
+        if (std::getenv("BVP_BENCH_SLOW_FRAMES")) {
+            static double reported = 0;
+            const double peak = peakResidentMb();
+            if (peak > reported + 10) {
+                reported = peak;
+                std::fprintf(stderr, "frame %d: peak %.0f MB in %s\n", figures.frames, peak,
+                             flixel::FlxG::state ? typeid(*flixel::FlxG::state).name() : "-");
+            }
+        }
         if (PlayState::current())
             ++figures.playFrames;
         if (playSince == Clock::time_point{} && PlayState::current())

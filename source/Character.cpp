@@ -140,7 +140,7 @@ Character::SheetKind Character::sheetKindOf(const std::string& imageKey) {
     return SheetKind::Sparrow;
 }
 
-std::optional<std::string> Character::preloadSheet(const std::string& character) {
+std::optional<std::string> Character::sheetImage(const std::string& character) {
     // Names are checked without a log line: the constructor gives it.
     Dynamic record;
     if (lime::utils::Assets::isSafeRelativePath(character))
@@ -151,7 +151,7 @@ std::optional<std::string> Character::preloadSheet(const std::string& character)
     if (!image || !lime::utils::Assets::isSafeRelativePath(*image) ||
         sheetKindOf(*image) == SheetKind::Texture)
         return std::nullopt;
-    return Paths::preloadGraphic(*image);
+    return Paths::getPath("images/" + *image + ".png", openfl::utils::AssetType::IMAGE);
 }
 
 void Character::loadSheet(const std::string& imageKey) {

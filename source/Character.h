@@ -83,9 +83,9 @@ public:
     enum class SheetKind { Sparrow, Packer, Texture };
     static SheetKind sheetKindOf(const std::string& imageKey);
     // The image identifier of that character's sheet (or of the default one's, as the
-    // constructor falls back), asked of the decoding workers for a constructor to come
-    // (Paths::preloadGraphic); nothing for a sheet that is not one picture.
-    static std::optional<std::string> preloadSheet(const std::string& character);
+    // constructor falls back), for loading it ahead; nothing for a sheet that is not one
+    // picture.
+    static std::optional<std::string> sheetImage(const std::string& character);
 
 private:
     void loadSheet(const std::string& imageKey);

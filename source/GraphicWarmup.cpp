@@ -6,6 +6,7 @@
 #include <flixel/graphics/FlxGraphic.h>
 #include <lime/utils/AssetPreloads.h>
 #include <openfl/display/BitmapData.h>
+#include <openfl/utils/AssetType.h>
 
 #include <backend/Backend.h>
 
@@ -17,16 +18,30 @@ bool GraphicWarmup::onVirtualClock() {
 }
 
 void GraphicWarmup::addKey(const std::string& key) {
-    addId(Paths::preloadGraphic(key));
+    addId(Paths::getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE));
 }
 
 void GraphicWarmup::addId(const std::string& id) {
-    if (std::find(waiting_.begin(), waiting_.end(), id) != waiting_.end())
+    const auto same = [&](const Entry& entry) { return entry.id == id; };
+    if (std::find_if(waiting_.begin(), waiting_.end(), same) != waiting_.end())
         return;
-    if (!Paths::currentTrackedAssets.count(id))
-        lime::utils::AssetPreloads::requestImage(id);
-    waiting_.push_back(id);
+    waiting_.push_back({id, false});
     ++total_;
+    requestAhead();
+}
+
+void GraphicWarmup::requestAhead() {
+    int ahead = 0;
+    for (Entry& entry : waiting_) {
+        if (ahead == kAhead)
+            break;
+        ++ahead;
+        if (entry.requested)
+            continue;
+        entry.requested = true;
+        if (!Paths::currentTrackedAssets.count(entry.id))
+            lime::utils::AssetPreloads::requestImage(entry.id);
+    }
 }
 
 bool GraphicWarmup::step(double budgetSeconds) {
@@ -34,15 +49,16 @@ bool GraphicWarmup::step(double budgetSeconds) {
     const Clock::time_point start = Clock::now();
     const bool virtualClock = onVirtualClock();
     for (auto at = waiting_.begin(); at != waiting_.end();) {
-        if (!virtualClock && lime::utils::AssetPreloads::isPending(*at)) {
+        if (!virtualClock && (!at->requested || lime::utils::AssetPreloads::isPending(at->id))) {
             ++at;
             continue;
         }
         // A missing or unreadable picture gives its log line here, as it would in the state.
-        auto graphic = Paths::trackedGraphic(*at);
+        auto graphic = Paths::trackedGraphic(at->id);
         if (auto* renderer = flixel::FlxG::renderer(); graphic && graphic->bitmap && renderer)
             openfl::display::textureFor(*graphic->bitmap, *renderer);
         at = waiting_.erase(at);
+        requestAhead();
         if (!virtualClock &&
             std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds)
             break;

@@ -1,9 +1,10 @@
 #pragma once
-// Pictures made ready ahead of the state that shows them. Each is asked of the decoding
-// workers at once (lime::utils::AssetPreloads); then, a few each frame while a screen waits,
-// the decoded ones become tracked graphics (Paths::trackedGraphic) and their textures are
-// uploaded. The state that follows finds them ready: its first frame neither decodes nor
-// uploads them.
+// Pictures made ready ahead of the state that shows them. They are asked of the decoding
+// workers (lime::utils::AssetPreloads) in order, a couple ahead of the one being readied, so
+// that few decoded pictures wait at once; then, a few each frame while a screen waits, the
+// decoded ones become tracked graphics (Paths::trackedGraphic) and their textures are
+// uploaded, which lets go of their pixels. The state that follows finds them ready: its first
+// frame neither decodes nor uploads them.
 //
 //   warmup.addKey("logoBumping");      // as Paths::returnGraphic("logoBumping") would load it
 //   ... each frame: warmup.step(); ...
@@ -32,6 +33,14 @@ public:
     std::size_t total() const { return total_; }
 
 private:
-    std::vector<std::string> waiting_;
+    // Pictures asked of the workers and not readied yet, at most.
+    static constexpr int kAhead = 2;
+    struct Entry {
+        std::string id;
+        bool requested = false;
+    };
+    void requestAhead();
+
+    std::vector<Entry> waiting_;
     std::size_t total_ = 0;
 };

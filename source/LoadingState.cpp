@@ -169,7 +169,7 @@ void LoadingState::preloadSong(GraphicWarmup& pictures) {
         }
     }
     for (const std::string& name : characters) {
-        if (auto sheet = Character::preloadSheet(name))
+        if (auto sheet = Character::sheetImage(name))
             pictures.addId(*sheet);
     }
     const std::string songPath = Paths::toSongPath(song.song());

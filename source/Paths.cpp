@@ -126,12 +126,10 @@ SoundIds soundIds(const std::string& folder, const std::string& key,
 
 }  // namespace
 
-std::string Paths::preloadGraphic(const std::string& key,
-                                  const std::optional<std::string>& library) {
+void Paths::preloadGraphic(const std::string& key, const std::optional<std::string>& library) {
     const std::string id = graphicId(key, library);
     if (!currentTrackedAssets.count(id))
         lime::utils::AssetPreloads::requestImage(id);
-    return id;
 }
 
 void Paths::preloadSound(const std::string& folder, const std::string& key,

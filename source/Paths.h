@@ -108,9 +108,8 @@ public:
     // Start decoding what returnGraphic(key, library) or returnSound(folder, key, library)
     // will load, on a worker thread, unless it is loaded already; that call then takes the
     // decoded result instead of decoding in its frame (lime::utils::AssetPreloads).
-    // preloadGraphic gives the image's identifier (for trackedGraphic).
-    static std::string preloadGraphic(const std::string& key,
-                                      const std::optional<std::string>& library = std::nullopt);
+    static void preloadGraphic(const std::string& key,
+                               const std::optional<std::string>& library = std::nullopt);
     static void preloadSound(const std::string& folder, const std::string& key,
                              const std::optional<std::string>& library = std::nullopt);
 

@@ -33,8 +33,8 @@ TEST_F(PlayPreloadTest, APlayComesThroughThePreloadingScreenWithItsSheetsReady) 
     EXPECT_TRUE(screen->waitsForPreloads);
 
     // The characters' sheets are graphics before the play is made, and the bar fills.
-    const std::vector<std::string> sheets = {*Character::preloadSheet(song.player1()),
-                                             *Character::preloadSheet(song.player2())};
+    const std::vector<std::string> sheets = {*Character::sheetImage(song.player1()),
+                                             *Character::sheetImage(song.player2())};
     bool readyBeforePlay = false;
     double bar = 0;
     ASSERT_TRUE(game.runUntil(
