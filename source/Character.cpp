@@ -140,6 +140,20 @@ Character::SheetKind Character::sheetKindOf(const std::string& imageKey) {
     return SheetKind::Sparrow;
 }
 
+std::optional<std::string> Character::sheetImage(const std::string& character) {
+    // Names are checked without a log line: the constructor gives it.
+    Dynamic record;
+    if (lime::utils::Assets::isSafeRelativePath(character))
+        record = readCharacterFile(character);
+    if (record.isNull())
+        record = readCharacterFile(DEFAULT_CHARACTER);
+    const std::optional<std::string> image = CharacterDefinition(record).image();
+    if (!image || !lime::utils::Assets::isSafeRelativePath(*image) ||
+        sheetKindOf(*image) == SheetKind::Texture)
+        return std::nullopt;
+    return Paths::getPath("images/" + *image + ".png", openfl::utils::AssetType::IMAGE);
+}
+
 void Character::loadSheet(const std::string& imageKey) {
     if (!Paths::isSafeAssetKey(imageKey, "character image"))
         return;

@@ -82,6 +82,10 @@ public:
     // How the frames of a sheet key are stored, judged by the files next to its image.
     enum class SheetKind { Sparrow, Packer, Texture };
     static SheetKind sheetKindOf(const std::string& imageKey);
+    // The image identifier of that character's sheet (or of the default one's, as the
+    // constructor falls back), for loading it ahead; nothing for a sheet that is not one
+    // picture.
+    static std::optional<std::string> sheetImage(const std::string& character);
 
 private:
     void loadSheet(const std::string& imageKey);

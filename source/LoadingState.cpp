@@ -1,8 +1,11 @@
 #include "LoadingState.h"
 
+#include "Character.h"
+#include "ChartEventGroup.h"
 #include "ClientPrefs.h"
 #include "Paths.h"
 #include "PlaySession.h"
+#include "PlayState.h"
 #include "StageData.h"
 
 #include <Log.h>
@@ -14,10 +17,12 @@
 #include <haxe/Exception.h>
 #include <lime/utils/AssetLibrary.h>
 #include <lime/utils/AssetManifest.h>
+#include <lime/utils/AssetPreloads.h>
 #include <lime/utils/Assets.h>
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using flixel::FlxG;
@@ -130,6 +135,73 @@ LoadingState::LibraryFuture LoadingState::initSongsManifest() {
     return LibraryFuture::completed(library);
 }
 
+// ---------------------------------------------------------------- preloading a play
+
+std::shared_ptr<flixel::FlxState> LoadingState::throughPreloading(
+    std::shared_ptr<flixel::FlxState> target) {
+    if (!dynamic_cast<PlayState*>(target.get()))
+        return target;
+    // From one song of a story run to the next the play goes on at once, as it always has:
+    // the workers decode while the door closes, and the new play takes what they have done.
+    if (dynamic_cast<PlayState*>(FlxG::state)) {
+        GraphicWarmup requestsOnly;
+        preloadSong(requestsOnly);
+        return target;
+    }
+    auto screen = std::make_shared<LoadingState>(std::move(target), false, std::nullopt);
+    screen->waitsForPreloads = true;
+    preloadSong(screen->pictures_);
+    return screen;
+}
+
+void LoadingState::preloadSong(GraphicWarmup& pictures) {
+    using openfl::utils::AssetType;
+    const SongChart& song = PlaySession::SONG;
+    Paths::preloadGraphic("loadart");
+    std::vector<std::string> characters = {song.player1(), song.player2(),
+                                           song.partnerVersion().value_or("partner")};
+    const Dynamic events = song.events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ChartEventGroup group = song.eventGroup(i);
+        for (std::size_t j = 0; j < group.eventCount(); ++j) {
+            if (group.eventName(j) == "Change Character")
+                characters.push_back(group.value2(j));
+        }
+    }
+    for (const std::string& name : characters) {
+        if (auto sheet = Character::sheetImage(name))
+            pictures.addId(*sheet);
+    }
+    const std::string songPath = Paths::toSongPath(song.song());
+    Paths::preloadSound("songs", songPath + "/Inst");
+    if (song.needsVoices())
+        Paths::preloadSound("songs", songPath + "/Voices");
+
+    // The pictures of the stage's own folder (the shared one holds every other stage's too).
+    const std::string level = Paths::currentLevel.value_or("shared");
+    if (level != "shared") {
+        if (auto library = lime::utils::Assets::getLibrary(level)) {
+            for (const std::string& id : library->list(AssetType::IMAGE))
+                pictures.addId(id);
+        }
+    }
+    // What every play shows or plays: its bars and notes, the countdown, the rating pop-ups.
+    // One that this play does not use (a pixel stage has pictures of its own) is dropped once
+    // the play has started.
+    // The door that closes over this screen, too.
+    for (const char* key :
+         {"transition", "timeBar", "healthBar", "noteSplashes", "NOTE_assets", "alphabet", "3", "2",
+          "1", "start", "sick", "good", "bad", "shit", "combo"})
+        pictures.addKey(key);
+    for (int digit = 0; digit < 10; ++digit)
+        pictures.addKey("num" + std::to_string(digit));
+    for (const char* key : {"intro3", "intro2", "intro1", "introGo", "missnote1", "missnote2",
+                            "missnote3", "hitsound"})
+        Paths::preloadSound("sounds", key);
+    if (ClientPrefs::pauseMusic != "None")
+        Paths::preloadSound("music", Paths::toSongPath(ClientPrefs::pauseMusic));
+}
+
 // ---------------------------------------------------------------- the screen
 
 void LoadingState::create() {
@@ -154,6 +226,13 @@ void LoadingState::create() {
     loadBar->screenCenter(flixel::util::FlxAxes::X);
     loadBar->antialiasing = ClientPrefs::globalAntialiasing;
     add(loadBar);
+
+    if (waitsForPreloads) {
+        preloadsAsked_ = std::max<std::size_t>(
+            1, std::max(lime::utils::AssetPreloads::pending(), pictures_.total()));
+        loadBar->scale.x = 0;
+        return;
+    }
 
     initSongsManifest()
         .onComplete([this](std::shared_ptr<lime::utils::AssetLibrary>) {
@@ -187,10 +266,30 @@ void LoadingState::update(double elapsed) {
         if (controls()._accept.check())
             sizeSplashToWidth(loadart->width + 60);
     }
+    if (waitsForPreloads) {
+        updatePreloads();
+        return;
+    }
     if (callbacks && callbacks->length() > 0 && loadBar) {
         const double ratio = double(callbacks->numRemaining()) / callbacks->length();
         targetShit = 1 - ratio;
         loadBar->scale.x += 0.5 * (targetShit - loadBar->scale.x);
+    }
+}
+
+void LoadingState::updatePreloads() {
+    pictures_.step();
+    // Sounds are taken by the play, waiting for any still decoding; on a virtual clock the
+    // screen does not wait frames for them.
+    const std::size_t sounds =
+        GraphicWarmup::onVirtualClock() ? 0 : lime::utils::AssetPreloads::pending();
+    const std::size_t left = std::max(sounds, pictures_.remaining());
+    targetShit = 1 - double(std::min(left, preloadsAsked_)) / double(preloadsAsked_);
+    if (loadBar)
+        loadBar->scale.x += 0.5 * (targetShit - loadBar->scale.x);
+    if (left == 0 && !leaving_) {
+        leaving_ = true;
+        onLoad();
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // How the screens that start a song (and several tool screens) change state: fix the level
 // library that asset look-ups search first from the stage the next song uses ("shared" when it
-// names none), then switch through the door at once.
+// names none), then switch through the door.
 //
 //   LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
 //
-// LoadingState is also a preloading screen (splash, progress bar, the "songs" manifest, the
-// "shared" and level libraries, a minimum wait), though nothing in the game opens it.
+// LoadingState is also a preloading screen: a splash and a progress bar. A play is reached
+// through it: it has the song's sheets and tracks decoded on worker threads, its bar following
+// them, and goes on to the play when they are all decoded, so the play's first frame does not
+// freeze the window decoding them. Made by hand it loads the "songs" manifest, the "shared"
+// and level libraries, and waits a minimum time.
 
+#include "GraphicWarmup.h"
 #include "MultiCallback.h"
 #include "MusicBeatState.h"
 
@@ -60,6 +64,8 @@ public:
     std::optional<MultiCallback> callbacks;
     // Loading progress 0..1 that the bar moves towards.
     double targetShit = 0;
+    // Set: the screen waits for the asset preloads (preloadSong) instead of its libraries.
+    bool waitsForPreloads = false;
     std::shared_ptr<flixel::FlxSprite> loadart;
     std::shared_ptr<flixel::FlxSprite> loadBar;
 
@@ -67,8 +73,17 @@ public:
     template <class T>
     requires std::derived_from<T, flixel::FlxState>
     static void loadAndSwitchState(std::shared_ptr<T> target, bool stopMusic = false) {
-        MusicBeatState::switchState(getNextState(std::move(target), stopMusic));
+        MusicBeatState::switchState(throughPreloading(getNextState(std::move(target), stopMusic)));
     }
+    // A play comes through a preloading screen for its song (the next song of a story run,
+    // from the play before, straight); any other state as it is.
+    static std::shared_ptr<flixel::FlxState> throughPreloading(
+        std::shared_ptr<flixel::FlxState> target);
+    // Asks the workers for what a play of PlaySession::SONG loads as it starts: the sheets of
+    // its characters (those its "Change Character" events bring in too), the pictures of its
+    // stage's folder and of the play's bars, notes and pop-ups (into `pictures`), its tracks
+    // and the play's sounds.
+    static void preloadSong(GraphicWarmup& pictures);
     // Sets the asset level of the next stage (taking StageData::forceNextDirectory) and stops
     // the music when asked; gives the target back unchanged.
     template <class T>
@@ -95,6 +110,10 @@ public:
 
 private:
     static void prepareNextLevel(bool stopMusic);
+    void updatePreloads();
+    GraphicWarmup pictures_;
+    std::size_t preloadsAsked_ = 0;
+    bool leaving_ = false;
     static void stopCurrentMusic();
     void sizeSplashToWidth(double width);
 };

@@ -5,6 +5,7 @@
 #include <flixel/FlxG.h>
 #include <flixel/graphics/FlxGraphic.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
+#include <lime/utils/AssetPreloads.h>
 #include <lime/utils/Assets.h>
 #include <openfl/display/BitmapData.h>
 #include <openfl/media/Sound.h>
@@ -102,23 +103,63 @@ bool Paths::assetExists(const std::string& key, openfl::utils::AssetType type) {
     return openfl::utils::Assets::exists(getPath(key, type));
 }
 
+namespace {
+
+std::string graphicId(const std::string& key, const std::optional<std::string>& library) {
+    return Paths::getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE, library);
+}
+
+// The identifier returnSound tracks a sound under, and the one it loads it by.
+struct SoundIds {
+    std::string tracked, load;
+};
+
+SoundIds soundIds(const std::string& folder, const std::string& key,
+                  const std::optional<std::string>& library) {
+    const std::string full = Paths::getPath(folder + "/" + key + "." + Paths::SOUND_EXT,
+                                            openfl::utils::AssetType::SOUND, library);
+    const std::size_t colon = full.find(':');
+    // Songs live in their own library whatever the level says.
+    return {colon == std::string::npos ? full : full.substr(colon + 1),
+            folder == "songs" ? "songs:" + full : full};
+}
+
+}  // namespace
+
+void Paths::preloadGraphic(const std::string& key, const std::optional<std::string>& library) {
+    const std::string id = graphicId(key, library);
+    if (!currentTrackedAssets.count(id))
+        lime::utils::AssetPreloads::requestImage(id);
+}
+
+void Paths::preloadSound(const std::string& folder, const std::string& key,
+                         const std::optional<std::string>& library) {
+    const SoundIds ids = soundIds(folder, key, library);
+    if (!currentTrackedSounds.count(ids.tracked))
+        lime::utils::AssetPreloads::requestSound(ids.load);
+}
+
 std::shared_ptr<flixel::graphics::FlxGraphic> Paths::returnGraphic(
     const std::string& key, const std::optional<std::string>& library) {
-    const std::string id =
-        getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE, library);
+    const std::string id = graphicId(key, library);
     if (!openfl::utils::Assets::exists(id, openfl::utils::AssetType::IMAGE)) {
         TRACE("NOOOO: " + key + " -> " + id + " is returning null!");
         return nullptr;
     }
+    return trackedGraphic(id);
+}
+
+std::shared_ptr<flixel::graphics::FlxGraphic> Paths::trackedGraphic(const std::string& id) {
     auto tracked = currentTrackedAssets.find(id);
     if (tracked == currentTrackedAssets.end()) {
         // Read past the asset system's cache and keep the graphic out of the engine's, so that
         // only the clears below decide when it goes.
         auto image = lime::utils::Assets::getImage(id, false);
         if (!image)
-            return nullptr;  // listed but unreadable: the image loader said why
-        auto bitmap = std::make_shared<openfl::display::BitmapData>(image->width(), image->height(),
-                                                                    image->pixels(), true);
+            return nullptr;  // missing or unreadable: the image loader said why
+        auto bitmap = std::make_shared<openfl::display::BitmapData>(
+            image->width(), image->height(), std::move(image->mutablePixels()), true);
+        bitmap->setSourceAsset(id);
         auto graphic = flixel::graphics::FlxGraphic::fromBitmapData(bitmap, false, "", false);
         if (!graphic)
             return nullptr;
@@ -145,14 +186,9 @@ std::shared_ptr<flixel::graphics::frames::FlxAtlasFrames> Paths::packerFrames(
 
 std::shared_ptr<openfl::media::Sound> Paths::returnSound(
     const std::string& folder, const std::string& key, const std::optional<std::string>& library) {
-    const std::string full =
-        getPath(folder + "/" + key + "." + SOUND_EXT, openfl::utils::AssetType::SOUND, library);
-    const std::size_t colon = full.find(':');
-    const std::string tracked = colon == std::string::npos ? full : full.substr(colon + 1);
+    const auto [tracked, loadId] = soundIds(folder, key, library);
     auto found = currentTrackedSounds.find(tracked);
     if (found == currentTrackedSounds.end()) {
-        // Songs live in their own library whatever the level says.
-        const std::string loadId = folder == "songs" ? "songs:" + full : full;
         auto made = openfl::media::Sound::fromAudioBuffer(
             lime::utils::Assets::getAudioBuffer(loadId, false));
         if (made)
@@ -181,6 +217,8 @@ std::shared_ptr<openfl::media::Sound> Paths::voicesSound(const std::string& song
 }
 
 void Paths::clearUnusedMemory() {
+    // Decoded ahead and never asked for: not kept past the state that wanted them.
+    lime::utils::AssetPreloads::clear();
     for (auto it = currentTrackedAssets.begin(); it != currentTrackedAssets.end();) {
         const std::string& id = it->first;
         if (contains(localTrackedAssets, id) || contains(dumpExclusions, id) || !it->second) {

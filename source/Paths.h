@@ -78,6 +78,10 @@ public:
     static std::shared_ptr<flixel::graphics::FlxGraphic> returnGraphic(
         const std::string& key, const std::optional<std::string>& library = std::nullopt);
 
+    // The same by image identifier (getPath's): null, with the asset system's log line, when
+    // no library lists it or it cannot be read.
+    static std::shared_ptr<flixel::graphics::FlxGraphic> trackedGraphic(const std::string& id);
+
     // Frames of a sprite sheet: the graphic returnGraphic(key, library) gives, cut by the
     // sparrow XML at "images/<key>.xml" or the packer text at "images/<key>.txt" (by getPath).
     // Null, with a log line, when the image or the description is missing.
@@ -100,6 +104,14 @@ public:
     // A song's instrumental and voice tracks: "songs/<song path>/Inst" and ".../Voices".
     static std::shared_ptr<openfl::media::Sound> instSound(const std::string& song);
     static std::shared_ptr<openfl::media::Sound> voicesSound(const std::string& song);
+
+    // Start decoding what returnGraphic(key, library) or returnSound(folder, key, library)
+    // will load, on a worker thread, unless it is loaded already; that call then takes the
+    // decoded result instead of decoding in its frame (lime::utils::AssetPreloads).
+    static void preloadGraphic(const std::string& key,
+                               const std::optional<std::string>& library = std::nullopt);
+    static void preloadSound(const std::string& folder, const std::string& key,
+                             const std::optional<std::string>& library = std::nullopt);
 
     // Destroys the tracked graphics not requested since the last clearStoredMemory, except
     // the excluded identifiers.

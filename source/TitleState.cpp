@@ -156,8 +156,18 @@ void TitleState::create() {
     if (initialized) {
         startIntro();
     } else {
+        preloadIntro();
         std::make_shared<FlxTimer>()->start(1, [this](FlxTimer&) { startIntro(); });
     }
+}
+
+void TitleState::preloadIntro() {
+    for (const char* key :
+         {"visualizer", "pepper_title", "logoBumping", "titleEnter", "larkpost_logo", "alphabet"})
+        introPictures_.addKey(key);
+    for (const char* key : {"confirmMenu", "transClose", "transOpen"})
+        Paths::preloadSound("sounds", key);
+    Paths::preloadSound("music", "menumusic");
 }
 
 void TitleState::startIntro() {
@@ -369,6 +379,8 @@ void TitleState::acceptTitle() {
 }
 
 void TitleState::update(double elapsed) {
+    if (introPictures_.remaining() > 0)
+        introPictures_.step();
     if (FlxG::sound.music)
         Conductor::songPosition = FlxG::sound.music->time();
 

@@ -10,6 +10,7 @@
 // The volume key lists follow the key bindings whenever the settings announce them.
 
 #include "ColorSwap.h"
+#include "GraphicWarmup.h"
 #include "MusicBeatState.h"
 
 #include <flixel/group/FlxGroup.h>
@@ -94,6 +95,11 @@ public:
 private:
     friend struct TitleStateReset;
     static void startUp();
+    // The intro's pictures and sounds, decoded on worker threads (and the pictures uploaded,
+    // a few a frame) in the second before it starts, so that no frame of the intro waits for
+    // them.
+    void preloadIntro();
+    GraphicWarmup introPictures_;
     bool acceptPressed() const;
     void acceptTitle();
     void addIntroLine(const std::optional<std::string>& text, int row, double offset);

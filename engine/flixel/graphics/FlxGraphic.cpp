@@ -29,10 +29,8 @@ std::shared_ptr<FlxGraphic> FlxGraphic::fromBitmapData(
     std::string useKey = key.empty() ? front.keyForBitmap() : key;
     if (unique)
         useKey = front.getUniqueKey(useKey);
-    if (unique) {
-        bitmap = std::make_shared<openfl::display::BitmapData>(
-            bitmap->width(), bitmap->height(), bitmap->pixels(), bitmap->transparent());
-    }
+    if (unique)
+        bitmap = bitmap->clone();
     auto graphic = std::make_shared<FlxGraphic>(useKey, bitmap);
     if (cache)
         front.addGraphic(graphic);

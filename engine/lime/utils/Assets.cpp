@@ -1,5 +1,7 @@
 #include <lime/utils/Assets.h>
 
+#include <lime/utils/AssetPreloads.h>
+
 #include <Log.h>
 
 #include <filesystem>
@@ -189,7 +191,9 @@ std::shared_ptr<lime::graphics::Image> Assets::getImage(const std::string& id, b
         TRACE("Assets: there is no image asset " + id);
         return nullptr;
     }
-    auto image = library->getImage(key);
+    // Decoded ahead by a worker when a screen asked for it; loaded now otherwise.
+    auto preloaded = AssetPreloads::takeImage(id);
+    auto image = preloaded ? *preloaded : library->getImage(key);
     if (image && cached)
         cache.image[id] = image;
     return image;
@@ -208,12 +212,17 @@ std::shared_ptr<lime::media::AudioBuffer> Assets::getAudioBuffer(const std::stri
         TRACE("Assets: there is no sound asset " + id);
         return nullptr;
     }
-    auto bytes = library->getBytes(key);
-    if (!bytes)
-        return nullptr;
-    auto buffer = lime::media::AudioBuffer::fromBytes(*bytes);
-    if (!buffer)
-        TRACE("Assets: the sound asset " + id + " is not Ogg Vorbis");
+    std::shared_ptr<lime::media::AudioBuffer> buffer;
+    if (auto preloaded = AssetPreloads::takeSound(id)) {
+        buffer = *preloaded;  // a failure has had its log line
+    } else {
+        auto bytes = library->getBytes(key);
+        if (!bytes)
+            return nullptr;
+        buffer = lime::media::AudioBuffer::fromBytes(*bytes);
+        if (!buffer)
+            TRACE("Assets: the sound asset " + id + " is not Ogg Vorbis");
+    }
     if (buffer && cached)
         cache.audio[id] = buffer;
     return buffer;

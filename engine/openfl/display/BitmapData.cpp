@@ -3,8 +3,12 @@
 #include <openfl/display/Bitmap.h>
 #include <openfl/display/DisplayObjectContainer.h>
 
+#include <Log.h>
 #include <lime/graphics/Image.h>
+#include <lime/utils/Assets.h>
+#include <render/NullRenderer.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -86,7 +90,7 @@ BitmapData::BitmapData(int width, int height, std::vector<uint32_t> argb, bool t
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return pixels_[size_t(y) * width_ + x];
+    return resident()[size_t(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
@@ -94,7 +98,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
         return;
     if (!transparent_)
         argb |= 0xFF000000;
-    pixels_[size_t(y) * width_ + x] = argb;
+    changing()[size_t(y) * width_ + x] = argb;
     ++version_;
 }
 
@@ -104,6 +108,7 @@ void BitmapData::fillRect(const openfl::geom::Rectangle& area, uint32_t argb) {
     const int x0 = clampToInt(area.x, 0, width_), x1 = clampToInt(area.x + area.width, 0, width_);
     const int y0 = clampToInt(area.y, 0, height_),
               y1 = clampToInt(area.y + area.height, 0, height_);
+    changing();
     for (int y = y0; y < y1; ++y) {
         std::fill(pixels_.begin() + size_t(y) * width_ + x0,
                   pixels_.begin() + size_t(y) * width_ + x1, argb);
@@ -116,6 +121,8 @@ void BitmapData::copyPixels(const BitmapData& source, const openfl::geom::Rectan
     const int sx = int(std::floor(sourceRect.x)), sy = int(std::floor(sourceRect.y));
     const int w = int(std::floor(sourceRect.width)), h = int(std::floor(sourceRect.height));
     const int dx = int(std::floor(destPoint.x)), dy = int(std::floor(destPoint.y));
+    changing();
+    source.resident();
     // Copy through a scratch row so a bitmap can copy onto itself.
     std::vector<uint32_t> row(size_t(std::max(0, w)));
     for (int j = 0; j < h; ++j) {
@@ -143,6 +150,8 @@ void BitmapData::dispose() {
     pixels_.shrink_to_fit();
     width_ = height_ = 0;
     disposed_ = true;
+    released_ = false;
+    sourceAsset_.clear();
     texture.reset();
     ++version_;
 }
@@ -402,7 +411,7 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix,
                       bool smoothing) {
     if (disposed_ || width_ == 0 || height_ == 0)
         return;
-    DrawTarget target{pixels_, width_, height_, transparent_, 0, 0, width_, height_};
+    DrawTarget target{changing(), width_, height_, transparent_, 0, 0, width_, height_};
     if (clipRect) {
         target.x0 = clampToInt(clipRect->x, 0, width_);
         target.y0 = clampToInt(clipRect->y, 0, height_);
@@ -415,19 +424,104 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix,
     ++version_;
 }
 
+// ---------------------------------------------------------------- one copy of the pixels
+
+namespace {
+
+// Freed pixels go back to the allocator, which keeps what it took for pictures of up to a few
+// tens of MB (decoded on other threads, in other arenas) unless asked to return it: once a few
+// MB have been let go, it is asked, so that letting go of pixels lowers the process's memory.
+void giveBackFreedMemory(std::size_t bytes) {
+    static std::size_t sinceLastTrim = 0;
+    sinceLastTrim += bytes;
+    if (sinceLastTrim < (std::size_t(8) << 20))
+        return;
+    sinceLastTrim = 0;
+    malloc_trim(0);
+}
+
+}  // namespace
+
+const std::vector<uint32_t>& BitmapData::resident() const {
+    if (released_) {
+        readBack();
+        keep_ = true;
+    }
+    return pixels_;
+}
+
+std::vector<uint32_t>& BitmapData::changing() {
+    resident();
+    sourceAsset_.clear();
+    return pixels_;
+}
+
+void BitmapData::readBack() const {
+    released_ = false;
+    auto image = lime::utils::Assets::getImage(sourceAsset_, false);
+    if (image && image->width() == width_ && image->height() == height_) {
+        pixels_ = std::move(image->mutablePixels());
+        if (!transparent_) {
+            for (auto& p : pixels_)
+                p |= 0xFF000000;
+        }
+        return;
+    }
+    TRACE("BitmapData: cannot read the pixels of " + sourceAsset_ +
+          " back; they are drawn clear from now on");
+    pixels_.assign(size_t(width_) * size_t(height_), 0);
+    keep_ = true;
+}
+
+void BitmapData::releaseIfTextured(const render::Renderer& renderer) {
+    if (released_ || keep_ || sourceAsset_.empty() || pixels_.empty())
+        return;
+    // Its textures keep only a size: the bitmap is the one copy there is.
+    if (dynamic_cast<const render::NullRenderer*>(&renderer))
+        return;
+    const std::size_t bytes = pixels_.size() * sizeof(uint32_t);
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    released_ = true;
+    giveBackFreedMemory(bytes);
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    // Read back for the copy alone: this bitmap goes on without its pixels.
+    const bool wasReleased = released_;
+    if (wasReleased)
+        readBack();
+    auto copy = std::make_shared<BitmapData>(width_, height_, pixels_, transparent_);
+    copy->sourceAsset_ = sourceAsset_;
+    if (wasReleased && !keep_) {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+        released_ = true;
+    }
+    return copy;
+}
+
 const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer) {
     if (bitmap.disposed() || bitmap.width() == 0 || bitmap.height() == 0)
         return nullptr;
-    if (!bitmap.texture || bitmap.textureOwner != renderer.serial() ||
-        bitmap.texture->width != bitmap.width() || bitmap.texture->height != bitmap.height()) {
-        bitmap.texture =
-            renderer.createTexture(bitmap.width(), bitmap.height(), bitmap.pixels().data());
-        bitmap.textureOwner = renderer.serial();
-        bitmap.textureVersion = bitmap.version();
-    } else if (bitmap.textureVersion != bitmap.version()) {
-        renderer.updateTexture(*bitmap.texture, bitmap.pixels().data());
+    const bool fresh = !bitmap.texture || bitmap.textureOwner != renderer.serial() ||
+                       bitmap.texture->width != bitmap.width() ||
+                       bitmap.texture->height != bitmap.height();
+    if (fresh || bitmap.textureVersion != bitmap.version()) {
+        // A new renderer (or a lost texture) needs the pixels again; an upload alone does not
+        // make the bitmap keep them.
+        if (bitmap.released_)
+            bitmap.readBack();
+        const uint32_t* pixels = bitmap.pixels_.data();
+        if (fresh) {
+            bitmap.texture = renderer.createTexture(bitmap.width(), bitmap.height(), pixels);
+            bitmap.textureOwner = renderer.serial();
+        } else {
+            renderer.updateTexture(*bitmap.texture, pixels);
+        }
         bitmap.textureVersion = bitmap.version();
     }
+    bitmap.releaseIfTextured(renderer);
     return bitmap.texture.get();
 }
 

@@ -2,6 +2,12 @@
 // Pixels in memory, and the texture that shows them. Every change bumps `version`; a renderer
 // re-uploads the texture when the version it uploaded differs, so code that edits pixels only
 // has to go through these calls (or call markDirty after editing mutablePixels()).
+//
+// One copy of a picture: a bitmap read from an image asset (sourceAsset) lets go of its pixels
+// once a texture holds them, and reads them back from the file when something needs them
+// again (every call below that reads or writes pixels does); from then on it keeps them. A
+// bitmap made in memory, or changed since it was read, keeps its pixels, as does one whose
+// texture keeps nothing (the renderer that draws nothing, headless).
 
 #include <openfl/geom/ColorTransform.h>
 #include <openfl/geom/Matrix.h>
@@ -11,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace openfl::display {
@@ -68,11 +75,20 @@ public:
               const openfl::geom::ColorTransform* colorTransform = nullptr,
               const openfl::geom::Rectangle* clipRect = nullptr, bool smoothing = false);
 
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    const std::vector<uint32_t>& pixels() const { return resident(); }
     // Direct access for bulk edits: call markDirty() when done.
-    std::vector<uint32_t>& mutablePixels() { return pixels_; }
+    std::vector<uint32_t>& mutablePixels() { return changing(); }
     void markDirty() { ++version_; }
     uint64_t version() const { return version_; }
+
+    // The image asset these pixels were read from ("" for one made in memory or changed since).
+    const std::string& sourceAsset() const { return sourceAsset_; }
+    void setSourceAsset(std::string id) { sourceAsset_ = std::move(id); }
+    // Whether the pixels are in memory now (false while only the texture holds them).
+    bool pixelsInMemory() const { return !released_; }
+    // A copy of this bitmap (same pixels, same source asset); the pixels are read back for it
+    // when they were let go, without making this bitmap keep them.
+    std::shared_ptr<BitmapData> clone() const;
 
     // Frees the pixels; the bitmap becomes 0 x 0 and draws nothing.
     void dispose();
@@ -84,12 +100,29 @@ public:
     uint64_t textureOwner = 0;  // serial of the renderer that made `texture`
 
 private:
+    friend const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer);
+
+    // The pixels for a reader: read back from the file when they were let go, and kept after.
+    const std::vector<uint32_t>& resident() const;
+    // The same for a writer: the pixels stop being the file's.
+    std::vector<uint32_t>& changing();
+    // Reads the pixels back from sourceAsset_ (a clear picture, and a log line, when the file
+    // no longer gives a picture of this size).
+    void readBack() const;
+    // Lets go of the pixels when a texture of `renderer` holds them and the file can give them
+    // back.
+    void releaseIfTextured(const render::Renderer& renderer);
+
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;
     bool disposed_ = false;
     uint64_t version_ = 1;
-    std::vector<uint32_t> pixels_;
+    std::string sourceAsset_;
+    // Read back after being let go: something reads these pixels, so they stay.
+    mutable bool keep_ = false;
+    mutable bool released_ = false;
+    mutable std::vector<uint32_t> pixels_;
 };
 
 // The texture of a bitmap on a renderer, uploaded or refreshed when its pixels changed.

@@ -86,6 +86,7 @@ std::shared_ptr<openfl::display::BitmapData> Assets::getBitmapData(const std::st
         return nullptr;
     auto data = std::make_shared<openfl::display::BitmapData>(
         image->width(), image->height(), std::move(image->mutablePixels()), true);
+    data->setSourceAsset(id);
     if (cached)
         cache.setBitmapData(id, data);
     return data;
