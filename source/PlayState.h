@@ -1,78 +1,41 @@
 #pragma once
 // The play state: the screen where the song is played. Its statics of plain data live in
-// PlaySession, so `PlayState::SONG`, `PlayState::storyWeek` and the rest name the same values
-// the data classes reach through PlaySession.h; the running play is `PlayState::current()`.
-//
-// Its member definitions are split by area, one file each beside this header, named
-// PlayState<Area>.cpp, so that a change to one area recompiles one file:
-//   PlayState.cpp           life cycle: construction, create and destroy, sub-states, focus,
-//                           the small helpers
-//   PlayStateJudgement.cpp  judgement bookkeeping: rating counters, playback rate
-//                           (and hits, misses, score, rating, health, splashes)
-//   PlayStateNotes.cpp      the chart turned into notes, receptor rows, scroll speed
-//   PlayStateEvents.cpp     song events: queueing, early triggers, firing
-//   PlayStateSongFlow.cpp   song flow: voice resync
-//                           (and the countdown, seeking, the end of a song, the death check)
-//   PlayStateCutscenes.cpp  cutscenes: the video, the dialogue box, and the song after them
-// and, as those members come:
-//   PlayStateSetUp.cpp      set-up
-//   PlayStateFrame.cpp      the frame loop
-//   PlayStateInput.cpp      input
-// The stage's scenery and set-pieces are its own class under stages/, made by name from
-// stages/StageTable.cpp; the play state owns it as `stage` and calls it.
-// What it shares with the chart editor's test play lives in files of its own: the rules of a
-// press (HitRules.h), the rating pop-ups (RatingPopUps.h), the chart made into notes
-// (ChartNotes.h) and the receptor rows (ReceptorRows.h). Menus start a play through
+// PlaySession (`PlayState::SONG` names the same chart the data classes reach through
+// PlaySession.h); the running play is `PlayState::current()`. Menus start one through
 // PlayMaker.h.
+//
+// Its fields are grouped by what they hold, a struct each (PlayCast.h, PlayLanes.h,
+// PlayScore.h, PlayHud.h, PlayFlow.h); its stage is a class of stages/ made by name. Its
+// members are defined by area, PlayState<Area>.cpp, so a change to one area recompiles one
+// file: life cycle (PlayState.cpp), Judgement, Notes, Events (rows of SongEventTable.h),
+// SongFlow, Cutscenes, Intros, SetUp, Frame, Input. What it shares with the chart editor's test
+// play has files of its own: HitRules.h, RatingPopUps.h, ChartNotes.h, ReceptorRows.h.
 
 #include "MusicBeatState.h"
+#include "PlayCast.h"
 #include "PlayEvent.h"
+#include "PlayFlow.h"
+#include "PlayHud.h"
+#include "PlayLanes.h"
+#include "PlayScore.h"
 #include "PlaySession.h"
 #include "Rating.h"
 
-#include <flixel/group/FlxSpriteGroup.h>
-#include <flixel/group/FlxTypedGroup.h>
 #include <flixel/math/FlxPoint.h>
 #include <flixel/util/FlxCallbackOwner.h>
 #include <flixel/util/FlxSubscription.h>
 
-#include <array>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class AttachedSprite;
 class Character;
 class DialogueBox;
-class DialogueBoxVorne;
-class DialogueScript;
-class HealthIcon;
-class HealthSign;
-class Hero;
-class Note;
-class NoteSplash;
 class Stage;
-class StrumNote;
 namespace flixel {
 class FlxBasic;
-class FlxCamera;
-class FlxObject;
 class FlxSprite;
-namespace sound {
-class FlxSound;
-}
-namespace text {
-class FlxText;
-}
-namespace tweens {
-class FlxTween;
-}
-namespace ui {
-class FlxBar;
-}
 namespace util {
 class FlxTimer;
 }
@@ -84,7 +47,14 @@ namespace video {
 class VideoPlayer;
 }
 
-class PlayState : public MusicBeatState, public PlaySession, public RunningPlay {
+class PlayState : public MusicBeatState,
+                  public PlaySession,
+                  public RunningPlay,
+                  public PlayCast,
+                  public PlayLanes,
+                  public PlayScore,
+                  public PlayHud,
+                  public PlayFlow {
 public:
     PlayState();
     ~PlayState() override;
@@ -124,142 +94,9 @@ public:
     // The engine state cutscenes join; null means the play state itself.
     flixel::FlxState* state = nullptr;
 
-    // ---------------------------------------------------------------- camera and characters
-    bool isCameraOnForcedPos = false;
-    std::map<std::string, std::shared_ptr<Hero>> heroMap;
-    std::map<std::string, std::shared_ptr<Character>> rivalMap;
-    std::map<std::string, std::shared_ptr<Character>> partnerMap;
-    double HERO_X = 770, HERO_Y = 100;
-    double RIVAL_X = 100, RIVAL_Y = 100;
-    double PARTNER_X = 400, PARTNER_Y = 130;
-
-    // ---------------------------------------------------------------- song speed and timing
-    std::shared_ptr<flixel::tweens::FlxTween> songSpeedTween;
-    std::string songSpeedType = "multiplicative";
-    // Ms past its time after which an unhit note is removed.
-    double noteKillOffset = 350;
-    std::shared_ptr<flixel::group::FlxSpriteGroup> heroGroup;
-    std::shared_ptr<flixel::group::FlxSpriteGroup> rivalGroup;
-    std::shared_ptr<flixel::group::FlxSpriteGroup> partnerGroup;
-    // Ms ahead of a note's time at which it is spawned (divided by the scroll speed).
-    double spawnTime = 2000;
-    std::shared_ptr<flixel::sound::FlxSound> vocals;
-    std::shared_ptr<Character> rival;
-    std::shared_ptr<Character> partner;  // null when the stage hides her
-    std::shared_ptr<Hero> hero;
-    std::shared_ptr<flixel::group::FlxTypedGroup<Note>> notes;
-    // Every note of the song not yet spawned, by time. The notes link to each other without
-    // owning; allNotes keeps every note of the song alive until the play state goes.
-    std::deque<std::shared_ptr<Note>> unspawnNotes;
-    std::vector<std::shared_ptr<Note>> allNotes;
-    std::vector<PlayEvent> eventNotes;
-    std::shared_ptr<flixel::FlxSprite> strumLine;
-    std::optional<flixel::math::FlxPoint> camFollow;
-    std::shared_ptr<flixel::FlxObject> camFollowPos;
-    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> strumLineNotes;
-    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> opponentStrums;
-    std::shared_ptr<flixel::group::FlxTypedGroup<StrumNote>> playerStrums;
-    std::shared_ptr<flixel::group::FlxTypedGroup<NoteSplash>> grpNoteSplashes;
-
-    // ---------------------------------------------------------------- zoom, health, scoring
-    bool camZooming = false;
-    double camZoomingMult = 1;
-    double camZoomingDecay = 1;
-    std::string curSong;
-    std::shared_ptr<HealthSign> healthSign;  // only for the edition's own song
-    int partnerSpeed = 1;
-    double health = 1;
-    int combo = 0;
-    std::shared_ptr<AttachedSprite> healthBarBG;
-    std::shared_ptr<flixel::ui::FlxBar> healthBar;
-    double songPercent = 0;
-    std::shared_ptr<AttachedSprite> timeBarBG;
-    std::shared_ptr<flixel::ui::FlxBar> timeBar;
-    std::vector<std::shared_ptr<Rating>> ratingsData;
-    int sicks = 0;
-    int goods = 0;
-    int bads = 0;
-    int shits = 0;
-    bool generatedMusic = false;
-    bool endingSong = false;
-    bool startingSong = false;
-    bool updateTime = true;
-    std::shared_ptr<flixel::FlxSprite> topBar, bottomBar;
-    double healthGain = 1;
-    double healthLoss = 1;
-    bool instakillOnMiss = false;
-    bool cpuControlled = false;
-    bool practiceMode = false;
-    double botplaySine = 0;
-    std::shared_ptr<flixel::text::FlxText> botplayTxt;
-    std::shared_ptr<HealthIcon> iconP1, iconP2;
-    std::shared_ptr<flixel::FlxCamera> camHUD, camGame, camOther;
-    double cameraSpeed = 1;
-
-    // ---------------------------------------------------------------- dialogue and stage
-    std::vector<std::string> dialogue{"blah blah blah", "coolswag"};
-    std::shared_ptr<DialogueScript> dialogueJson;
+    // ---------------------------------------------------------------- the stage
     // The stage of curStage, made by name in create (a plain stage without pieces until then).
     std::unique_ptr<Stage> stage;
-    // Seconds the stage's crowd keeps its "hey" (the plaza's bottom floor); a "Hey!" note's
-    // cheer holds it too.
-    double heyTimer = 0;
-
-    // ---------------------------------------------------------------- score text, song state
-    int songScore = 0, songHits = 0, songMisses = 0;
-    std::shared_ptr<flixel::text::FlxText> scoreTxt, timeTxt;
-    std::shared_ptr<flixel::tweens::FlxTween> scoreTxtTween;
-    double defaultCamZoom = 1.05;
-    std::vector<std::string> singAnimations{"singLEFT", "singDOWN", "singUP", "singRIGHT"};
-    bool inCutscene = false;
-    bool skipCountdown = false;
-    double songLength = 0;
-    std::optional<std::array<double, 2>> heroCameraOffset, opponentCameraOffset,
-        partnerCameraOffset;
-    std::string storyDifficultyText;
-    std::string detailsText;
-    std::string detailsPausedText;
-    std::vector<bool> keysPressed;
-    double heroIdleTime = 0;
-    bool heroIdled = false;
-    std::string introSoundsSuffix;
-    std::vector<int> debugKeysChart;
-    std::vector<int> debugKeysCharacter;
-    std::vector<std::vector<int>> keysArray;
-    std::vector<std::string> controlArray;
-    // Assets loaded before the song starts: name -> "sound", "music" or "image".
-    std::map<std::string, std::string> precacheList;
-    std::map<std::string, std::vector<std::string>> runtimeShaders;
-    int dialogueCount = 0;
-    std::shared_ptr<DialogueBoxVorne> vorneDialogue;
-    std::shared_ptr<flixel::util::FlxTimer> startTimer;
-    std::shared_ptr<flixel::util::FlxTimer> finishTimer;
-    std::shared_ptr<flixel::FlxSprite> countdown3, countdown2, countdown1, countdownGo;
-    int previousFrameTime = 0;
-    int lastReportedPlayheadPosition = 0;
-    double songTime = 0;
-    // Note types and event names met while the chart is loaded; emptied at the end of create.
-    std::map<std::string, bool> noteTypeMap;
-    std::map<std::string, bool> eventPushedMap;
-
-    // ---------------------------------------------------------------- flags
-    bool skipArrowStartTween = false;
-    bool paused = false;
-    bool canReset = true;
-    bool startedCountdown = false;
-    bool canPause = true;
-    bool isDead = false;
-    std::shared_ptr<flixel::tweens::FlxTween> cameraTwn;
-    bool transitioning = false;
-    int totalPlayed = 0;
-    double totalNotesHit = 0;
-    bool showCombo = false, showComboNum = false, showRating = false;
-    std::vector<bool> strumsBlocked;
-    int lastStepHit = -1;
-    int lastBeatHit = -1;
-    std::string ratingName = "?";
-    double ratingPercent = 0;
-    std::optional<std::string> ratingFC;
 
     // ---------------------------------------------------------------- the chart into notes
     void generateSong(const std::string& dataPath = "");
@@ -347,13 +184,6 @@ public:
     void spawnNoteSplash(double x, double y, int data, Note* note = nullptr);
     void StrumPlayAnim(bool isOpponent, int id, double time);
 
-    // What was judged, in order: the rating name of each judged hit or "miss", and the song
-    // position it was judged at.
-    struct Judged {
-        std::string rating;
-        double songPosition = 0;
-    };
-    std::vector<Judged> judged;
     void recordJudgement(const std::string& rating);  // at the frame's song position
     void recordJudgement(const std::string& rating, double songTime);
     // For runs that check the judgement from outside (BVP_PLAY_SONG, see the README): the play
