@@ -43,21 +43,12 @@ namespace {
 // Scroll speeds at or below zero would stretch the spawn window without end.
 constexpr double kSlowestSpeed = 1e-3;
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 template <class C>
 void danceOnBeat(const std::shared_ptr<C>& character, int beat, int every) {
     if (!character || every <= 0 || beat % every != 0 || character->stunned)
         return;
     const auto& anim = character->animation.curAnim;
-    if (anim && !startsWith(anim->name, "sing"))
+    if (anim && !anim->name.starts_with("sing"))
         character->dance();
 }
 
@@ -68,7 +59,7 @@ void settleSinger(Character& singer) {
         return;
     const double pitch = FlxG::sound.music ? FlxG::sound.music->pitch() : 1;
     if (singer.holdTimer > Conductor::stepCrochet * (0.0011 / pitch) * singer.singDuration &&
-        startsWith(anim->name, "sing") && !endsWith(anim->name, "miss"))
+        anim->name.starts_with("sing") && !anim->name.ends_with("miss"))
         singer.dance();
 }
 
@@ -85,7 +76,7 @@ void PlayState::update(double elapsed) {
             camFollowPos->y += (camFollow->y - camFollowPos->y) * lerp;
         }
         const bool idling =
-            hero && hero->animation.curAnim && startsWith(hero->animation.curAnim->name, "idle");
+            hero && hero->animation.curAnim && hero->animation.curAnim->name.starts_with("idle");
         if (!startingSong && !endingSong && idling) {
             heroIdleTime += elapsed;
             if (heroIdleTime >= 0.15)
@@ -248,7 +239,7 @@ void PlayState::moveNote(const std::shared_ptr<Note>& note, double fakeCrochet) 
         note->y = strumY + std::sin(a) * note->distance;
         if (down && note->isSustainNote) {
             const auto& anim = note->animation.curAnim;
-            if (anim && endsWith(anim->name, "end")) {
+            if (anim && anim->name.ends_with("end")) {
                 note->y += 10.5 * (fakeCrochet / 400) * 1.5 * songSpeed_ + 46 * (songSpeed_ - 1);
                 note->y -= 46 * (1 - fakeCrochet / 600) * songSpeed_;
                 if (isPixelStage)

@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "StrumNote.h"
 
+#include <StringTools.h>
 #include <backend/Backend.h>
 #include <flixel/FlxG.h>
 #include <flixel/input/keyboard/FlxKeyboard.h>
@@ -28,15 +29,6 @@ using flixel::FlxG;
 
 namespace {
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-bool endsWith(const std::string& text, const char* suffix) {
-    const std::size_t n = std::char_traits<char>::length(suffix);
-    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
-}
-
 bool isStunned(const std::shared_ptr<Hero>& hero) {
     return hero && hero->stunned;
 }
@@ -44,8 +36,7 @@ bool isStunned(const std::shared_ptr<Hero>& hero) {
 // The action field of a lane's control: "NOTE_LEFT" with "_P" is the field "_note_leftP".
 std::string controlField(const std::string& control, const std::string& suffix) {
     std::string field = "_";
-    for (char c : control)
-        field += char(std::tolower(static_cast<unsigned char>(c)));
+    field += strings::lowerCase(control);
     if (suffix == "_P")
         field += "P";
     else if (suffix == "_R")
@@ -175,7 +166,7 @@ void PlayState::keyShit() {
             const std::string& name = hero->animation.curAnim->name;
             const double pitch = FlxG::sound.music ? FlxG::sound.music->pitch() : 1;
             if (hero->holdTimer > Conductor::stepCrochet * (0.0011 / pitch) * hero->singDuration &&
-                startsWith(name, "sing") && !endsWith(name, "miss"))
+                name.starts_with("sing") && !name.ends_with("miss"))
                 hero->dance();
         }
     }

@@ -49,11 +49,6 @@ const std::map<std::string, int PlayState::*>& counterFields() {
     return fields;
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // The current chart section, or null past the chart's end.
 std::optional<ChartSection> sectionAt(int index) {
     const SongChart& song = PlaySession::SONG;
@@ -66,7 +61,7 @@ std::optional<ChartSection> sectionAt(int index) {
 // How long a receptor shows "confirm" after a hit: longer for a hold piece that goes on.
 double confirmTime(const Note& note) {
     const auto& anim = note.animation.curAnim;
-    const bool holdGoesOn = note.isSustainNote && !(anim && endsWith(anim->name, "end"));
+    const bool holdGoesOn = note.isSustainNote && !(anim && anim->name.ends_with("end"));
     return holdGoesOn ? 0.3 : 0.15;
 }
 

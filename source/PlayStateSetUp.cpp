@@ -53,10 +53,6 @@ namespace {
 // The edition's own song, which has its video and its health sign instead of the bar.
 const std::string kEditionSong = "l4st-b3ll";
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 uint32_t opaque(const std::array<int, 3>& rgb) {
     auto channel = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
     return 0xFF000000 | channel(rgb[0]) << 16 | channel(rgb[1]) << 8 | channel(rgb[2]);
@@ -205,7 +201,7 @@ void PlayState::create() {
         camPos.x += mid.x + cam[0];
         camPos.y += mid.y + cam[1];
     }
-    if (startsWith(rival->curCharacter, "partner")) {
+    if (rival->curCharacter.starts_with("partner")) {
         rival->setPosition(PARTNER_X, PARTNER_Y);
         if (partner)
             partner->visible = false;
@@ -439,7 +435,7 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
 // ---------------------------------------------------------------- characters on the stage
 
 void PlayState::startCharacterPos(Character& character, bool partnerCheck) {
-    if (partnerCheck && startsWith(character.curCharacter, "partner")) {
+    if (partnerCheck && character.curCharacter.starts_with("partner")) {
         character.setPosition(PARTNER_X, PARTNER_Y);
         character.scrollFactor.set(0.95, 0.95);
         character.danceEveryNumBeats = 2;

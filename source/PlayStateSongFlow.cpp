@@ -23,13 +23,13 @@
 #include "Paths.h"
 #include "PauseSubState.h"
 #include "Song.h"
-#include "StoryMenuState.h"
 #include "StrumNote.h"
 #include "WeekData.h"
 #include "editors/CharacterEditorState.h"
 #include "editors/ChartingState.h"
 #include "stages/Stage.h"
 
+#include <StringTools.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxGame.h>
@@ -61,7 +61,7 @@ void danceOn(const std::shared_ptr<C>& character, int count, int every) {
     if (!character || every <= 0 || count % every != 0 || character->stunned)
         return;
     const auto& anim = character->animation.curAnim;
-    if (anim && anim->name.rfind("sing", 0) != 0)
+    if (anim && !anim->name.starts_with("sing"))
         character->dance();
 }
 
@@ -389,10 +389,7 @@ void PlayState::finishSong(bool ignoreNoteOffset) {
 }
 
 PlayState::SongExit PlayState::lastSongExit(const std::string& song, bool storyMode) {
-    std::string lower = song;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (storyMode && lower == "l4st-b3ll")
+    if (storyMode && strings::lowerCase(song) == "l4st-b3ll")
         return SongExit::Credits;
     return SongExit::MainMenu;
 }
@@ -480,7 +477,7 @@ void PlayState::completeWeek() {
     }
     const std::string& finished = WeekData::weeksList[std::size_t(storyWeek)];
     // The menus read the map, the next start reads the save: both learn of the week at once.
-    StoryMenuState::weekCompleted[finished] = true;
+    WeekData::weekCompleted[finished] = true;
     completed.set(finished, true);
     if (SONG.validScore()) {
         if (const auto week = WeekData::getWeekFileName())

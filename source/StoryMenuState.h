@@ -29,8 +29,6 @@ class FlxTween;
 
 class StoryMenuState : public MusicBeatState {
 public:
-    // WeekData::weekCompleted, under the name the save loader and the end of a run still use.
-    static constexpr std::map<std::string, bool>& weekCompleted = WeekData::weekCompleted;
     // The difficulty last shown here, kept across visits.
     static std::string lastDifficultyName;
     // The selected week among the shown ones, kept across visits.

@@ -11,7 +11,7 @@
 #include "Paths.h"
 #include "PlayerSettings.h"
 #include "RequestedSong.h"
-#include "StoryMenuState.h"
+#include "WeekData.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -123,9 +123,9 @@ void TitleState::create() {
     if (FlxG::save.data.isObject() && FlxG::save.data.has("weekCompleted")) {
         const Dynamic completed = FlxG::save.data["weekCompleted"];
         if (completed.isObject()) {
-            StoryMenuState::weekCompleted.clear();
+            WeekData::weekCompleted.clear();
             for (const std::string& key : completed.keys())
-                StoryMenuState::weekCompleted[key] = completed[key].asBool();
+                WeekData::weekCompleted[key] = completed[key].asBool();
         }
     }
 

@@ -11,6 +11,7 @@
 #include "Paths.h"
 #include "TypedAlphabet.h"
 
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 #include <flixel/text/FlxText.h>
@@ -26,13 +27,6 @@ namespace editors {
 using flixel::FlxG;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
-    auto end = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
-    return begin < end ? std::string(begin, end) : std::string();
-}
 
 // "[x,y]", as the offset texts show a list.
 std::string listText(const std::array<double, 2>& pair) {
@@ -184,11 +178,11 @@ void DialogueCharacterEditorState::chooseAnimation(const std::string& id) {
 }
 
 void DialogueCharacterEditorState::addOrUpdateAnimation() {
-    const std::string name = trimmed(animationInputText->text());
+    const std::string name = strings::trim(animationInputText->text());
     Dynamic animations = record()["animations"];
     if (character->dialogueAnimations.count(name)) {
         for (Dynamic entry : animations.items()) {
-            if (entry.isObject() && trimmed(entry["anim"].asString("")) == name) {
+            if (entry.isObject() && strings::trim(entry["anim"].asString("")) == name) {
                 entry.set("loop_name", loopInputText->text());
                 entry.set("idle_name", idleInputText->text());
                 break;
@@ -216,14 +210,14 @@ void DialogueCharacterEditorState::addOrUpdateAnimation() {
 }
 
 void DialogueCharacterEditorState::removeAnimation() {
-    const std::string name = trimmed(animationInputText->text());
+    const std::string name = strings::trim(animationInputText->text());
     Dynamic animations = record()["animations"];
     const auto& entries = animations.items();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Dynamic entry = entries[i];
         if (entry.isNull())
             continue;
-        const std::string removed = trimmed(entry["anim"].asString(""));
+        const std::string removed = strings::trim(entry["anim"].asString(""));
         if (removed != name)
             continue;
 
@@ -274,13 +268,10 @@ void DialogueCharacterEditorState::getEvent(const std::string& id, flixel::FlxBa
 }
 
 std::string DialogueCharacterEditorState::suggestedFileName(const std::string& imageField) {
-    std::string name = trimmed(imageField);
+    std::string name = strings::trim(imageField);
     name = name.substr(0, name.find('_'));
-    std::string out;
-    for (unsigned char c : name)
-        if (c != ' ')
-            out += char(std::tolower(c));
-    return out + ".json";
+    std::erase(name, ' ');
+    return strings::lowerCase(name) + ".json";
 }
 
 void DialogueCharacterEditorState::saveCharacter() {

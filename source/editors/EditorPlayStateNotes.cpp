@@ -26,14 +26,9 @@ constexpr double kSlowestSpeed = 1e-3;
 // Notes of one lane and kind closer than this are one note written twice.
 constexpr double kDoubledNoteMs = 10;
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 bool isEndPiece(const Note& note) {
     const auto& anim = note.animation.curAnim;
-    return anim && endsWith(anim->name, "end");
+    return anim && anim->name.ends_with("end");
 }
 
 }  // namespace

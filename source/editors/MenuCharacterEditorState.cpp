@@ -6,6 +6,7 @@
 #include "editors/MasterEditorMenu.h"
 
 #include <Log.h>
+#include <StringTools.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
@@ -54,13 +55,6 @@ double scaleOf(const Dynamic& record) {
 std::array<double, 2> positionOf(const Dynamic& record) {
     const Dynamic position = record["position"];
     return {position[0].asFloat(0), position[1].asFloat(0)};
-}
-
-std::string trimmed(const std::string& text) {
-    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(text.begin(), text.end(), isSpace);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
-    return first < last ? std::string(first, last) : std::string();
 }
 
 // A small text over the control it names.
@@ -334,11 +328,9 @@ void MenuCharacterEditorState::update(double elapsed) {
 // ------------------------------------------------------------------ files
 
 std::string MenuCharacterEditorState::suggestedFileName(const std::string& imageText) {
-    const std::string text = trimmed(imageText);
+    const std::string text = strings::trim(imageText);
     const std::size_t cut = text.rfind('_');
-    std::string name = cut == std::string::npos ? text : text.substr(cut + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::string name = strings::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
     std::erase(name, ' ');
     return name + ".json";
 }

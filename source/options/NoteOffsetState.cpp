@@ -9,6 +9,7 @@
 #include "options/OptionsState.h"
 #include "stages/StagePieces.h"
 
+#include <StringTools.h>
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
@@ -53,12 +54,6 @@ bool inside(const flixel::math::FlxPoint& point, const FlxSprite& sprite) {
 flixel::math::FlxPoint mouseOn(const flixel::FlxCamera& camera) {
     const auto [x, y] = FlxG::mouse.viewPosition(camera);
     return {x, y};
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -244,8 +239,9 @@ void NoteOffsetState::updateMode() {
     timeTxt->visible = !onComboMenu;
     beatText->setVisible(!onComboMenu);
 
-    changeModeText->setText(upper(onComboMenu ? "< Combo Offset (Press Accept to Switch) >"
-                                              : "< Note/Beat Delay (Press Accept to Switch) >"));
+    changeModeText->setText(
+        strings::upperCase(onComboMenu ? "< Combo Offset (Press Accept to Switch) >"
+                                       : "< Note/Beat Delay (Press Accept to Switch) >"));
     FlxG::mouse.setVisible(onComboMenu);
 }
 

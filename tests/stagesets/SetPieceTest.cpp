@@ -29,10 +29,6 @@ std::string frameName(const flixel::FlxSprite& sprite) {
     return sprite.frame ? sprite.frame->name : "";
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 TEST_F(StageSetsTest, TheFortRollsAlongItsArcWithTheFrameAndStandsStillInACutscene) {
     PlayState& play = playOn("fort");
     ASSERT_TRUE(stageAs<FortStage>(play).fortGround);
@@ -123,14 +119,14 @@ TEST_F(StageSetsTest, TheGirlsDanceOnTheBeatInFullQualityAndChangeMoodOnTheirEve
     EXPECT_NE(stageAs<AcademyStage>(play).bgGirls->danceDir, before);
     EXPECT_EQ(stageAs<AcademyStage>(play).bgGirls->animation.name(),
               stageAs<AcademyStage>(play).bgGirls->danceDir ? "danceRight" : "danceLeft");
-    EXPECT_TRUE(startsWith(frameName(*stageAs<AcademyStage>(play).bgGirls), "BG girls group"));
+    EXPECT_TRUE(frameName(*stageAs<AcademyStage>(play).bgGirls).starts_with("BG girls group"));
 
     play.stage->bgFreaksExpression();
     EXPECT_TRUE(stageAs<AcademyStage>(play).bgGirls->isPissed);
     EXPECT_TRUE(
-        startsWith(frameName(*stageAs<AcademyStage>(play).bgGirls), "BG fangirls dissuaded"));
+        frameName(*stageAs<AcademyStage>(play).bgGirls).starts_with("BG fangirls dissuaded"));
     play.stage->bgFreaksExpression();
-    EXPECT_TRUE(startsWith(frameName(*stageAs<AcademyStage>(play).bgGirls), "BG girls group"));
+    EXPECT_TRUE(frameName(*stageAs<AcademyStage>(play).bgGirls).starts_with("BG girls group"));
 }
 
 TEST_F(StageSetsTest, TheGhoulsGlitchIntoViewWhenCalledAndVanishOnceTheirGlitchHasPlayed) {
