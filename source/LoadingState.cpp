@@ -5,7 +5,6 @@
 #include "ClientPrefs.h"
 #include "Paths.h"
 #include "PlaySession.h"
-#include "PlayState.h"
 #include "StageData.h"
 
 #include <Log.h>
@@ -139,19 +138,14 @@ LoadingState::LibraryFuture LoadingState::initSongsManifest() {
 
 std::shared_ptr<flixel::FlxState> LoadingState::throughPreloading(
     std::shared_ptr<flixel::FlxState> target) {
-    if (!dynamic_cast<PlayState*>(target.get()))
-        return target;
-    // From one song of a story run to the next the play goes on at once, as it always has:
-    // the workers decode while the door closes, and the new play takes what they have done.
-    if (dynamic_cast<PlayState*>(FlxG::state)) {
+    // The switch to a play stays immediate, with no screen of its own: the workers start on the
+    // song's sheets and tracks now, while the door closes, and the play takes what they have
+    // decoded (waiting only for what is still under way).
+    if (dynamic_cast<RunningPlay*>(target.get())) {
         GraphicWarmup requestsOnly;
         preloadSong(requestsOnly);
-        return target;
     }
-    auto screen = std::make_shared<LoadingState>(std::move(target), false, std::nullopt);
-    screen->waitsForPreloads = true;
-    preloadSong(screen->pictures_);
-    return screen;
+    return target;
 }
 
 void LoadingState::preloadSong(GraphicWarmup& pictures) {

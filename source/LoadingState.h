@@ -1,15 +1,15 @@
 #pragma once
 // How the screens that start a song (and several tool screens) change state: fix the level
 // library that asset look-ups search first from the stage the next song uses ("shared" when it
-// names none), then switch through the door.
+// names none), then switch through the door at once.
 //
 //   LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
 //
-// LoadingState is also a preloading screen: a splash and a progress bar. A play is reached
-// through it: it has the song's sheets and tracks decoded on worker threads, its bar following
-// them, and goes on to the play when they are all decoded, so the play's first frame does not
-// freeze the window decoding them. Made by hand it loads the "songs" manifest, the "shared"
-// and level libraries, and waits a minimum time.
+// Switching to a play also asks the worker threads for the song's sheets and tracks, so they
+// decode while the door closes. LoadingState is also a preloading screen (splash, progress
+// bar): made with waitsForPreloads it follows the preloads with its bar; otherwise it loads the
+// "songs" manifest, the "shared" and level libraries, and waits a minimum time. Nothing in the
+// game opens it.
 
 #include "GraphicWarmup.h"
 #include "MultiCallback.h"
@@ -75,8 +75,7 @@ public:
     static void loadAndSwitchState(std::shared_ptr<T> target, bool stopMusic = false) {
         MusicBeatState::switchState(throughPreloading(getNextState(std::move(target), stopMusic)));
     }
-    // A play comes through a preloading screen for its song (the next song of a story run,
-    // from the play before, straight); any other state as it is.
+    // The target as it is; for a play, the song's preloads asked of the workers first.
     static std::shared_ptr<flixel::FlxState> throughPreloading(
         std::shared_ptr<flixel::FlxState> target);
     // Asks the workers for what a play of PlaySession::SONG loads as it starts: the sheets of

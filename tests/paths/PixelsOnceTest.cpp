@@ -3,9 +3,9 @@
 // sounds decoded ahead on worker threads, taken by the load that comes after.
 
 #include "GraphicWarmup.h"
-#include "PathsFixture.h"
 #include "support/FakeAssets.h"
 #include "support/HeadlessGame.h"
+#include "support/PathsFixture.h"
 
 #include <Log.h>
 #include <flixel/FlxState.h>

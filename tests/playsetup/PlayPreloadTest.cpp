@@ -1,55 +1,43 @@
-// A play is reached through the preloading screen, which has the song's sheets decoded off the
-// main thread and made ready before the play is built.
+// A switch to a play asks the worker threads for the song's sheets at once, so they decode
+// while the door closes, and still goes straight to the play, with no screen between.
 
 #include "Character.h"
 #include "Hero.h"
 #include "LoadingState.h"
-#include "Paths.h"
-#include "PlaySetUpFixture.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaySetUpFixture.h"
 
 #include <flixel/FlxG.h>
-#include <flixel/FlxSprite.h>
 #include <flixel/FlxState.h>
-#include <flixel/graphics/FlxGraphic.h>
-
-#include <algorithm>
+#include <lime/utils/AssetPreloads.h>
 
 namespace {
 
 using PlayPreloadTest = PlaySetUpTest;
 
-TEST_F(PlayPreloadTest, APlayComesThroughThePreloadingScreenWithItsSheetsReady) {
+TEST_F(PlayPreloadTest, ASwitchToAPlayAsksForItsSheetsAndShowsNoScreenBetween) {
     HeadlessGame game([] { return std::make_shared<flixel::FlxState>(); });
     game.frames(1);
     SongChart song = chart("Preload", "stage");
     PlayState::SONG = song;
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
 
-    LoadingState* screen = nullptr;
-    ASSERT_TRUE(game.runUntil(
-        [&] { return (screen = dynamic_cast<LoadingState*>(flixel::FlxG::state)) != nullptr; },
-        120));
-    EXPECT_TRUE(screen->waitsForPreloads);
+    // Each character's sheet was asked of the workers by the switch itself.
+    for (const std::string& character : {song.player1(), song.player2()}) {
+        SCOPED_TRACE(character);
+        const auto sheet = Character::sheetImage(character);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(lime::utils::AssetPreloads::takeImage(*sheet).has_value());
+    }
 
-    // The characters' sheets are graphics before the play is made, and the bar fills.
-    const std::vector<std::string> sheets = {*Character::sheetImage(song.player1()),
-                                             *Character::sheetImage(song.player2())};
-    bool readyBeforePlay = false;
-    double bar = 0;
+    bool screenBetween = false;
     ASSERT_TRUE(game.runUntil(
         [&] {
-            if (auto* loading = dynamic_cast<LoadingState*>(flixel::FlxG::state)) {
-                bar = std::max(bar, loading->loadBar->scale.x);
-                readyBeforePlay = std::all_of(sheets.begin(), sheets.end(), [](auto& id) {
-                    return Paths::currentTrackedAssets.count(id) != 0;
-                });
-            }
+            screenBetween |= dynamic_cast<LoadingState*>(flixel::FlxG::state) != nullptr;
             return PlayState::current() != nullptr;
         },
         600));
-    EXPECT_TRUE(readyBeforePlay);
-    EXPECT_GT(bar, 0);
+    EXPECT_FALSE(screenBetween);
     EXPECT_EQ(PlayState::current()->hero->curCharacter, song.player1());
 }
 
