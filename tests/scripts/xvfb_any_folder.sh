@@ -30,13 +30,13 @@ mkdir -p "$start_folder"
 start_game "$work/game.log" SDL_AUDIODRIVER=dummy BVP_PLAY_SONG=l4st-b3ll
 
 started=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     grep -q '^play: song started' "$work/game.log" 2>/dev/null && { started=yes; break; }
     grep -q 'BVP_PLAY_SONG: cannot play' "$work/game.log" 2>/dev/null && fail "the song was refused"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its song started"
     sleep 0.1
 done
-[[ -n "$started" ]] || fail "no song started within 30 s"
+[[ -n "$started" ]] || fail "no song started within 60 s"
 ! grep -q 'Cannot read' "$work/game.log" || fail "a data file was not found: $(grep 'Cannot read' "$work/game.log")"
 
 stop_game

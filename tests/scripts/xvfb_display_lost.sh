@@ -40,12 +40,16 @@ start_virtual_display 1280x720
     >"$work/game.log" 2>&1 &
 game_pid=$!
 
-for _ in $(seq 300); do
-    grep -q "Setting asset folder to hallway" "$work/game.log" 2>/dev/null && break
+# The display goes once the song plays, so the game is in its frame loop and not still building
+# the play (which a busy machine can stretch past the time allowed for leaving).
+started=""
+for _ in $(seq 600); do
+    grep -q '^play: song started' "$work/game.log" 2>/dev/null && { started=yes; break; }
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the song started"
     sleep 0.1
 done
-sleep 2
+[[ -n "$started" ]] || fail "no song started within 60 s"
+sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the display went away"
 
 kill -KILL "$xvfb_pid"
