@@ -19,8 +19,12 @@ COMPILER_CACHE = env;CCACHE_DIR=$(abspath $(BUILD))/compiler-cache;CCACHE_NOHASH
 deps:
 	scripts/install-deps
 
+# Ninja starts a program's sources while the libraries below it are still being built, where
+# make would wait for each library first; a folder configured before keeps its generator.
+GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE)) \
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE)) \
 		-DCMAKE_C_COMPILER_LAUNCHER="$(COMPILER_CACHE)" -DCMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)"
 
 build: configure

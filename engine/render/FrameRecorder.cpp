@@ -149,50 +149,39 @@ void FrameRecorder::endFrame() {
     haveShown_ = !unsure_;
 }
 
-void FrameRecorder::setTarget(RenderTarget* target) {
+template <typename Call>
+void FrameRecorder::recordOrPass(const Command& command, Call call) {
     if (!inFrame_) {
         if (inner_)
-            inner_->setTarget(target);
+            call(*inner_);
         return;
     }
+    const bool wasPassing = passing_;
+    record(command);
+    if (wasPassing)
+        call(*inner_);
+}
+
+void FrameRecorder::setTarget(RenderTarget* target) {
     Command c;
     c.kind = Kind::SetTarget;
     c.target = target;
     c.targetStamp = target ? target->stamp() : 0;
-    const bool wasPassing = passing_;
-    record(c);
-    if (wasPassing)
-        inner_->setTarget(target);
+    recordOrPass(c, [&](Renderer& renderer) { renderer.setTarget(target); });
 }
 
 void FrameRecorder::setClip(const ClipRect& clip) {
-    if (!inFrame_) {
-        if (inner_)
-            inner_->setClip(clip);
-        return;
-    }
     Command c;
     c.kind = Kind::SetClip;
     c.clip = clip;
-    const bool wasPassing = passing_;
-    record(c);
-    if (wasPassing)
-        inner_->setClip(clip);
+    recordOrPass(c, [&](Renderer& renderer) { renderer.setClip(clip); });
 }
 
 void FrameRecorder::clear(uint32_t argb) {
-    if (!inFrame_) {
-        if (inner_)
-            inner_->clear(argb);
-        return;
-    }
     Command c;
     c.kind = Kind::Clear;
     c.argb = argb;
-    const bool wasPassing = passing_;
-    record(c);
-    if (wasPassing)
-        inner_->clear(argb);
+    recordOrPass(c, [&](Renderer& renderer) { renderer.clear(argb); });
 }
 
 void FrameRecorder::drawQuads(const Quad* quads, std::size_t count) {

@@ -67,6 +67,10 @@ private:
     };
 
     void record(const Command& command);
+    // Records the command inside a frame (passing it on while the frame is let through), or
+    // passes it straight on outside one.
+    template <typename Call>
+    void recordOrPass(const Command& command, Call call);
     bool lastMatchesShown() const;
     // Sends what is held so far and lets the rest of the frame straight through.
     void letThrough();

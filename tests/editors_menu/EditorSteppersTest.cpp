@@ -11,6 +11,7 @@
 #include "editors/WeekEditorFreeplayState.h"
 #include "editors/WeekEditorState.h"
 
+#include "editors_menu/EditorTabMenus.h"
 #include "support/BuiltAssetsTest.h"
 #include "support/HeadlessGame.h"
 
@@ -69,15 +70,7 @@ void shownBoxes(const FlxSprite& widget, std::vector<Box>& out) {
     out.push_back(boxOf(widget));
 }
 
-void collectTabMenus(const std::vector<std::shared_ptr<FlxBasic>>& members,
-                     std::vector<FlxUITabMenu*>& out) {
-    for (const auto& member : members) {
-        if (auto* menu = dynamic_cast<FlxUITabMenu*>(member.get()))
-            out.push_back(menu);
-        else if (auto* group = dynamic_cast<flixel::group::FlxGroup*>(member.get()))
-            collectTabMenus(group->members, out);
-    }
-}
+using editors_test::collectTabMenus;
 
 struct Editor {
     const char* name;

@@ -4,8 +4,8 @@
 #
 #   bash subproject.sh <game executable> <asset root>   (run from the build folder)
 #
-# The outer build copies the build type, sanitizer switch and compiler launcher of the build
-# folder it runs from, with tests and benchmarks off. The game's own objects go to a folder
+# The outer build copies the build type, sanitizer switch, generator and compiler launcher of the
+# build folder it runs from, with tests and benchmarks off. The game's own objects go to a folder
 # beside the build folder (<build>-subproject), at the same depth below the source tree: the
 # compile commands then match the main build's, so a compiler cache serves them instead of
 # compiling the engine and the game again.
@@ -24,6 +24,7 @@ cache_value() {
 build_type=$(cache_value CMAKE_BUILD_TYPE)
 sanitize=$(cache_value BVP_SANITIZE)
 launcher=$(cache_value CMAKE_CXX_COMPILER_LAUNCHER)
+generator=$(cache_value CMAKE_GENERATOR)
 
 rm -rf "$outer"
 mkdir -p "$outer/src"
@@ -48,6 +49,7 @@ EOF
 
 args=(-S "$outer/src" -B "$outer/build" -DBVP_BUILD_TESTS=OFF -DBVP_BUILD_BENCH=OFF
       -DCMAKE_BUILD_TYPE="${build_type:-Release}" -DBVP_SANITIZE="${sanitize:-OFF}")
+[[ -n "$generator" ]] && args+=(-G "$generator")
 [[ -n "$launcher" ]] && args+=(-DCMAKE_C_COMPILER_LAUNCHER="$launcher"
                                -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher")
 
