@@ -1,5 +1,6 @@
 #include "HitRules.h"
 
+#include "Conductor.h"
 #include "Note.h"
 
 #include <backend/Backend.h>
@@ -42,14 +43,22 @@ void HitRules::hitNotesOfOnePress(const std::vector<std::shared_ptr<Note>>& cand
     }
 }
 
+bool HitRules::inReachAt(const Note& note, double songTime) {
+    // The window the notes keep each frame (Note::update), at the press's time.
+    const double safeZone = Conductor::safeZoneOffset;
+    return note.strumTime > songTime - safeZone * note.lateHitMult &&
+           note.strumTime < songTime + safeZone * note.earlyHitMult;
+}
+
 HitRules::Press HitRules::press(const flixel::group::FlxTypedGroup<Note>& notes, int lane,
-                                bool ghostTapping, const LaneBlocked& blocked, const Hit& hit) {
+                                double songTime, bool ghostTapping, const LaneBlocked& blocked,
+                                const Hit& hit) {
     bool canMiss = !ghostTapping;
     std::vector<std::shared_ptr<Note>> candidates;
     for (const auto& note : notes.members) {
-        if (!note || !note->alive || (blocked && blocked(note->noteData)) || !note->canBeHit ||
-            !note->mustPress || note->tooLate || note->wasGoodHit || note->isSustainNote ||
-            note->blockHit)
+        if (!note || !note->alive || (blocked && blocked(note->noteData)) ||
+            !inReachAt(*note, songTime) || !note->mustPress || note->tooLate || note->wasGoodHit ||
+            note->isSustainNote || note->blockHit)
             continue;
         if (note->noteData == lane)
             candidates.push_back(note);

@@ -35,10 +35,14 @@ public:
                                    const Hit& hit);
 
     enum class Press { Hit, Miss, Nothing };
-    // A press of `lane` over the visible notes: hits what it may; a press that hits nothing is a
-    // miss without ghost tapping, or while any lane has a note to hit.
-    static Press press(const flixel::group::FlxTypedGroup<Note>& notes, int lane, bool ghostTapping,
-                       const LaneBlocked& blocked, const Hit& hit);
+    // A press of `lane` at `songTime` ms over the visible notes: hits what it may; a press that
+    // hits nothing is a miss without ghost tapping, or while any lane has a note to hit. Whether
+    // a note is in reach is decided at the press's own time, not at the last frame's, which a
+    // slow frame leaves far behind a key that went down late in it.
+    static Press press(const flixel::group::FlxTypedGroup<Note>& notes, int lane, double songTime,
+                       bool ghostTapping, const LaneBlocked& blocked, const Hit& hit);
+    // Whether a player's note lies within the hit window of a press at `songTime` ms.
+    static bool inReachAt(const Note& note, double songTime);
 
     // Each frame: the player's sustain pieces in reach on held, unblocked lanes are hit.
     static void hitHeldSustains(const flixel::group::FlxTypedGroup<Note>& notes,

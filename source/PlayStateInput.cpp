@@ -92,7 +92,7 @@ void PlayState::pressLane(int lane, double stamp) {
         reportPress(lane, songTime, stamp);
         if (notes) {
             const auto outcome = HitRules::press(
-                *notes, lane, ClientPrefs::ghostTapping,
+                *notes, lane, songTime, ClientPrefs::ghostTapping,
                 [this](int other) { return laneBlocked(other); },
                 [this, songTime](Note& note) { goodNoteHit(note, songTime); });
             if (outcome == HitRules::Press::Miss)

@@ -75,7 +75,7 @@ void EditorPlayState::pressLane(int lane, double stamp) {
     if (generatedMusic) {
         const double songTime = pressSongTime(stamp);
         const auto outcome =
-            HitRules::press(*notes, lane, ClientPrefs::ghostTapping, {},
+            HitRules::press(*notes, lane, songTime, ClientPrefs::ghostTapping, {},
                             [this, songTime](Note& note) { goodNoteHit(note, songTime); });
         if (outcome == HitRules::Press::Miss)
             noteMiss();

@@ -57,4 +57,30 @@ INSTANTIATE_TEST_SUITE_P(Rates, KeyWithItsTime,
                                     (t.duringAFrame ? "WentDownDuringAFrame" : "CameWhileWaiting");
                          });
 
+// Three updates a second: the last update is a third of a second before the note, far outside
+// its window, and the key goes down on the note itself while the loop waits. The note is in
+// reach at the key's time, so the press hits it.
+TEST_F(JudgeTest, AKeyLongAfterTheLastUpdateHitsTheNoteAtItsOwnTime) {
+    PlayState& play = start(Dynamic::array({note(1000, 0)}));
+    flixel::FlxG::updateFramerate = flixel::FlxG::drawFramerate = 3;
+    const double period = framePeriodMs();
+    while (musicTime() < 1000 - period)
+        game_->frames(1);
+    ASSERT_LT(musicTime(), 1000 - 200);  // the note is not in reach at the last update
+
+    backend::Event down;
+    down.type = backend::EventType::KeyDown;
+    down.keyCode = judge_test::kArrow[0];
+    down.time = game_->backend->now() + (1000 - musicTime()) / 1000;
+    game_->backend->inject(down);
+    game_->frames(1);
+    game_->release(judge_test::kArrow[0]);
+    game_->frames(1);
+
+    ASSERT_EQ(play.judged.size(), 1u);
+    EXPECT_NEAR(play.judged[0].songPosition, 1000, 0.05);
+    EXPECT_EQ(play.judged[0].rating, "sick");
+    EXPECT_EQ(play.songMisses, 0);
+}
+
 }  // namespace
