@@ -16,12 +16,10 @@
 #include <haxe/Exception.h>
 #include <lime/utils/AssetLibrary.h>
 #include <lime/utils/AssetManifest.h>
-#include <lime/utils/AssetPreloads.h>
 #include <lime/utils/Assets.h>
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
 
-#include <algorithm>
 #include <filesystem>
 
 using flixel::FlxG;
@@ -221,13 +219,6 @@ void LoadingState::create() {
     loadBar->antialiasing = ClientPrefs::globalAntialiasing;
     add(loadBar);
 
-    if (waitsForPreloads) {
-        preloadsAsked_ = std::max<std::size_t>(
-            1, std::max(lime::utils::AssetPreloads::pending(), pictures_.total()));
-        loadBar->scale.x = 0;
-        return;
-    }
-
     initSongsManifest()
         .onComplete([this](std::shared_ptr<lime::utils::AssetLibrary>) {
             callbacks.emplace([this] { onLoad(); });
@@ -260,30 +251,10 @@ void LoadingState::update(double elapsed) {
         if (controls()._accept.check())
             sizeSplashToWidth(loadart->width + 60);
     }
-    if (waitsForPreloads) {
-        updatePreloads();
-        return;
-    }
     if (callbacks && callbacks->length() > 0 && loadBar) {
         const double ratio = double(callbacks->numRemaining()) / callbacks->length();
         targetShit = 1 - ratio;
         loadBar->scale.x += 0.5 * (targetShit - loadBar->scale.x);
-    }
-}
-
-void LoadingState::updatePreloads() {
-    pictures_.step();
-    // Sounds are taken by the play, waiting for any still decoding; on a virtual clock the
-    // screen does not wait frames for them.
-    const std::size_t sounds =
-        GraphicWarmup::onVirtualClock() ? 0 : lime::utils::AssetPreloads::pending();
-    const std::size_t left = std::max(sounds, pictures_.remaining());
-    targetShit = 1 - double(std::min(left, preloadsAsked_)) / double(preloadsAsked_);
-    if (loadBar)
-        loadBar->scale.x += 0.5 * (targetShit - loadBar->scale.x);
-    if (left == 0 && !leaving_) {
-        leaving_ = true;
-        onLoad();
     }
 }
 

@@ -7,9 +7,8 @@
 //
 // Switching to a play also asks the worker threads for the song's sheets and tracks, so they
 // decode while the door closes. LoadingState is also a preloading screen (splash, progress
-// bar): made with waitsForPreloads it follows the preloads with its bar; otherwise it loads the
-// "songs" manifest, the "shared" and level libraries, and waits a minimum time. Nothing in the
-// game opens it.
+// bar, the "songs" manifest, the "shared" and level libraries, a minimum wait), though nothing
+// in the game opens it.
 
 #include "GraphicWarmup.h"
 #include "MultiCallback.h"
@@ -64,8 +63,6 @@ public:
     std::optional<MultiCallback> callbacks;
     // Loading progress 0..1 that the bar moves towards.
     double targetShit = 0;
-    // Set: the screen waits for the asset preloads (preloadSong) instead of its libraries.
-    bool waitsForPreloads = false;
     std::shared_ptr<flixel::FlxSprite> loadart;
     std::shared_ptr<flixel::FlxSprite> loadBar;
 
@@ -109,10 +106,6 @@ public:
 
 private:
     static void prepareNextLevel(bool stopMusic);
-    void updatePreloads();
-    GraphicWarmup pictures_;
-    std::size_t preloadsAsked_ = 0;
-    bool leaving_ = false;
     static void stopCurrentMusic();
     void sizeSplashToWidth(double width);
 };
