@@ -3,6 +3,7 @@
 #include "Alphabet.h"
 #include "AttachedSprite.h"
 #include "ClientPrefs.h"
+#include "Controls.h"
 #include "CoolUtil.h"
 #include "DiscordClient.h"
 #include "MainMenuState.h"

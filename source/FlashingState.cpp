@@ -1,6 +1,7 @@
 #include "FlashingState.h"
 
 #include "ClientPrefs.h"
+#include "Controls.h"
 #include "Paths.h"
 #include "TitleState.h"
 

@@ -3,6 +3,7 @@
 #include "Character.h"
 #include "ChartEventGroup.h"
 #include "ClientPrefs.h"
+#include "Controls.h"
 #include "Paths.h"
 #include "PlaySession.h"
 #include "StageData.h"

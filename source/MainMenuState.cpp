@@ -1,6 +1,7 @@
 #include "MainMenuState.h"
 
 #include "ClientPrefs.h"
+#include "Controls.h"
 #include "CoolUtil.h"
 #include "CreditsState.h"
 #include "DiscordClient.h"

@@ -11,7 +11,7 @@
 // beatHit from the default stepHit on steps that are multiples of 4, sectionHit once for every
 // section boundary crossed while a chart is loaded.
 
-#include "Controls.h"
+class Controls;
 
 #include <flixel/FlxG.h>
 #include <flixel/addons/transition/FlxTransitionableState.h>

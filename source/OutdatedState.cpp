@@ -1,5 +1,6 @@
 #include "OutdatedState.h"
 
+#include "Controls.h"
 #include "CoolUtil.h"
 #include "MainMenuState.h"
 #include "Paths.h"

@@ -3,6 +3,7 @@
 #include "Character.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Controls.h"
 #include "DiscordClient.h"
 #include "HealthIcon.h"
 #include "Hero.h"

@@ -9,6 +9,7 @@
 #include "ChartSection.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Controls.h"
 #include "HealthIcon.h"
 #include "HealthSign.h"
 #include "Hero.h"

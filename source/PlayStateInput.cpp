@@ -6,6 +6,7 @@
 #include "Character.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Controls.h"
 #include "Hero.h"
 #include "HitRules.h"
 #include "Note.h"

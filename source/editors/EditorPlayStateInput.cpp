@@ -6,6 +6,7 @@
 
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Controls.h"
 #include "HitRules.h"
 #include "Note.h"
 #include "NoteSplash.h"

@@ -2,6 +2,7 @@
 
 #include "Alphabet.h"
 #include "Character.h"
+#include "Controls.h"
 #include "DiscordClient.h"
 #include "FreeplayState.h"
 #include "LoadingState.h"

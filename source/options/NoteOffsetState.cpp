@@ -5,6 +5,7 @@
 #include "Character.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
+#include "Controls.h"
 #include "Paths.h"
 #include "options/OptionsState.h"
 #include "stages/StagePieces.h"
