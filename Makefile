@@ -23,8 +23,13 @@ deps:
 # make would wait for each library first; a folder configured before keeps its generator.
 GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
 
+# A new developer build folder compiles with clang when it is installed (`make dev` installs it).
+DEV_COMPILERS = $(if $(and $(GENERATOR),$(filter Dev,$(BUILD_TYPE)),$(shell command -v clang++-16)),\
+	-DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16)
+
 configure: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE)) \
+	cmake -S . -B $(BUILD) $(GENERATOR) $(DEV_COMPILERS) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		$(if $(SANITIZE),-DBVP_SANITIZE=$(SANITIZE)) \
 		-DCMAKE_C_COMPILER_LAUNCHER="$(COMPILER_CACHE)" -DCMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)"
 
 build: configure
@@ -52,6 +57,7 @@ bench: build
 	if [ -n "$$failed" ]; then echo "Failed benchmarks:$$failed" >&2; exit 1; fi
 
 dev:
+	scripts/install-deps --dev
 	$(MAKE) build BUILD_TYPE=Dev
 
 sanitize:

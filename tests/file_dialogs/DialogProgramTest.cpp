@@ -317,7 +317,8 @@ TEST_F(DialogProgramTest, EachDesktopGetsTheDialogItCanShow) {
         setenv("DISPLAY", c.display, 1);
         setenv("PATH", c.path.c_str(), 1);
         const auto backend = FileDialogBackend::detect();
-        EXPECT_EQ(typeid(*backend), c.backend);
+        const FileDialogBackend& detected = *backend;
+        EXPECT_EQ(typeid(detected), c.backend);
     }
     setenv("DISPLAY", ":0", 1);
     setenv("PATH", (folder.str() + "none").c_str(), 1);

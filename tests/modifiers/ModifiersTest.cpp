@@ -5,6 +5,7 @@
 #include "options/GameplayChangersSubstate.h"
 
 #include "Alphabet.h"
+#include "AttachedText.h"
 #include "CheckboxThingie.h"
 #include "ClientPrefs.h"
 #include "KeyboardScheme.h"

@@ -52,7 +52,7 @@ protected:
     // Plays on until the music runs (the countdown is over) and `ms` more of it.
     void playInto(double ms) {
         ASSERT_TRUE(game_->runUntil(
-            [ms] { return PlayState::current() && !PlayState::current()->startingSong; }, 600));
+            [] { return PlayState::current() && !PlayState::current()->startingSong; }, 600));
         game_->frames(int(ms * 60 / 1000));
     }
 

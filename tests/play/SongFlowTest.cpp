@@ -8,6 +8,7 @@
 #include "Conductor.h"
 #include "Highscore.h"
 #include "Paths.h"
+#include "StrumNote.h"
 #include "WeekData.h"
 
 #include <Log.h>

@@ -9,6 +9,7 @@
 #include "HealthSign.h"
 #include "Hero.h"
 #include "Note.h"
+#include "NoteSplash.h"
 #include "StageData.h"
 #include "StrumNote.h"
 #include "stages/Stage.h"

@@ -22,7 +22,8 @@ class EveryStageTest : public StageSetsTest, public ::testing::WithParamInterfac
 TEST_P(EveryStageTest, BuildsItsPiecesAndKeepsThemThroughTheCountdownAndEightBeats) {
     PlayState& play = playOn(GetParam());
     ASSERT_TRUE(play.stage);
-    EXPECT_NE(typeid(*play.stage), typeid(Stage)) << "the name has a class of its own";
+    const Stage& stage = *play.stage;
+    EXPECT_NE(typeid(stage), typeid(Stage)) << "the name has a class of its own";
     const auto pieces = backPieces(play);
     EXPECT_FALSE(pieces.empty());
 
@@ -51,7 +52,8 @@ TEST_F(StageSetsTest, ANameWithoutARowGetsThePlainStageWithoutPieces) {
 
     PlayState& play = playOn("nowhere");
     ASSERT_TRUE(play.stage);
-    EXPECT_EQ(typeid(*play.stage), typeid(Stage));
+    const Stage& stage = *play.stage;
+    EXPECT_EQ(typeid(stage), typeid(Stage));
     EXPECT_TRUE(backPieces(play).empty());
     for (int beat = 1; beat <= 8; ++beat) {
         play.curBeat = beat;

@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "Song.h"
 #include "StageSetsFixture.h"
+#include "TroopersBG.h"
 #include "stages/AcademyEvilStage.h"
 #include "stages/AcademyStage.h"
 #include "stages/FortStage.h"

@@ -45,9 +45,9 @@ std::optional<DynamicSymbol> findDynamicSymbol(const std::vector<char>& file,
             std::memcpy(&sym, file.data() + symbols.sh_offset + at, sizeof(sym));
             if (name != file.data() + strings.sh_offset + sym.st_name)
                 continue;
-            DynamicSymbol found{ELF64_ST_TYPE(sym.st_info),
-                                ELF64_ST_BIND(sym.st_info),
-                                ELF64_ST_VISIBILITY(sym.st_other),
+            DynamicSymbol found{static_cast<unsigned char>(ELF64_ST_TYPE(sym.st_info)),
+                                static_cast<unsigned char>(ELF64_ST_BIND(sym.st_info)),
+                                static_cast<unsigned char>(ELF64_ST_VISIBILITY(sym.st_other)),
                                 sym.st_shndx != SHN_UNDEF,
                                 sym.st_size,
                                 std::nullopt};

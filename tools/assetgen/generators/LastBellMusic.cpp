@@ -23,8 +23,6 @@ namespace {
 using namespace assetgen::synth;
 using namespace assetgen::lastbell;
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // ------------------------------------------------------------------ the band
 
 struct Band {

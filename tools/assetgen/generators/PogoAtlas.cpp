@@ -40,15 +40,9 @@ constexpr uint32_t kSkin = 0xFFF4C7A1;
 constexpr uint32_t kSkinShade = 0xFFE0A57F;
 constexpr uint32_t kHoodie = 0xFFF2892B;
 constexpr uint32_t kHoodieShade = 0xFFD0661A;
-constexpr uint32_t kHair = 0xFF27B5A8;
-constexpr uint32_t kHairShade = 0xFF168A80;
 constexpr uint32_t kJeans = 0xFF34468C;
 
 // ---------------------------------------------------------------- pieces
-
-
-
-
 
 Pixmap drawShadow() {
     Canvas c(200, 36);
