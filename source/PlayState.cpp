@@ -66,6 +66,8 @@ void setColorTweenActive(const std::shared_ptr<C>& character, bool active) {
 
 }  // namespace
 
+StageHost::StageHost(PlayState& play) : scene(play), cast(play), flow(play) {}
+
 PlayState::PlayState() : stage(std::make_unique<Stage>(*this)) {}
 
 PlayState::~PlayState() {

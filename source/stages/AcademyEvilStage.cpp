@@ -2,7 +2,9 @@
 
 #include "BGSprite.h"
 #include "ClientPrefs.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 #include "stages/StagePieces.h"
 
 #include <string>
@@ -17,20 +19,20 @@ void AcademyEvilStage::build() {
                                                  std::vector<std::string>{"background 2"}, true);
         school->scale.set(6, 6);
         pixelated(*school);
-        play.add(school);
+        play.scene.add(school);
         bgGhouls = std::make_shared<BGSprite>("retro/bgGhouls", -100, 190, 0.9, 0.9,
                                               std::vector<std::string>{"BG freaks glitch instance"},
                                               false);
-        stage_pieces::sizeTo(*bgGhouls, bgGhouls->width * PlayState::daPixelZoom);
+        stage_pieces::sizeTo(*bgGhouls, bgGhouls->width * PlaySession::daPixelZoom);
         bgGhouls->visible = false;
         pixelated(*bgGhouls);
-        play.add(bgGhouls);
+        play.scene.add(bgGhouls);
     } else {
         auto school =
             std::make_shared<BGSprite>("retro/animatedEvilAcademy_low", 400, 200, 0.8, 0.9);
         school->scale.set(6, 6);
         pixelated(*school);
-        play.add(school);
+        play.scene.add(school);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "BackgroundDancer.h"
 #include "ClientPrefs.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 #include "stages/StagePieces.h"
 
 #include <flixel/FlxG.h>
@@ -37,23 +39,23 @@ double dancerX(int i) {
 }  // namespace
 
 void CoachStage::build() {
-    play.add(stage_pieces::still("coach/coachSunset", -120, -50, 0.1));
+    play.scene.add(stage_pieces::still("coach/coachSunset", -120, -50, 0.1));
     if (!ClientPrefs::lowQuality) {
         coachMetalPole = stage_pieces::still("gore/metalPole", -500, 220, kPartsScroll);
-        play.add(coachMetalPole);
+        play.scene.add(coachMetalPole);
         bgCoach = stage_pieces::still("coach/bgCoach", -150, 480, kPartsScroll,
                                       std::vector<std::string>{"background coach pink"}, true);
-        play.add(bgCoach);
+        play.scene.add(bgCoach);
         coachCorpse =
             stage_pieces::still("gore/noooooo", -500, coachMetalPole->y - 130, kPartsScroll,
                                 std::vector<std::string>{"Minions on rail"}, true);
-        play.add(coachCorpse);
+        play.scene.add(coachCorpse);
         coachCorpseTwo = stage_pieces::still("gore/noooooo", -500, coachMetalPole->y, kPartsScroll,
                                              std::vector<std::string>{"minions death"}, true);
-        play.add(coachCorpseTwo);
+        play.scene.add(coachCorpseTwo);
 
         grpCoachDancers = std::make_shared<flixel::group::FlxTypedGroup<BackgroundDancer>>();
-        play.add(grpCoachDancers);
+        play.scene.add(grpCoachDancers);
         for (int i = 0; i < kDancers; ++i) {
             auto dancer = std::make_shared<BackgroundDancer>(dancerX(i), bgCoach->y - 400);
             dancer->scrollFactor.set(kPartsScroll, kPartsScroll);
@@ -62,17 +64,17 @@ void CoachStage::build() {
 
         coachLight = stage_pieces::still("gore/coldHeartKiller", coachMetalPole->x - 180,
                                          coachMetalPole->y - 80, kPartsScroll);
-        play.add(coachLight);
+        play.scene.add(coachLight);
 
         grpCoachParticles = std::make_shared<flixel::group::FlxTypedGroup<BGSprite>>();
-        play.add(grpCoachParticles);
+        play.scene.add(grpCoachParticles);
         auto blood = stage_pieces::still("gore/stupidBlood", -400, -400, kPartsScroll,
                                          std::vector<std::string>{"blood"}, false);
         blood->alpha = 0.01;
         grpCoachParticles->add(blood);
 
         resetCoachKill();
-        play.precacheList["dancerdeath"] = "sound";
+        play.flow.precacheList["dancerdeath"] = "sound";
     }
     coach = stage_pieces::still("coach/coachDrive", -120, 550, 1,
                                 std::vector<std::string>{"Coach stage"}, true);
@@ -192,7 +194,7 @@ void CoachStage::coachKillStep(double elapsed) {
 
 void CoachStage::addOverPartner() {
     if (coach)
-        play.add(coach);
+        play.scene.add(coach);
 }
 
 void CoachStage::beat() {

@@ -5,7 +5,9 @@
 #include "ClientPrefs.h"
 #include "Hero.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
@@ -27,7 +29,7 @@ void EerieStage::build() {
         gloomBG = std::make_shared<BGSprite>(
             "gloom_bg", -200, -100, 1, 1,
             std::vector<std::string>{"gloom bg0", "gloom bg lightning strike"});
-    play.add(gloomBG);
+    play.scene.add(gloomBG);
 
     // It only shows while a strike flashes.
     gloomWhite = std::make_shared<BGSprite>(std::nullopt, -800, -400, 0, 0);
@@ -35,17 +37,17 @@ void EerieStage::build() {
     gloomWhite->alpha = 0;
     gloomWhite->blend = render::BlendMode::Add;
 
-    play.precacheList["thunder_1"] = "sound";
-    play.precacheList["thunder_2"] = "sound";
+    play.flow.precacheList["thunder_1"] = "sound";
+    play.flow.precacheList["thunder_2"] = "sound";
 }
 
 void EerieStage::addOverCharacters() {
     if (gloomWhite)
-        play.add(gloomWhite);
+        play.scene.add(gloomWhite);
 }
 
 void EerieStage::beat() {
-    if (FlxG::random.bool_(10) && play.curBeat > lightningStrikeBeat + lightningOffset)
+    if (FlxG::random.bool_(10) && play.scene.curBeat > lightningStrikeBeat + lightningOffset)
         lightningStrikeShit();
 }
 
@@ -54,21 +56,21 @@ void EerieStage::lightningStrikeShit() {
     if (!ClientPrefs::lowQuality && gloomBG)
         gloomBG->animation.play("gloom bg lightning strike");
 
-    lightningStrikeBeat = play.curBeat;
+    lightningStrikeBeat = play.scene.curBeat;
     lightningOffset = FlxG::random.int_(8, 24);
 
-    if (play.hero && play.hero->animOffsets.count("scared"))
-        play.hero->playAnim("scared", true);
-    if (play.partner && play.partner->animOffsets.count("scared"))
-        play.partner->playAnim("scared", true);
+    if (play.cast.hero && play.cast.hero->animOffsets.count("scared"))
+        play.cast.hero->playAnim("scared", true);
+    if (play.cast.partner && play.cast.partner->animOffsets.count("scared"))
+        play.cast.partner->playAnim("scared", true);
 
-    const auto& camGame = play.camGame;
-    const auto& camHUD = play.camHUD;
+    const auto& camGame = play.cast.camGame;
+    const auto& camHUD = play.cast.camHUD;
     if (ClientPrefs::camZooms && camGame && camHUD) {
         camGame->zoom += 0.015;
         camHUD->zoom += 0.03;
-        if (!play.camZooming) {
-            callbacks.own(FlxTween::tween(camGame, {{"zoom", play.defaultCamZoom}}, 0.5));
+        if (!play.cast.camZooming) {
+            callbacks.own(FlxTween::tween(camGame, {{"zoom", play.cast.defaultCamZoom}}, 0.5));
             callbacks.own(FlxTween::tween(camHUD, {{"zoom", 1}}, 0.5));
         }
     }

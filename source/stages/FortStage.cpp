@@ -1,7 +1,9 @@
 #include "stages/FortStage.h"
 
 #include "ClientPrefs.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 #include "TroopersBG.h"
 #include "stages/StagePieces.h"
 
@@ -27,14 +29,14 @@ std::shared_ptr<BGSprite> animated(const std::string& image, double x, double y,
 
 }  // namespace
 
-FortStage::FortStage(PlayState& play) : Stage(play) {
+FortStage::FortStage(const StageHost& play) : Stage(play) {
     fortSpeed = FlxG::random.float_(5, 7);
     fortAngle = FlxG::random.int_(-90, 45);
 }
 
 void FortStage::build() {
     const bool full = !ClientPrefs::lowQuality;
-    play.add(still("fortSky", -400, -400, 0));
+    play.scene.add(still("fortSky", -400, -400, 0));
     if (full) {
         // Drawn one by one: the clouds' place and drift come from the seeded generator in
         // this order.
@@ -43,30 +45,30 @@ void FortStage::build() {
         auto clouds = still("fortClouds", cloudX, cloudY, 0.1);
         clouds->active = true;
         clouds->velocity.x = FlxG::random.float_(5, 15);
-        play.add(clouds);
+        play.scene.add(clouds);
         auto mountains = still("fortMountains", -300, -20, 0.2);
         fitWidth(*mountains, 1.2);
-        play.add(mountains);
+        play.scene.add(mountains);
         auto buildings = still("fortBuildings", -200, 0, 0.3);
         fitWidth(*buildings, 1.1);
-        play.add(buildings);
+        play.scene.add(buildings);
     }
     auto ruins = still("fortRuins", -200, 0, 0.35);
     fitWidth(*ruins, 1.1);
-    play.add(ruins);
+    play.scene.add(ruins);
     if (full) {
-        play.add(animated("smokeLeft", -200, -100, 0.4, 0.4, "SmokeBlurLeft", true));
-        play.add(animated("smokeRight", 1100, -100, 0.4, 0.4, "SmokeRight", true));
+        play.scene.add(animated("smokeLeft", -200, -100, 0.4, 0.4, "SmokeBlurLeft", true));
+        play.scene.add(animated("smokeRight", 1100, -100, 0.4, 0.4, "SmokeRight", true));
         fortWatchtower = animated("fortWatchtower", 100, 50, 0.5, 0.5, "watchtower gradient color");
-        play.add(fortWatchtower);
+        play.scene.add(fortWatchtower);
     }
     fortGround = animated("fortRolling", 300, 300, 0.5, 0.5, "BG fort w lighting", true);
-    play.add(fortGround);
+    play.scene.add(fortGround);
     trooperRun = std::make_shared<flixel::group::FlxTypedGroup<TroopersBG>>();
-    play.add(trooperRun);
+    play.scene.add(trooperRun);
     auto ground = still("fortGround", -420, -150, 1);
     fitWidth(*ground, 1.15);
-    play.add(ground);
+    play.scene.add(ground);
     moveFort();
 
     struct Foreground {
@@ -91,7 +93,7 @@ void FortStage::build() {
 
 void FortStage::addOverCharacters() {
     if (foregroundSprites)
-        play.add(foregroundSprites);
+        play.scene.add(foregroundSprites);
 }
 
 void FortStage::update(double elapsed) {
@@ -112,7 +114,7 @@ void FortStage::songStart() {
 }
 
 void FortStage::moveFort(double elapsed) {
-    if (play.inCutscene)
+    if (play.flow.inCutscene)
         return;
     fortAngle += elapsed * fortSpeed;
     if (!fortGround)

@@ -15,7 +15,7 @@ class TroopersBG;
 class FortStage : public Stage {
 public:
     // The fort's speed and its place on the arc are drawn from the global random generator.
-    explicit FortStage(PlayState& play);
+    explicit FortStage(const StageHost& play);
     void build() override;
     // The rubble in front of the characters.
     void addOverCharacters() override;

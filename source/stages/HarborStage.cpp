@@ -8,7 +8,9 @@
 #include "HarborGlowParticle.h"
 #include "Hero.h"
 #include "Paths.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 #include "stages/StagePieces.h"
 
 #include <flixel/FlxCamera.h>
@@ -90,23 +92,23 @@ uint32_t scaleHsb(uint32_t argb, double saturationFactor, double brightnessFacto
 
 void HarborStage::build() {
     if (!ClientPrefs::lowQuality)
-        play.add(stage_pieces::still("harbor/sky", -100, 0, 0.1));
+        play.scene.add(stage_pieces::still("harbor/sky", -100, 0, 0.1));
     auto city = stage_pieces::still("harbor/city", -10, 0, 0.3);
     stage_pieces::fitWidth(*city, 0.85);
-    play.add(city);
+    play.scene.add(city);
 
     harborLightsColors = {0xFF31A2FD, 0xFF31FD8C, 0xFFFB33F5, 0xFFFD4531, 0xFFFBA633};
     harborWindow = stage_pieces::still("harbor/window", city->x, city->y, 0.3);
     stage_pieces::fitWidth(*harborWindow, 0.85);
     harborWindow->alpha = 0;
-    play.add(harborWindow);
+    play.scene.add(harborWindow);
 
     if (!ClientPrefs::lowQuality)
-        play.add(stage_pieces::still("harbor/behindTrain", -40, 50, 1));
+        play.scene.add(stage_pieces::still("harbor/behindTrain", -40, 50, 1));
     harborTrain = stage_pieces::still("harbor/train", 2000, 360, 1);
-    play.add(harborTrain);
+    play.scene.add(harborTrain);
     harborStreet = stage_pieces::still("harbor/street", -40, 50, 1);
-    play.add(harborStreet);
+    play.scene.add(harborStreet);
 
     trainSound = FlxG::sound.load(Paths::sound("train_passes"));
 }
@@ -137,14 +139,15 @@ void HarborStage::update(double elapsed) {
 void HarborStage::beat() {
     if (!trainMoving)
         trainCooldown += 1;
-    if (play.curBeat % 4 == 0 && !harborLightsColors.empty()) {
+    if (play.scene.curBeat % 4 == 0 && !harborLightsColors.empty()) {
         curLight = FlxG::random.int_(0, int(harborLightsColors.size()) - 1, {curLight});
         if (harborWindow) {
             harborWindow->color = rgb(harborLightsColors[std::size_t(curLight)]);
             harborWindow->alpha = 1;
         }
     }
-    if (play.curBeat % 8 == 4 && FlxG::random.bool_(30) && !trainMoving && trainCooldown > 8) {
+    if (play.scene.curBeat % 8 == 4 && FlxG::random.bool_(30) && !trainMoving &&
+        trainCooldown > 8) {
         trainCooldown = FlxG::random.int_(-4, 0);
         trainStart();
     }
@@ -159,9 +162,9 @@ void HarborStage::trainStart() {
 void HarborStage::updateTrainPos() {
     if (trainSound && trainSound->time() >= kTrainRumbleMs) {
         startedMoving = true;
-        if (play.partner) {
-            play.partner->playAnim("hairBlow");
-            play.partner->specialAnim = true;
+        if (play.cast.partner) {
+            play.cast.partner->playAnim("hairBlow");
+            play.cast.partner->specialAnim = true;
         }
     }
     if (!startedMoving || !harborTrain)
@@ -178,10 +181,10 @@ void HarborStage::updateTrainPos() {
 }
 
 void HarborStage::trainReset() {
-    if (play.partner) {
-        play.partner->danced = false;
-        play.partner->playAnim("hairFall");
-        play.partner->specialAnim = true;
+    if (play.cast.partner) {
+        play.cast.partner->danced = false;
+        play.cast.partner->playAnim("hairFall");
+        play.cast.partner->specialAnim = true;
     }
     if (harborTrain)
         harborTrain->x = FlxG::width + 200;
@@ -200,25 +203,25 @@ void HarborStage::harborGlowPrepare() {
         std::make_shared<flixel::FlxSprite>(-0.5 * FlxG::width, -0.5 * FlxG::height);
     blastedLightsBlack->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
     blastedLightsBlack->visible = false;
-    play.insert(play.indexOf(harborStreet), blastedLightsBlack);
+    play.scene.insert(play.scene.indexOf(harborStreet), blastedLightsBlack);
 
     harborWindowEvent = stage_pieces::still("harbor/window", harborWindow->x, harborWindow->y, 0.3);
     stage_pieces::fitWidth(*harborWindowEvent, 0.85);
     harborWindowEvent->visible = false;
-    play.insert(play.indexOf(blastedLightsBlack) + 1, harborWindowEvent);
+    play.scene.insert(play.scene.indexOf(blastedLightsBlack) + 1, harborWindowEvent);
 
     harborGlowGradient = std::make_shared<HarborGlowGradient>(-400, 225);
     harborGlowGradient->visible = false;
-    play.insert(play.indexOf(blastedLightsBlack) + 1, harborGlowGradient);
+    play.scene.insert(play.scene.indexOf(blastedLightsBlack) + 1, harborGlowGradient);
     if (!ClientPrefs::flashing)
         harborGlowGradient->intendedAlpha = 0.7;
 
-    play.precacheList["harbor/particle"] = "image";
+    play.flow.precacheList["harbor/particle"] = "image";
 
     harborGlowParticles =
         std::make_shared<flixel::group::FlxTypedSpriteGroup<HarborGlowParticle>>();
     harborGlowParticles->visible = false;
-    play.insert(play.indexOf(harborGlowGradient) + 1, harborGlowParticles);
+    play.scene.insert(play.scene.indexOf(harborGlowGradient) + 1, harborGlowParticles);
 }
 
 void HarborStage::harborGlow(int mode) {
@@ -226,18 +229,19 @@ void HarborStage::harborGlow(int mode) {
         !harborStreet || harborLightsColors.empty())
         return;
     std::vector<Character*> characters;
-    for (Character* c :
-         {static_cast<Character*>(play.hero.get()), play.partner.get(), play.rival.get()})
+    for (Character* c : {static_cast<Character*>(play.cast.hero.get()), play.cast.partner.get(),
+                         play.cast.rival.get()})
         if (c)
             characters.push_back(c);
     auto flash = [this] {
-        if (play.camGame)
-            play.camGame->flash(ClientPrefs::flashing ? 0xFFFFFFFF : 0x80FFFFFF, 0.15, {}, true);
+        if (play.cast.camGame)
+            play.cast.camGame->flash(ClientPrefs::flashing ? 0xFFFFFFFF : 0x80FFFFFF, 0.15, {},
+                                     true);
     };
     auto zoomKick = [this] {
-        if (ClientPrefs::camZooms && play.camGame && play.camHUD) {
-            play.camGame->zoom += 0.5;
-            play.camHUD->zoom += 0.1;
+        if (ClientPrefs::camZooms && play.cast.camGame && play.cast.camHUD) {
+            play.cast.camGame->zoom += 0.5;
+            play.cast.camHUD->zoom += 0.1;
         }
     };
 
@@ -269,8 +273,8 @@ void HarborStage::harborGlow(int mode) {
                 harborWindowEvent->visible = true;
                 harborGlowGradient->visible = true;
                 harborGlowParticles->visible = true;
-            } else if (ClientPrefs::flashing && play.camGame) {
-                play.camGame->flash(rgb(colour) | 0x40000000, 0.5, {}, true);
+            } else if (ClientPrefs::flashing && play.cast.camGame) {
+                play.cast.camGame->flash(rgb(colour) | 0x40000000, 0.5, {}, true);
             }
             const uint32_t characterColour =
                 scaleHsb(colour, ClientPrefs::flashing ? 0.75 : 0.5, 1);

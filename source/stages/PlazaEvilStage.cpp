@@ -1,6 +1,8 @@
 #include "stages/PlazaEvilStage.h"
 
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
 #include "stages/StagePieces.h"
 
 using stage_pieces::fitWidth;
@@ -9,7 +11,7 @@ using stage_pieces::still;
 void PlazaEvilStage::build() {
     auto background = still("holiday/evilBG", -400, -500, 0.2);
     fitWidth(*background, 0.8);
-    play.add(background);
-    play.add(still("holiday/evilTree", 300, -300, 0.2));
-    play.add(still("holiday/evilSnow", -200, 700, 1));
+    play.scene.add(background);
+    play.scene.add(still("holiday/evilTree", 300, -300, 0.2));
+    play.scene.add(still("holiday/evilSnow", -200, 700, 1));
 }

@@ -4,7 +4,10 @@
 #include "Character.h"
 #include "EventValues.h"
 #include "Hero.h"
-#include "PlayState.h"
+#include "PlayCast.h"
+#include "PlayFlow.h"
+#include "PlaySession.h"
+#include "stages/StageHost.h"
 
 #include <flixel/FlxG.h>
 #include <flixel/math/FlxRandom.h>
@@ -16,12 +19,12 @@
 using flixel::FlxG;
 using flixel::tweens::FlxTween;
 
-void Spotlight::prepare(PlayState& play) {
+void Spotlight::prepare(const StageHost& play) {
     duelbeatBlack = std::make_shared<BGSprite>(std::nullopt, -800, -400, 0, 0);
     duelbeatBlack->makeGraphic(FlxG::width * 2, FlxG::height * 2, 0xFF000000);
     duelbeatBlack->alpha = 0.25;
     duelbeatBlack->visible = false;
-    play.add(duelbeatBlack);
+    play.scene.add(duelbeatBlack);
 
     duelbeatLight = std::make_shared<BGSprite>("spotlight", 400, -400);
     duelbeatLight->alpha = 0.375;
@@ -33,8 +36,8 @@ void Spotlight::prepare(PlayState& play) {
     duelbeatSmokes->setAlpha(0.7);
     duelbeatSmokes->setBlend(render::BlendMode::Add);
     duelbeatSmokes->setVisible(false);
-    play.add(duelbeatLight);
-    play.add(duelbeatSmokes);
+    play.scene.add(duelbeatLight);
+    play.scene.add(duelbeatSmokes);
 
     for (const bool right : {false, true}) {
         auto smoke = std::make_shared<BGSprite>("smoke", right ? 1750 : -1350,
@@ -48,7 +51,7 @@ void Spotlight::prepare(PlayState& play) {
     }
 }
 
-void Spotlight::fire(PlayState& play, const std::string& value) {
+void Spotlight::fire(const StageHost& play, const std::string& value) {
     const int mode = eventInt(value).value_or(0);
     if (mode >= 1 && mode <= 3) {
         if (mode == 1) {
@@ -58,10 +61,10 @@ void Spotlight::fire(PlayState& play, const std::string& value) {
                 duelbeatLight->visible = true;
             if (duelbeatSmokes)
                 duelbeatSmokes->setVisible(true);
-            play.defaultCamZoom += 0.12;
+            play.cast.defaultCamZoom += 0.12;
         }
         const Character* who =
-            mode == 3 ? static_cast<Character*>(play.hero.get()) : play.rival.get();
+            mode == 3 ? static_cast<Character*>(play.cast.hero.get()) : play.cast.rival.get();
         if (duelbeatLight && who) {
             duelbeatLight->alpha = 0;
             std::weak_ptr<BGSprite> light = duelbeatLight;
@@ -78,7 +81,7 @@ void Spotlight::fire(PlayState& play, const std::string& value) {
         duelbeatBlack->visible = false;
     if (duelbeatLight)
         duelbeatLight->visible = false;
-    play.defaultCamZoom -= 0.12;
+    play.cast.defaultCamZoom -= 0.12;
     if (duelbeatSmokes) {
         std::weak_ptr<flixel::group::FlxSpriteGroup> smokes = duelbeatSmokes;
         callbacks_.own(

@@ -9,15 +9,15 @@
 #include <string>
 
 class BGSprite;
-class PlayState;
+struct StageHost;
 
 class Spotlight {
 public:
     // Adds the black, the light and the smoke to the play, hidden. Each call makes a new set.
-    void prepare(PlayState& play);
+    void prepare(const StageHost& play);
     // The event: 1 on (the camera zooms in) and on the opponent, 2 on the opponent, 3 on the
     // player, anything else off (the smoke fades, the camera zooms back).
-    void fire(PlayState& play, const std::string& value);
+    void fire(const StageHost& play, const std::string& value);
 
     std::shared_ptr<BGSprite> duelbeatBlack, duelbeatLight;
     // The default stage makes the group as it is built; elsewhere prepare makes it.

@@ -5,14 +5,13 @@
 // this plain stage, which builds nothing and ignores every set-piece event.
 
 #include "stages/Spotlight.h"
+#include "stages/StageHost.h"
 
 #include <flixel/util/FlxCallbackOwner.h>
 
-class PlayState;
-
 class Stage {
 public:
-    explicit Stage(PlayState& play) : play(play) {}
+    explicit Stage(const StageHost& play) : play(play) {}
     virtual ~Stage() = default;
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
@@ -56,7 +55,8 @@ public:
     Spotlight spotlight;
 
 protected:
-    PlayState& play;
+    // The play it stands in.
+    StageHost play;
     // The stage's timers and tweens end with it.
     flixel::util::FlxCallbackOwner callbacks;
 };

@@ -15,10 +15,10 @@ namespace stage_table {
 
 namespace {
 
-using Factory = std::unique_ptr<Stage> (*)(PlayState&);
+using Factory = std::unique_ptr<Stage> (*)(const StageHost&);
 
 template <class S>
-std::unique_ptr<Stage> makeOne(PlayState& play) {
+std::unique_ptr<Stage> makeOne(const StageHost& play) {
     return std::make_unique<S>(play);
 }
 
@@ -42,7 +42,7 @@ const Row kStages[] = {
 
 }  // namespace
 
-std::unique_ptr<Stage> make(const std::string& name, PlayState& play) {
+std::unique_ptr<Stage> make(const std::string& name, const StageHost& play) {
     for (const Row& row : kStages)
         if (name == row.name)
             return row.make(play);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-class PlayState;
 class Stage;
+struct StageHost;
 
 namespace stage_table {
 
 // The stage of that name for `play`; a name without a row gets the plain stage (no pieces).
-std::unique_ptr<Stage> make(const std::string& name, PlayState& play);
+std::unique_ptr<Stage> make(const std::string& name, const StageHost& play);
 // Every name with a row, in the table's order.
 std::vector<std::string> names();
 
