@@ -2,8 +2,9 @@
 # and runs every test. Both install what is missing first.
 #
 # `make dev` is the developer build (BUILD_TYPE=Dev, in build-dev/): quick rebuilds and full
-# debug information; `BUILD_TYPE=Dev make test` runs the tests there. `make sanitize` builds
-# with the address and undefined-behaviour sanitizers in build-sanitize/ and runs every test.
+# debug information; `BUILD_TYPE=Dev make test` builds and runs the tests there. `make sanitize`
+# builds with the address and undefined-behaviour sanitizers in build-sanitize/ and runs every
+# test.
 BUILD_TYPE ?= Release
 BUILD ?= $(if $(filter Dev,$(BUILD_TYPE)),build-dev,build)
 JOBS ?= $(shell nproc)
@@ -56,9 +57,11 @@ bench: build
 	for b in ./bench_*; do $$b || failed="$$failed $${b#./}"; done; \
 	if [ -n "$$failed" ]; then echo "Failed benchmarks:$$failed" >&2; exit 1; fi
 
+# The edit loop's build: what the game runs on (the libraries, the program, its assets); the
+# tests build when they run (BUILD_TYPE=Dev make test-fast).
 dev:
 	scripts/install-deps --dev
-	$(MAKE) build BUILD_TYPE=Dev
+	$(MAKE) build-game BUILD_TYPE=Dev
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize SANITIZE=ON
