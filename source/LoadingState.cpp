@@ -5,6 +5,7 @@
 #include "ClientPrefs.h"
 #include "Paths.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 #include "StageData.h"
 
 #include <Log.h>
