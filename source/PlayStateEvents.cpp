@@ -5,24 +5,8 @@
 
 #include "PlayState.h"
 
-#include "BGSprite.h"
-#include "Character.h"
-#include "ClientPrefs.h"
 #include "Conductor.h"
-#include "EventValues.h"
-#include "Hero.h"
 #include "SongEventTable.h"
-#include "stages/Stage.h"
-
-#include <flixel/FlxG.h>
-#include <flixel/math/FlxRandom.h>
-#include <flixel/tweens/FlxTween.h>
-#include <flixel/util/FlxTimer.h>
-
-#include <cmath>
-
-using flixel::FlxG;
-using flixel::tweens::FlxTween;
 
 double PlayState::eventNoteEarlyTrigger(const PlayEvent& event) const {
     const SongEvent* row = findSongEvent(event.event);

@@ -1,5 +1,5 @@
-// Judgement bookkeeping: what a hit, an opponent's hit and a miss change (combo, score,
-// ratings, health, receptors, singers, splashes), and the playback rate.
+// Judgement: what a hit, an opponent's hit and a miss change: the scoreboard's combo, score,
+// ratings and health, and on screen the receptors, the singers, the splashes and the pop-ups.
 
 #include "PlayState.h"
 
@@ -7,9 +7,7 @@
 #include "ChartSection.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
-#include "HealthSign.h"
 #include "Hero.h"
-#include "HitRules.h"
 #include "Log.h"
 #include "Note.h"
 #include "NoteSplash.h"
@@ -23,14 +21,8 @@
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxTween.h>
 
-#include <flixel/math/FlxRandom.h>
-#include <process/ProcessReset.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <iostream>
-#include <map>
 
 using flixel::FlxG;
 
