@@ -137,7 +137,7 @@ void BM_Frame(benchmark::State& state, Screen screen, Way way) {
     // first frames).
     app->runFrames(screen == Screen::MainMenu ? 90 : 20);
     if (auto* play = PlayState::current())
-        play->cpuControlled = true;
+        play->score.cpuControlled = true;
 
     const double load = loadAverage();
     const double cpuBefore = processSeconds();

@@ -78,8 +78,8 @@ std::unique_ptr<PlayState> startPlay(int count) {
     auto play = std::make_unique<PlayState>();
     PlaySession::instance = play.get();
     for (const char* name : {"sick", "good", "bad", "shit"})
-        play->ratingsData.push_back(std::make_shared<Rating>(name));
-    play->cpuControlled = true;
+        play->score.ratingsData.push_back(std::make_shared<Rating>(name));
+    play->score.cpuControlled = true;
     play->generateSong();
     play->skipCountdown = true;
     play->startCountdown();

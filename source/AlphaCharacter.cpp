@@ -1,6 +1,5 @@
 #include "AlphaCharacter.h"
 
-#include "Alphabet.h"
 #include "ClientPrefs.h"
 #include "Paths.h"
 
@@ -68,8 +67,8 @@ bool AlphaCharacter::isTypeAlphabet(const std::string& c) {
 }
 
 AlphaCharacter::AlphaCharacter(double x, double y, const std::string& character, bool bold,
-                               Alphabet* parent)
-    : flixel::FlxSprite(x, y), parent(parent) {
+                               const LetterScale* textScale)
+    : flixel::FlxSprite(x, y), textScale(textScale) {
     set_image("alphabet");
     antialiasing = ClientPrefs::globalAntialiasing;
 
@@ -112,8 +111,8 @@ std::string AlphaCharacter::set_image(const std::string& name) {
     const std::string playing = animation.curAnim ? animation.curAnim->name : std::string();
     image_ = name;
     setFrames(Paths::sparrowFrames(name));
-    if (parent)
-        scale.set(parent->scaleX(), parent->scaleY());
+    if (textScale)
+        scale.set(textScale->x, textScale->y);
     alignOffset = 0;
     if (!playing.empty()) {
         addGlyphAnimation(playing);

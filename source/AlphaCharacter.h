@@ -14,7 +14,12 @@
 #include <optional>
 #include <string>
 
-class Alphabet;
+// The scale a sprite-font text draws its letters at: the text owns it (Alphabet's scaleX and
+// scaleY), and each letter reads it whenever it loads its sheet.
+struct LetterScale {
+    double x = 1;
+    double y = 1;
+};
 
 struct LetterEntry {
     std::optional<std::string> anim;
@@ -31,9 +36,11 @@ public:
     // True when c is not empty and starts with an ASCII letter.
     static bool isTypeAlphabet(const std::string& c);
 
-    AlphaCharacter(double x, double y, const std::string& character, bool bold, Alphabet* parent);
+    AlphaCharacter(double x, double y, const std::string& character, bool bold,
+                   const LetterScale* textScale);
 
-    Alphabet* parent = nullptr;  // the owning text (it outlives its letters)
+    // The owning text's scale (the text outlives its letters); null: the sheet's own.
+    const LetterScale* textScale = nullptr;
     double alignOffset = 0;
     std::array<double, 2> letterOffset{0, 0};
     flixel::math::FlxPoint spawnPos;

@@ -61,7 +61,7 @@ Alphabet::~Alphabet() {
     // A letter someone still holds must not reach back into a text that is gone.
     for (const auto& letter : letters) {
         if (letter)
-            letter->parent = nullptr;
+            letter->textScale = nullptr;
     }
 }
 
@@ -114,7 +114,7 @@ void Alphabet::createLetters(const std::string& newText) {
         }
 
         if (consecutiveSpaces > 0) {
-            xPos += 28 * consecutiveSpaces * scaleX_;
+            xPos += 28 * consecutiveSpaces * letterScale_.x;
             if (!bold && xPos >= flixel::FlxG::width * 0.65) {
                 xPos = 0;
                 ++rows;
@@ -122,14 +122,14 @@ void Alphabet::createLetters(const std::string& newText) {
         }
         consecutiveSpaces = 0;
 
-        auto letter = std::make_shared<AlphaCharacter>(xPos, rows * Y_PER_ROW * scaleY_, character,
-                                                       bold, this);
-        letter->x += letter->letterOffset[0] * scaleX_;
-        letter->y -= letter->letterOffset[1] * scaleY_;
+        auto letter = std::make_shared<AlphaCharacter>(xPos, rows * Y_PER_ROW * letterScale_.y,
+                                                       character, bold, &letterScale_);
+        letter->x += letter->letterOffset[0] * letterScale_.x;
+        letter->y -= letter->letterOffset[1] * letterScale_.y;
         letter->row = rows;
 
         const double gap = bold ? 0 : 2;
-        xPos += letter->width + (letter->letterOffset[0] + gap) * scaleX_;
+        xPos += letter->width + (letter->letterOffset[0] + gap) * letterScale_.x;
         if (int(rowData.size()) <= rows)
             rowData.resize(size_t(rows) + 1, 0);
         rowData[size_t(rows)] = xPos;
@@ -141,7 +141,7 @@ void Alphabet::createLetters(const std::string& newText) {
     layoutOrigin_.set(x, y);
     for (const auto& letter : letters) {
         letter->spawnPos.set(letter->x, letter->y);
-        letter->spawnScale.set(scaleX_, scaleY_);
+        letter->spawnScale.set(letterScale_.x, letterScale_.y);
         letter->rowWidth = letter->row < int(rowData.size()) ? rowData[size_t(letter->row)] : 0;
     }
     if (!letters.empty())
@@ -176,7 +176,7 @@ Alignment Alphabet::set_alignment(Alignment value) {
 }
 
 double Alphabet::set_scaleX(double value) {
-    if (value == scaleX_)
+    if (value == letterScale_.x)
         return value;
     setScale(value, scale.y);
     for (const auto& letter : letters) {
@@ -185,12 +185,12 @@ double Alphabet::set_scaleX(double value) {
         letter->updateHitbox();
         letter->x = x + rescaled(letter->spawnPos.x - layoutOrigin_.x, value, letter->spawnScale.x);
     }
-    scaleX_ = value;
+    letterScale_.x = value;
     return value;
 }
 
 double Alphabet::set_scaleY(double value) {
-    if (value == scaleY_)
+    if (value == letterScale_.y)
         return value;
     setScale(scale.x, value);
     for (const auto& letter : letters) {
@@ -200,7 +200,7 @@ double Alphabet::set_scaleY(double value) {
         letter->updateLetterOffset();
         letter->y = y + rescaled(letter->spawnPos.y - layoutOrigin_.y, value, letter->spawnScale.y);
     }
-    scaleY_ = value;
+    letterScale_.y = value;
     return value;
 }
 

@@ -48,8 +48,10 @@ public:
     // letters out again.
     const std::string& text() const { return text_; }
     Alignment alignment() const { return alignment_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
+    double scaleX() const { return letterScale_.x; }
+    double scaleY() const { return letterScale_.y; }
+    // The scale its letters read (scaleX, scaleY).
+    const LetterScale* letterScale() const { return &letterScale_; }
 
     // The text setter: replaces backslash-n by a newline, then rebuilds and aligns the letters.
     virtual std::string set_text(const std::string& newText);
@@ -78,8 +80,7 @@ public:
 private:
     std::string text_;
     Alignment alignment_ = Alignment::LEFT;
-    double scaleX_ = 1;
-    double scaleY_ = 1;
+    LetterScale letterScale_;
     // The group's position when the letters were laid out: the scale setters scale each
     // letter's place relative to the text, not to the world's origin.
     flixel::math::FlxPoint layoutOrigin_;

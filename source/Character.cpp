@@ -6,6 +6,7 @@
 #include "JsonAsset.h"
 #include "Paths.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 #include "Song.h"
 #include "TroopersBG.h"
 #include "animateatlas/AtlasFrameMaker.h"

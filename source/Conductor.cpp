@@ -2,6 +2,7 @@
 
 #include "ClientPrefs.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 
 #include <Log.h>
 

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 
 #include <Log.h>
 #include <flixel/FlxG.h>

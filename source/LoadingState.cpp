@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Paths.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 #include "StageData.h"
 
 #include <Log.h>

@@ -5,6 +5,7 @@
 #include "GridSize.h"
 #include "Paths.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 
 #include <flixel/graphics/frames/FlxAtlasFrames.h>
 

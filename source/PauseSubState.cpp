@@ -129,7 +129,7 @@ PauseSubState::PauseSubState(double /*x*/, double /*y*/) {
 
     practiceText = infoText(116, "PRACTICE MODE");
     alignRight(*practiceText);
-    practiceText->visible = play && play->practiceMode;
+    practiceText->visible = play && play->score.practiceMode;
     add(practiceText);
 
     auto chartingText = infoText(0, "CHARTING MODE");
@@ -335,15 +335,15 @@ void PauseSubState::accept(const std::string& entry) {
             play->finishSong(true);
     } else if (entry == "Toggle Practice Mode") {
         if (play) {
-            play->practiceMode = !play->practiceMode;
-            practiceText->visible = play->practiceMode;
+            play->score.practiceMode = !play->score.practiceMode;
+            practiceText->visible = play->score.practiceMode;
         }
         PlayState::changedDifficulty = true;
     } else if (entry == "Toggle Botplay") {
         if (play) {
-            play->cpuControlled = !play->cpuControlled;
+            play->score.cpuControlled = !play->score.cpuControlled;
             if (play->botplayTxt) {
-                play->botplayTxt->visible = play->cpuControlled;
+                play->botplayTxt->visible = play->score.cpuControlled;
                 play->botplayTxt->alpha = 1;
             }
             play->botplaySine = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the timing, judgement and data classes may know of a play: the process-wide statics of
-// the song being played, and a narrow view of the play in progress. The play state implements
-// the view; nothing here reaches a screen.
+// the song being played, and where the play in progress is (RunningPlay.h, what they may read
+// of it); nothing here reaches a screen.
 
 #include "SongChart.h"
 
@@ -9,27 +9,7 @@
 #include <string>
 #include <vector>
 
-class Rating;
-namespace flixel {
-class FlxState;
-}
-
-// The running play as the data classes see it.
-class RunningPlay {
-public:
-    virtual ~RunningPlay() = default;
-
-    // The ratings from the tightest window to the widest.
-    virtual const std::vector<std::shared_ptr<Rating>>& ratings() const = 0;
-    // The song's playback rate (1 is normal speed).
-    virtual double playbackRate() const = 0;
-    // The integer counter a rating names ("sicks", ...), or null for an unknown name.
-    virtual int* counterNamed(const std::string& name) = 0;
-    // The engine state the play runs as, which its cutscenes join; null until set.
-    virtual flixel::FlxState* engineState() const = 0;
-    // Scroll speed of the notes (the chart's speed times the scroll-speed modifier).
-    virtual double songSpeed() const = 0;
-};
+class RunningPlay;
 
 class PlaySession {
 public:

@@ -1,3 +1,6 @@
+// The play state's life cycle (made, destroyed) and the small members every area may call:
+// the health setter, the presence text, the caches, the music's fade.
+
 #include "PlayState.h"
 
 #include "Character.h"
@@ -6,10 +9,12 @@
 #include "Controls.h"
 #include "DiscordClient.h"
 #include "HealthIcon.h"
+#include "HealthSign.h"
 #include "Hero.h"
 #include "Note.h"
 #include "NoteSplash.h"
 #include "Paths.h"
+#include "PlayReport.h"
 #include "StrumNote.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "stages/Stage.h"
@@ -48,27 +53,11 @@ void forgetPopUps() {
     PlayState::lastScore.clear();
 }
 
-void setTimerActive(const std::shared_ptr<flixel::util::FlxTimer>& timer, bool active) {
-    if (timer && !timer->finished)
-        timer->active = active;
-}
-
-void setTweenActive(const std::shared_ptr<flixel::tweens::FlxTween>& tween, bool active) {
-    if (tween)
-        tween->active = active;
-}
-
-template <class C>
-void setColorTweenActive(const std::shared_ptr<C>& character, bool active) {
-    if (character)
-        setTweenActive(character->colorTween, active);
-}
-
 }  // namespace
 
 StageHost::StageHost(PlayState& play) : scene(play), cast(play), flow(play) {}
 
-PlayState::PlayState() : stage(std::make_unique<Stage>(*this)) {}
+PlayState::PlayState() : RunningPlay(this), stage(std::make_unique<Stage>(*this)) {}
 
 PlayState::~PlayState() {
     if (instance == this)
@@ -80,7 +69,7 @@ PlayState* PlayState::current() {
 }
 
 void PlayState::destroy() {
-    reportJudged();
+    PlayReport::judged(score);
     keyDownListener_.cancel();
     keyUpListener_.cancel();
     FlxG::animationTimeScale = 1;
@@ -91,56 +80,6 @@ void PlayState::destroy() {
     if (instance == this)
         instance = nullptr;
     forgetPopUps();
-}
-
-void PlayState::openSubState(std::shared_ptr<flixel::FlxSubState> sub) {
-    if (paused) {
-        if (FlxG::sound.music) {
-            FlxG::sound.music->pause();
-            if (vocals)
-                vocals->pause();
-        }
-        setTimerActive(startTimer, false);
-        setTimerActive(finishTimer, false);
-        setTweenActive(songSpeedTween, false);
-        stage->setTimersActive(false);
-        setColorTweenActive(hero, false);
-        setColorTweenActive(partner, false);
-        setColorTweenActive(rival, false);
-    }
-    MusicBeatState::openSubState(std::move(sub));
-}
-
-void PlayState::closeSubState() {
-    if (paused) {
-        if (FlxG::sound.music && !startingSong)
-            resyncVocals();
-        setTimerActive(startTimer, true);
-        setTimerActive(finishTimer, true);
-        setTweenActive(songSpeedTween, true);
-        stage->setTimersActive(true);
-        setColorTweenActive(hero, true);
-        setColorTweenActive(partner, true);
-        setColorTweenActive(rival, true);
-        paused = false;
-        updatePresence(detailsText, startTimer && startTimer->finished);
-    }
-    MusicBeatState::closeSubState();
-}
-
-void PlayState::onFocus() {
-    if (!paused && health > 0)
-        updatePresence(detailsText, Conductor::songPosition > 0);
-    MusicBeatState::onFocus();
-}
-
-void PlayState::onFocusLost() {
-    if (!paused && health > 0) {
-        DiscordClient::changePresence(
-            detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
-            iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
-    }
-    MusicBeatState::onFocusLost();
 }
 
 void PlayState::updatePresence(const std::string& details, bool withTimeLeft) {
@@ -192,4 +131,11 @@ void PlayState::cachePopUpScore() {
         Paths::returnGraphic(prefix + image + suffix);
     for (int digit = 0; digit < 10; ++digit)
         Paths::returnGraphic(prefix + "num" + std::to_string(digit) + suffix);
+}
+
+double PlayState::set_health(double value) {
+    if (healthSign)
+        healthSign->signal(value);
+    score.health = value;
+    return value;
 }

@@ -4,12 +4,15 @@
 // PlaySession.h); the running play is `PlayState::current()`. Menus start one through
 // PlayMaker.h.
 //
-// Its fields are grouped by what they hold, a struct each (PlayCast.h, PlayLanes.h,
-// PlayScore.h, PlayHud.h, PlayFlow.h); its stage is a class of stages/ made by name. Its
-// members are defined by area, PlayState<Area>.cpp, so a change to one area recompiles one
-// file: life cycle (PlayState.cpp), Judgement, Notes, Events (rows of SongEventTable.h),
-// SongFlow, Cutscenes, Intros, SetUp, Frame, Input. What it shares with the chart editor's test
-// play has files of its own: HitRules.h, RatingPopUps.h, ChartNotes.h, ReceptorRows.h.
+// What the data classes read of it, its scoreboard (`score`) among it, is its RunningPlay
+// part; its other fields are grouped by what they hold, a struct each (PlayCast.h,
+// PlayLanes.h, PlayHud.h, PlayFlow.h); its stage is a class of stages/ made by name. Its
+// members are defined by area, PlayState<Area>.cpp, and an area calls only the areas under
+// it: SetUp over Intros and Cutscenes, over Frame, Input, Judgement, SongFlow, Notes, Events
+// (which fire the rows of SongEventTable.h), over Cast and Lanes, over PlayState.cpp (life
+// cycle and small members). What it shares with the chart editor's test play has files of its
+// own: HitRules.h, RatingPopUps.h, ChartNotes.h, ReceptorRows.h; its judgement report is
+// PlayReport.h.
 
 #include "MusicBeatState.h"
 #include "PlayCast.h"
@@ -17,9 +20,9 @@
 #include "PlayFlow.h"
 #include "PlayHud.h"
 #include "PlayLanes.h"
-#include "PlayScore.h"
 #include "PlaySession.h"
 #include "Rating.h"
+#include "RunningPlay.h"
 
 #include <flixel/math/FlxPoint.h>
 #include <flixel/util/FlxCallbackOwner.h>
@@ -52,7 +55,6 @@ class PlayState : public MusicBeatState,
                   public RunningPlay,
                   public PlayCast,
                   public PlayLanes,
-                  public PlayScore,
                   public PlayHud,
                   public PlayFlow {
 public:
@@ -74,68 +76,36 @@ public:
     static std::shared_ptr<flixel::FlxSprite> lastCombo;
     static std::vector<std::shared_ptr<flixel::FlxSprite>> lastScore;
 
-    // ---------------------------------------------------------------- life cycle
-    void create() override;
-    void destroy() override;
-    void openSubState(std::shared_ptr<flixel::FlxSubState> subState) override;
-    void closeSubState() override;
-    void onFocus() override;
-    void onFocusLost() override;
-
-    // ---------------------------------------------------------------- the running play's view
-    const std::vector<std::shared_ptr<Rating>>& ratings() const override { return ratingsData; }
-    double playbackRate() const override { return playbackRate_; }
-    int* counterNamed(const std::string& name) override;
-    flixel::FlxState* engineState() const override {
-        return state ? state : const_cast<PlayState*>(this);
-    }
-    double songSpeed() const override { return songSpeed_; }
-
-    // The engine state cutscenes join; null means the play state itself.
-    flixel::FlxState* state = nullptr;
-
     // ---------------------------------------------------------------- the stage
     // The stage of curStage, made by name in create (a plain stage without pieces until then).
     std::unique_ptr<Stage> stage;
 
-    // ---------------------------------------------------------------- the chart into notes
-    void generateSong(const std::string& dataPath = "");
-    void generateStaticArrows(int player);
-    static int sortByTime(const PlayEvent& a, const PlayEvent& b);
-    // The scroll speed; setting it once the notes exist stretches their hold pieces.
-    void set_songSpeed(double value);
+    // ---------------------------------------------------------------- set-up (SetUp)
+    void create() override;
 
-    // ---------------------------------------------------------------- song flow
-    void resyncVocals();
-    // Also moves the music, the voices, the animation speed and the hit window.
-    void setPlaybackRate(double value);
-    // Builds both receptor rows and runs the five-tick countdown, or jumps into the song.
-    void startCountdown();
-    // The countdown has run out: the music and the voices start.
-    void startSong();
-    // Seeks the music and the voices to `time` ms.
-    void setSongTime(double time);
-    // Removes every note, pending or visible, more than 350 ms before `time`.
-    void clearNotesBefore(double time);
-    void KillNotes();
-    // The music has ended; the song ends after the audio delay unless `ignoreNoteOffset`.
-    void finishSong(bool ignoreNoteOffset = false);
-    void endSong();
+    // ---------------------------------------------------------------- the start (Cutscenes)
+    // After a cutscene: the countdown, or the end of a song that was ending.
     void startAndEnd();
-    // True when the player died (a miss under instakill counts when `missKilled`).
-    bool doDeathCheck(bool missKilled = false);
-    void openPauseMenu();
-    void openChartEditor();
-    void openCharacterEditor();
+    void startNextDialogue();
+    // The video cutscene of that name, then the song.
+    void startVideo(const std::string& name);
+    // The dialogue file's box over the HUD (with that song's music), then the song, or its end
+    // when it is ending. Ignored while a box is open.
+    void startDialogue(const DialogueScript& dialogueFile,
+                       std::optional<std::string> song = std::nullopt);
+    // The video kit's player of the video cutscene playing; null when none is.
+    std::shared_ptr<video::VideoPlayer> videoPlayer;
+    // ---------------------------------------------------------------- intros (Intros)
+    // The academy songs' intro: a fade from black (the elder's fit on "briars"), then the
+    // pixel dialogue box, or straight to the countdown without one.
+    void academyIntro(std::shared_ptr<DialogueBox> dialogueBox);
+    // The fort songs' scripted intro, then the countdown; any other song goes straight on.
+    void fortIntro();
+    // Which intro a first story run of the song opens with.
+    static bool hasAcademyIntro(const std::string& songPath);
+    static bool hasFortIntro(const std::string& songPath);
 
-    // Where the end of a song leads.
-    enum class SongExit { None, ChartEditor, NextSong, Credits, MainMenu };
-    // The exit the last endSong took.
-    SongExit songExit = SongExit::None;
-    // The screen after the last song of a run (a story run or a single song) named `song`.
-    static SongExit lastSongExit(const std::string& song, bool storyMode);
-
-    // ---------------------------------------------------------------- frame loop
+    // ---------------------------------------------------------------- frame loop (Frame)
     void update(double elapsed) override;
     void stepHit() override;
     void beatHit() override;
@@ -144,8 +114,10 @@ public:
     void moveCamera(bool isOpponent);
     void tweenCamIn();
     void snapCamFollowToPos(double x, double y);
+    // The pause key's screen.
+    void openPauseMenu();
 
-    // ---------------------------------------------------------------- input
+    // ---------------------------------------------------------------- input (Input)
     // The stage's key events of the player's lanes; a press carries its stamp, the time on the
     // backend's clock its key went down.
     void onKeyPress(int keyCode, double stamp);
@@ -168,7 +140,7 @@ public:
     // Whether presses of that lane are blocked.
     bool laneBlocked(int lane) const;
 
-    // ---------------------------------------------------------------- judgement
+    // ---------------------------------------------------------------- judgement (Judgement)
     // A hit of the note: a head is judged by a press at `songTime` ms, or at the frame's song
     // position without one.
     void goodNoteHit(Note& note);
@@ -178,27 +150,51 @@ public:
     void popUpScore(Note& note, double songTime);
     void RecalculateRating(bool badHit = false);
     void updateScore(bool miss = false);
-    // Every change of health goes through here, so the health indicator follows it.
-    double set_health(double value);
     void spawnNoteSplashOnNote(Note* note);
     void spawnNoteSplash(double x, double y, int data, Note* note = nullptr);
     void StrumPlayAnim(bool isOpponent, int id, double time);
 
     void recordJudgement(const std::string& rating);  // at the frame's song position
     void recordJudgement(const std::string& rating, double songTime);
-    // For runs that check the judgement from outside (BVP_PLAY_SONG, see the README): the play
-    // then prints on standard output when its song starts, each press it handles, and, as it
-    // ends, what it judged.
-    static inline bool reportJudgements = false;
-    void reportSongStart() const;
-    void reportPress(int lane, double songTime, double stamp) const;
-    void reportJudged() const;
     // The rating, combo and digit pop-ups of a judged hit.
     void showPopUps(const Rating& rating);
-    // Pop-ups are drawn just below the receptors.
-    void insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite);
 
-    // ---------------------------------------------------------------- events
+    // ---------------------------------------------------------------- song flow (SongFlow)
+    // Pausing: a pause or game-over screen holds the music, the timers and the tweens.
+    void openSubState(std::shared_ptr<flixel::FlxSubState> subState) override;
+    void closeSubState() override;
+    void onFocus() override;
+    void onFocusLost() override;
+    void resyncVocals();
+    // Also moves the music, the voices, the animation speed and the hit window.
+    void setPlaybackRate(double value);
+    // Builds both receptor rows and runs the five-tick countdown, or jumps into the song.
+    void startCountdown();
+    // The countdown has run out: the music and the voices start.
+    void startSong();
+    // Seeks the music and the voices to `time` ms.
+    void setSongTime(double time);
+    // The music has ended; the song ends after the audio delay unless `ignoreNoteOffset`.
+    void finishSong(bool ignoreNoteOffset = false);
+    void endSong();
+    // True when the player died (a miss under instakill counts when `missKilled`).
+    bool doDeathCheck(bool missKilled = false);
+    void openChartEditor();
+    void openCharacterEditor();
+
+    // Where the end of a song leads.
+    enum class SongExit { None, ChartEditor, NextSong, Credits, MainMenu };
+    // The exit the last endSong took.
+    SongExit songExit = SongExit::None;
+    // The screen after the last song of a run (a story run or a single song) named `song`.
+    static SongExit lastSongExit(const std::string& song, bool storyMode);
+
+    // ---------------------------------------------------------------- the notes (Notes)
+    void generateSong(const std::string& dataPath = "");
+    void generateStaticArrows(int player);
+    static int sortByTime(const PlayEvent& a, const PlayEvent& b);
+
+    // ---------------------------------------------------------------- events (Events)
     // When an event fires, what it prepares and what it does come from its row of the song
     // event table (SongEventTable.h).
     double eventNoteEarlyTrigger(const PlayEvent& event) const;
@@ -206,23 +202,8 @@ public:
     void checkEventNote();
     void triggerEventNote(const std::string& eventName, const std::string& value1,
                           const std::string& value2);
-    // The events that need the play's own workings, called from their rows.
-    void heyEvent(const std::string& who, const std::string& seconds);
-    void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
 
-    // ---------------------------------------------------------------- small members
-    // Null (with a warning) while shaders are on: run-time shaders are not offered.
-    std::shared_ptr<flixel::addons::display::FlxRuntimeShader> createRuntimeShader(
-        const std::string& name);
-    bool getControl(const std::string& key);
-    void addTextToDebug(const std::string& text, uint32_t colour);
-    static void cancelMusicFadeTween();
-    void cacheCountdown();
-    void cachePopUpScore();
-    // The health bar's empty side in the opponent's colour, its filled side in the player's.
-    void reloadHealthBarColors();
-
-    // ---------------------------------------------------------------- set-up and stages
+    // ---------------------------------------------------------------- the cast (Cast)
     // Moves a character by its file's offset; with partnerCheck an opponent named "partner..."
     // first takes the partner's place, scroll and beat.
     void startCharacterPos(Character& character, bool partnerCheck = false);
@@ -232,25 +213,34 @@ public:
     void addBehindHero(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindRival(std::shared_ptr<flixel::FlxBasic> object);
     void addBehindPartner(std::shared_ptr<flixel::FlxBasic> object);
+    // The health bar's empty side in the opponent's colour, its filled side in the player's.
+    void reloadHealthBarColors();
+    // The "Hey!" event: `who` cheers (partner, hero or both) for `seconds`.
+    void heyEvent(const std::string& who, const std::string& seconds);
 
-    // ---------------------------------------------------------------- the start, the camera
-    void startNextDialogue();
-    // The video cutscene of that name, then the song.
-    void startVideo(const std::string& name);
-    // The dialogue file's box over the HUD (with that song's music), then the song, or its end
-    // when it is ending. Ignored while a box is open.
-    void startDialogue(const DialogueScript& dialogueFile,
-                       std::optional<std::string> song = std::nullopt);
-    // The video kit's player of the video cutscene playing; null when none is.
-    std::shared_ptr<video::VideoPlayer> videoPlayer;
-    // The academy songs' intro: a fade from black (the elder's fit on "briars"), then the
-    // pixel dialogue box, or straight to the countdown without one.
-    void academyIntro(std::shared_ptr<DialogueBox> dialogueBox);
-    // The fort songs' scripted intro, then the countdown; any other song goes straight on.
-    void fortIntro();
-    // Which intro a first story run of the song opens with.
-    static bool hasAcademyIntro(const std::string& songPath);
-    static bool hasFortIntro(const std::string& songPath);
+    // ---------------------------------------------------------------- the lanes (Lanes)
+    // The scroll speed; setting it once the notes exist stretches their hold pieces.
+    void set_songSpeed(double value);
+    // The scroll-speed event: the chart's speed times `multiplier`, eased over `seconds`.
+    void scrollSpeedEvent(const std::string& multiplier, const std::string& seconds);
+    // Removes every note, pending or visible, more than 350 ms before `time`.
+    void clearNotesBefore(double time);
+    void KillNotes();
+    // Pop-ups and the countdown are drawn just below the receptors.
+    void insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite);
+
+    // ---------------------------------------------------------------- life cycle (PlayState.cpp)
+    void destroy() override;
+    // Every change of health goes through here, so the health indicator follows it.
+    double set_health(double value);
+    // Null (with a warning) while shaders are on: run-time shaders are not offered.
+    std::shared_ptr<flixel::addons::display::FlxRuntimeShader> createRuntimeShader(
+        const std::string& name);
+    bool getControl(const std::string& key);
+    void addTextToDebug(const std::string& text, uint32_t colour);
+    static void cancelMusicFadeTween();
+    void cacheCountdown();
+    void cachePopUpScore();
 
 private:
     // The health icons' bop decay and their place on the bar.
@@ -278,8 +268,6 @@ private:
     void completeWeek();
     int countdownTicks_ = 0;
 
-    double playbackRate_ = 1;
-    double songSpeed_ = 1;
     // The stage's key listeners of the player's lanes.
     flixel::util::FlxSubscription keyDownListener_, keyUpListener_;
     // The countdown, the delayed end and the pop-up tweens end with the play state.

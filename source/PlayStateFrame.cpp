@@ -1,6 +1,6 @@
 // The frame loop: the song clock, notes spawned and moved towards their receptors, the bot and
-// the opponent hitting theirs, the camera following its target, and the step, beat and section
-// hooks.
+// the opponent hitting theirs, the camera following its target, the step, beat and section
+// hooks, and the pause key's screen (which may end the song, so it stands above the song flow).
 
 #include "PlayState.h"
 
@@ -10,12 +10,14 @@
 #include "ClientPrefs.h"
 #include "Conductor.h"
 #include "Controls.h"
+#include "DiscordClient.h"
 #include "HealthIcon.h"
 #include "HealthSign.h"
 #include "Hero.h"
 #include "Log.h"
 #include "Note.h"
 #include "Paths.h"
+#include "PauseSubState.h"
 #include "ReceptorRows.h"
 #include "StrumNote.h"
 #include "stages/Stage.h"
@@ -101,10 +103,10 @@ void PlayState::update(double elapsed) {
 
     placeHealthIcons(elapsed);
 
-    if (health > 2) {
+    if (score.health > 2) {
         if (healthSign)
             healthSign->signal(2);
-        health = 2;
+        score.health = 2;
     }
     if (healthBar) {
         // Each side's icon looks worried when the bar is nearly lost to the other.
@@ -162,7 +164,7 @@ void PlayState::update(double elapsed) {
         startedCountdown && !endingSong) {
         if (healthSign)
             healthSign->signal(0);
-        health = 0;
+        score.health = 0;
         TRACE("RESET = True");
     }
     doDeathCheck();
@@ -186,7 +188,7 @@ void PlayState::update(double elapsed) {
     }
 
     if (generatedMusic && !inCutscene) {
-        if (!cpuControlled)
+        if (!score.cpuControlled)
             keyShit();
         else if (hero)
             settleSinger(*hero);
@@ -258,7 +260,7 @@ void PlayState::moveNote(const std::shared_ptr<Note>& note, double fakeCrochet) 
         if (!note->alive)
             return;
     }
-    if (note->mustPress && !note->blockHit && cpuControlled && note->canBeHit) {
+    if (note->mustPress && !note->blockHit && score.cpuControlled && note->canBeHit) {
         if (note->isSustainNote || position >= note->strumTime) {
             goodNoteHit(*note);
             if (!note->alive)
@@ -285,7 +287,7 @@ void PlayState::moveNote(const std::shared_ptr<Note>& note, double fakeCrochet) 
     }
 
     if (position > note->strumTime + noteKillOffset) {
-        if (note->mustPress && !cpuControlled && !note->ignoreNote && !endingSong &&
+        if (note->mustPress && !score.cpuControlled && !note->ignoreNote && !endingSong &&
             (note->tooLate || !note->wasGoodHit))
             noteMiss(*note);
         if (note->alive)
@@ -430,4 +432,20 @@ void PlayState::placeHealthIcons(double elapsed) {
         iconP1->x = at + (150 * iconP1->scale.x - 150) / 2 - 26;
     if (iconP2)
         iconP2->x = at - (150 * iconP2->scale.x) / 2 - 52;
+}
+
+void PlayState::openPauseMenu() {
+    persistentUpdate = false;
+    persistentDraw = true;
+    paused = true;
+    if (FlxG::sound.music) {
+        FlxG::sound.music->pause();
+        if (vocals)
+            vocals->pause();
+    }
+    const double x = hero ? hero->getScreenPosition().x : 0;
+    const double y = hero ? hero->getScreenPosition().y : 0;
+    openSubState(std::make_shared<PauseSubState>(x, y));
+    DiscordClient::changePresence(detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
+                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include "HitRules.h"
 #include "Note.h"
 #include "Paths.h"
+#include "PlayReport.h"
 #include "StrumNote.h"
 
 #include <StringTools.h>
@@ -73,7 +74,7 @@ int PlayState::getKeyFromEvent(int key) const {
 
 void PlayState::onKeyPress(int keyCode, double stamp) {
     const int lane = getKeyFromEvent(keyCode);
-    if (cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
+    if (score.cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
         return;
     if (!ClientPrefs::controllerMode && !FlxG::keys.justPressed(keyCode))
         return;
@@ -90,7 +91,7 @@ double PlayState::pressSongTime(double stamp) const {
 void PlayState::pressLane(int lane, double stamp) {
     if (!isStunned(hero) && generatedMusic && !endingSong) {
         const double songTime = pressSongTime(stamp);
-        reportPress(lane, songTime, stamp);
+        PlayReport::press(lane, songTime, stamp);
         if (notes) {
             const auto outcome = HitRules::press(
                 *notes, lane, songTime, ClientPrefs::ghostTapping,
@@ -117,7 +118,7 @@ void PlayState::pressLane(int lane, double stamp) {
 
 void PlayState::onKeyRelease(int keyCode) {
     const int lane = getKeyFromEvent(keyCode);
-    if (cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
+    if (score.cpuControlled || inCutscene || !startedCountdown || paused || lane < 0)
         return;
     if (playerStrums && lane < playerStrums->length()) {
         if (const auto& strum = playerStrums->members[std::size_t(lane)]) {
@@ -188,20 +189,20 @@ void PlayState::keyShit() {
 void PlayState::noteMissPress(int direction, double songTime) {
     if (ClientPrefs::ghostTapping || isStunned(hero))
         return;
-    set_health(health - 0.05 * healthLoss);
-    if (instakillOnMiss) {
+    set_health(score.health - 0.05 * score.healthLoss);
+    if (score.instakillOnMiss) {
         if (vocals)
             vocals->setVolume(0);
         doDeathCheck(true);
     }
-    if (combo > 5 && partner && partner->animation.getByName("sad"))
+    if (score.combo > 5 && partner && partner->animation.getByName("sad"))
         partner->playAnim("sad");
-    combo = 0;
-    if (!practiceMode)
-        songScore -= 10;
+    score.combo = 0;
+    if (!score.practiceMode)
+        score.songScore -= 10;
     if (!endingSong)
-        songMisses += 1;
-    totalPlayed += 1;
+        score.songMisses += 1;
+    score.totalPlayed += 1;
     RecalculateRating(true);
     recordJudgement("miss", songTime);
 

@@ -1,5 +1,5 @@
-// Judgement bookkeeping: what a hit, an opponent's hit and a miss change (combo, score,
-// ratings, health, receptors, singers, splashes), and the playback rate.
+// Judgement: what a hit, an opponent's hit and a miss change: the scoreboard's combo, score,
+// ratings and health, and on screen the receptors, the singers, the splashes and the pop-ups.
 
 #include "PlayState.h"
 
@@ -7,9 +7,7 @@
 #include "ChartSection.h"
 #include "ClientPrefs.h"
 #include "Conductor.h"
-#include "HealthSign.h"
 #include "Hero.h"
-#include "HitRules.h"
 #include "Log.h"
 #include "Note.h"
 #include "NoteSplash.h"
@@ -23,31 +21,12 @@
 #include <flixel/text/FlxText.h>
 #include <flixel/tweens/FlxTween.h>
 
-#include <flixel/math/FlxRandom.h>
-#include <process/ProcessReset.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <iostream>
-#include <map>
 
 using flixel::FlxG;
 
-BVP_PROCESS_RESET(PlayStateJudgementReport, [] { PlayState::reportJudgements = false; })
-
 namespace {
-
-// Ratings name the counter they raise; this table is the one place that maps those names.
-const std::map<std::string, int PlayState::*>& counterFields() {
-    static const std::map<std::string, int PlayState::*> fields = {
-        {"sicks", &PlayState::sicks},
-        {"goods", &PlayState::goods},
-        {"bads", &PlayState::bads},
-        {"shits", &PlayState::shits},
-    };
-    return fields;
-}
 
 // The current chart section, or null past the chart's end.
 std::optional<ChartSection> sectionAt(int index) {
@@ -74,7 +53,7 @@ void PlayState::goodNoteHit(Note& note) {
 void PlayState::goodNoteHit(Note& note, double songTime) {
     if (note.wasGoodHit)
         return;
-    if (cpuControlled && (note.ignoreNote || note.hitCausesMiss))
+    if (score.cpuControlled && (note.ignoreNote || note.hitCausesMiss))
         return;
 
     if (ClientPrefs::hitsoundVolume > 0 && !note.hitsoundDisabled) {
@@ -94,10 +73,10 @@ void PlayState::goodNoteHit(Note& note, double songTime) {
         note.wasGoodHit = true;
     } else {
         if (!note.isSustainNote) {
-            combo = std::min(combo + 1, 9999);
+            score.combo = std::min(score.combo + 1, 9999);
             popUpScore(note, songTime);
         }
-        set_health(health + note.hitHealth * healthGain);
+        set_health(score.health + note.hitHealth * score.healthGain);
 
         if (!note.noAnimation) {
             const auto section = sectionAt(curSection);
@@ -128,7 +107,7 @@ void PlayState::goodNoteHit(Note& note, double songTime) {
                 }
             }
         }
-        if (cpuControlled) {
+        if (score.cpuControlled) {
             StrumPlayAnim(false, lane, confirmTime(note));
         } else if (playerStrums && lane >= 0 && lane < playerStrums->length()) {
             if (const auto& strum = playerStrums->members[std::size_t(lane)])
@@ -211,19 +190,19 @@ void PlayState::noteMiss(Note& note) {
                 removeNote(other);
         }
     }
-    combo = 0;
-    set_health(health - note.missHealth * healthLoss);
-    if (instakillOnMiss) {
+    score.combo = 0;
+    set_health(score.health - note.missHealth * score.healthLoss);
+    if (score.instakillOnMiss) {
         if (vocals)
             vocals->setVolume(0);
         doDeathCheck(true);
     }
-    songMisses += 1;
+    score.songMisses += 1;
     if (vocals)
         vocals->setVolume(0);
-    if (!practiceMode)
-        songScore -= 10;
-    totalPlayed += 1;
+    if (!score.practiceMode)
+        score.songScore -= 10;
+    score.totalPlayed += 1;
     RecalculateRating(true);
     recordJudgement("miss");
 
@@ -238,16 +217,16 @@ void PlayState::popUpScore(Note& note, double songTime) {
     if (vocals)
         vocals->setVolume(1);
     const auto rating = Rating::judge(
-        ratingsData,
+        score.ratingsData,
         Rating::hitError(note.strumTime, songTime, ClientPrefs::ratingOffset, playbackRate_));
     if (!rating) {
         FlxG::log.warn("No rating to judge a hit with");
         return;
     }
-    totalNotesHit += rating->ratingMod;
+    score.totalNotesHit += rating->ratingMod;
     note.ratingMod = rating->ratingMod;
     if (!note.ratingDisabled) {
-        if (int* counter = counterNamed(rating->counter))
+        if (int* counter = score.counterNamed(rating->counter))
             *counter += 1;
         else
             TRACE("No play-state counter \"" + rating->counter + "\" to increase");
@@ -255,11 +234,11 @@ void PlayState::popUpScore(Note& note, double songTime) {
     note.rating = rating->name;
     if (rating->noteSplash && !note.noteSplashDisabled)
         spawnNoteSplashOnNote(&note);
-    if (!practiceMode && !cpuControlled) {
-        songScore += rating->score;
+    if (!score.practiceMode && !score.cpuControlled) {
+        score.songScore += rating->score;
         if (!note.ratingDisabled) {
-            songHits += 1;
-            totalPlayed += 1;
+            score.songHits += 1;
+            score.totalPlayed += 1;
             RecalculateRating(false);
         }
     }
@@ -272,10 +251,10 @@ void PlayState::showPopUps(const Rating& rating) {
     style.anchorX = FlxG::width * 0.35;
     style.pixel = isPixelStage;
     style.playbackRate = playbackRate_;
-    style.showRating = showRating;
+    style.showRating = score.showRating;
     style.makeCombo = true;
-    style.showCombo = showCombo;
-    style.showDigits = showComboNum;
+    style.showCombo = score.showCombo;
+    style.showDigits = score.showComboNum;
     style.hideHud = ClientPrefs::hideHud;
     style.antialiasing = ClientPrefs::globalAntialiasing;
     style.camera = camHUD;
@@ -287,16 +266,8 @@ void PlayState::showPopUps(const Rating& rating) {
     };
     const RatingPopUps::Last last{&lastRating, &lastCombo, &lastScore};
     RatingPopUps(style, {below, end, below, end}, callbacks_)
-        .show(rating.image, combo, Conductor::crochet,
+        .show(rating.image, score.combo, Conductor::crochet,
               ClientPrefs::comboStacking ? nullptr : &last);
-}
-
-void PlayState::insertBelowStrums(const std::shared_ptr<flixel::FlxSprite>& sprite) {
-    const int at = strumLineNotes ? indexOf(strumLineNotes) : -1;
-    if (at >= 0)
-        insert(at, sprite);
-    else
-        add(sprite);
 }
 
 void PlayState::recordJudgement(const std::string& rating) {
@@ -304,75 +275,19 @@ void PlayState::recordJudgement(const std::string& rating) {
 }
 
 void PlayState::recordJudgement(const std::string& rating, double songTime) {
-    judged.push_back({rating, songTime});
-}
-
-void PlayState::reportSongStart() const {
-    if (reportJudgements)
-        std::cout << "play: song started " << SONG.song() << std::endl;
-}
-
-void PlayState::reportPress(int lane, double songTime, double stamp) const {
-    if (!reportJudgements)
-        return;
-    // When the press was judged (the key's own time) and handled, on the steady clock.
-    const double handled =
-        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    const double steady = handled - std::max(0.0, HitRules::clockNow() - stamp);
-    std::cout << "play: press " << lane << " song " << Dynamic::formatFloat(songTime) << " steady "
-              << Dynamic::formatFloat(steady) << " handled " << Dynamic::formatFloat(handled)
-              << std::endl;
-}
-
-void PlayState::reportJudged() const {
-    if (!reportJudgements)
-        return;
-    std::cout << "play: judged";
-    for (const Judged& judgement : judged)
-        std::cout << ' ' << judgement.rating;
-    std::cout << "\nplay: score " << songScore << " misses " << songMisses << std::endl;
+    score.record(rating, songTime);
 }
 
 void PlayState::RecalculateRating(bool badHit) {
-    if (totalPlayed < 1) {
-        ratingName = "?";
-    } else {
-        // The weights are tenths, and their binary sum drifts a hair below the true share
-        // (twenty goods would read 0.6999...): the share is rounded before it is named.
-        const double share = std::round(totalNotesHit / totalPlayed * 1e9) / 1e9;
-        ratingPercent = std::clamp(share, 0.0, 1.0);
-        if (ratingPercent >= 1) {
-            ratingName = ratingStuff.back().name;
-        } else {
-            ratingName = ratingStuff.back().name;
-            for (std::size_t i = 0; i + 1 < ratingStuff.size(); ++i) {
-                if (ratingPercent < ratingStuff[i].upTo) {
-                    ratingName = ratingStuff[i].name;
-                    break;
-                }
-            }
-        }
-    }
-    std::string fc;
-    if (sicks > 0)
-        fc = "SFC";
-    if (goods > 0)
-        fc = "GFC";
-    if (bads > 0 || shits > 0)
-        fc = "FC";
-    if (songMisses > 0 && songMisses < 10)
-        fc = "SDCB";
-    else if (songMisses >= 10)
-        fc = "Clear";
-    ratingFC = fc;
+    score.rate();
     updateScore(badHit);
 }
 
 void PlayState::updateScore(bool miss) {
     if (!scoreTxt)
         return;
-    scoreTxt->setText("Score: " + std::to_string(songScore));
-    if (ClientPrefs::scoreZoom && !miss && !cpuControlled) {
+    scoreTxt->setText("Score: " + std::to_string(score.songScore));
+    if (ClientPrefs::scoreZoom && !miss && !score.cpuControlled) {
         if (scoreTxtTween)
             scoreTxtTween->cancel();
         scoreTxt->scale.set(1.075, 1.075);
@@ -380,13 +295,6 @@ void PlayState::updateScore(bool miss) {
             scoreTxt, {{"scale.x", 1}, {"scale.y", 1}}, 0.2,
             {.onComplete = [this](flixel::tweens::FlxTween&) { scoreTxtTween.reset(); }}));
     }
-}
-
-double PlayState::set_health(double value) {
-    if (healthSign)
-        healthSign->signal(value);
-    health = value;
-    return value;
 }
 
 void PlayState::spawnNoteSplashOnNote(Note* note) {
@@ -419,23 +327,4 @@ void PlayState::spawnNoteSplash(double x, double y, int data, Note* note) {
     auto splash = grpNoteSplashes->recycle([] { return std::make_shared<NoteSplash>(); });
     splash->setupNoteSplash(x, y, data, skin, hue, saturation, brightness);
     grpNoteSplashes->add(splash);
-}
-
-void PlayState::setPlaybackRate(double value) {
-    if (generatedMusic) {
-        if (vocals)
-            vocals->setPitch(value);
-        if (flixel::FlxG::sound.music)
-            flixel::FlxG::sound.music->setPitch(value);
-    }
-    playbackRate_ = value;
-    flixel::FlxG::animationTimeScale = value;
-    TRACE("Anim speed: " + Dynamic::formatFloat(flixel::FlxG::animationTimeScale));
-    Conductor::safeZoneOffset = ClientPrefs::safeFrames / 60 * 1000 * value;
-}
-
-int* PlayState::counterNamed(const std::string& name) {
-    const auto& fields = counterFields();
-    auto it = fields.find(name);
-    return it == fields.end() ? nullptr : &(this->*(it->second));
 }

@@ -28,23 +28,6 @@
 
 using flixel::FlxG;
 
-void PlayState::set_songSpeed(double value) {
-    if (generatedMusic && songSpeed_ != 0) {
-        const double ratio = value / songSpeed_;
-        if (notes) {
-            for (const auto& note : notes->members) {
-                if (note)
-                    note->resizeByRatio(ratio);
-            }
-        }
-        for (const auto& note : unspawnNotes)
-            note->resizeByRatio(ratio);
-    }
-    songSpeed_ = value;
-    // Notes that stand still (a speed of 0) are still removed, long after their time.
-    noteKillOffset = 350 / std::max(value, 1e-3);
-}
-
 void PlayState::generateSong(const std::string& /*dataPath*/) {
     songSpeedType =
         ClientPrefs::gameplaySettingOr("scrolltype", Dynamic("multiplicative")).asString();

@@ -1,5 +1,5 @@
-// The play state's set-up: create in its fixed order (the stage made by name), the character
-// placement helpers and the health bar's colours.
+// The play state's set-up: create in its fixed order (the stage made by name), its cameras and
+// its HUD. It stands above every other area: create calls them all.
 
 #include "PlayState.h"
 
@@ -53,11 +53,6 @@ namespace {
 // The edition's own song, which has its video and its health sign instead of the bar.
 const std::string kEditionSong = "l4st-b3ll";
 
-uint32_t opaque(const std::array<int, 3>& rgb) {
-    auto channel = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
-    return 0xFF000000 | channel(rgb[0]) << 16 | channel(rgb[1]) << 8 | channel(rgb[2]);
-}
-
 std::shared_ptr<FlxText> hudText(double x, double y, double fieldWidth, const std::string& text,
                                  int size, const std::string& font, double borderSize) {
     auto txt = std::make_shared<FlxText>(x, y, fieldWidth, text, size);
@@ -86,8 +81,8 @@ void PlayState::create() {
     for (const char* lane : {"note_left", "note_down", "note_up", "note_right"})
         keysArray.push_back(ClientPrefs::copyKey(ClientPrefs::keyBinds[lane]));
     controlArray = {"NOTE_LEFT", "NOTE_DOWN", "NOTE_UP", "NOTE_RIGHT"};
-    ratingsData.clear();
-    ratingsData.push_back(std::make_shared<Rating>("sick"));
+    score.ratingsData.clear();
+    score.ratingsData.push_back(std::make_shared<Rating>("sick"));
     struct Judgement {
         const char* name;
         double mod;
@@ -99,16 +94,16 @@ void PlayState::create() {
         rating->ratingMod = j.mod;
         rating->score = j.score;
         rating->noteSplash = false;
-        ratingsData.push_back(rating);
+        score.ratingsData.push_back(rating);
     }
     keysPressed.assign(keysArray.size(), false);
     if (FlxG::sound.music)
         FlxG::sound.music->stop();
-    healthGain = ClientPrefs::gameplaySettingOr("healthgain", 1.0).asFloat(1.0);
-    healthLoss = ClientPrefs::gameplaySettingOr("healthloss", 1.0).asFloat(1.0);
-    instakillOnMiss = ClientPrefs::gameplaySettingOr("instakill", false).asBool();
-    practiceMode = ClientPrefs::gameplaySettingOr("practice", false).asBool();
-    cpuControlled = ClientPrefs::gameplaySettingOr("botplay", false).asBool();
+    score.healthGain = ClientPrefs::gameplaySettingOr("healthgain", 1.0).asFloat(1.0);
+    score.healthLoss = ClientPrefs::gameplaySettingOr("healthloss", 1.0).asFloat(1.0);
+    score.instakillOnMiss = ClientPrefs::gameplaySettingOr("instakill", false).asBool();
+    score.practiceMode = ClientPrefs::gameplaySettingOr("practice", false).asBool();
+    score.cpuControlled = ClientPrefs::gameplaySettingOr("botplay", false).asBool();
 
     makeCameras();
 
@@ -384,7 +379,8 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
     healthBarBG->yAdd = -4;
     healthBar = std::make_shared<FlxBar>(
         healthBarBG->x + 4, healthBarBG->y + 4, FlxBarFillDirection::RIGHT_TO_LEFT,
-        int(healthBarBG->width - 8), int(healthBarBG->height - 8), [this] { return health; }, 0, 2);
+        int(healthBarBG->width - 8), int(healthBarBG->height - 8), [this] { return score.health; },
+        0, 2);
     healthBar->scrollFactor.set(0, 0);
     healthBar->visible = !hidden;
     healthBar->alpha = ClientPrefs::healthBarAlpha;
@@ -417,7 +413,7 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
     add(scoreTxt);
 
     botplayTxt = hudText(400, timeBarBG->y + 55, FlxG::width - 800, "BOTPLAY", 32, "vcr.ttf", 1.25);
-    botplayTxt->visible = cpuControlled;
+    botplayTxt->visible = score.cpuControlled;
     if (ClientPrefs::downScroll)
         botplayTxt->y = timeBarBG->y - 78;
     add(botplayTxt);
@@ -433,70 +429,3 @@ void PlayState::buildHud(const std::shared_ptr<flixel::FlxBasic>& dialogueBox,
 }
 
 // ---------------------------------------------------------------- characters on the stage
-
-void PlayState::startCharacterPos(Character& character, bool partnerCheck) {
-    if (partnerCheck && character.curCharacter.starts_with("partner")) {
-        character.setPosition(PARTNER_X, PARTNER_Y);
-        character.scrollFactor.set(0.95, 0.95);
-        character.danceEveryNumBeats = 2;
-    }
-    const auto offset = character.positionArray.value_or(std::array<double, 2>{0, 0});
-    character.x += offset[0];
-    character.y += offset[1];
-}
-
-void PlayState::addCharacterToList(const std::string& name, int type) {
-    // A preloaded character is present and updated but unseen until an event swaps it in.
-    constexpr double kUnseen = 0.00001;
-    switch (type) {
-        case 0:
-            if (!heroMap.count(name)) {
-                auto newHero = std::make_shared<Hero>(0, 0, name);
-                heroMap[name] = newHero;
-                heroGroup->add(newHero);
-                startCharacterPos(*newHero);
-                newHero->alpha = kUnseen;
-            }
-            break;
-        case 1:
-            if (!rivalMap.count(name)) {
-                auto newRival = std::make_shared<Character>(0, 0, name);
-                rivalMap[name] = newRival;
-                rivalGroup->add(newRival);
-                startCharacterPos(*newRival, true);
-                newRival->alpha = kUnseen;
-            }
-            break;
-        case 2:
-            if (partner && !partnerMap.count(name)) {
-                auto newPartner = std::make_shared<Character>(0, 0, name);
-                newPartner->scrollFactor.set(0.95, 0.95);
-                partnerMap[name] = newPartner;
-                partnerGroup->add(newPartner);
-                startCharacterPos(*newPartner);
-                newPartner->alpha = kUnseen;
-            }
-            break;
-        default:
-            break;
-    }
-}
-
-void PlayState::addBehindHero(std::shared_ptr<flixel::FlxBasic> object) {
-    insert(indexOf(heroGroup), std::move(object));
-}
-
-void PlayState::addBehindRival(std::shared_ptr<flixel::FlxBasic> object) {
-    insert(indexOf(rivalGroup), std::move(object));
-}
-
-void PlayState::addBehindPartner(std::shared_ptr<flixel::FlxBasic> object) {
-    insert(indexOf(partnerGroup), std::move(object));
-}
-
-void PlayState::reloadHealthBarColors() {
-    if (!healthBar || !hero || !rival)
-        return;
-    healthBar->createFilledBar(opaque(rival->healthColorArray), opaque(hero->healthColorArray));
-    healthBar->updateBar();
-}

@@ -1,5 +1,6 @@
 // Song flow: the countdown, the start of the music, seeking, keeping the voice track on the
-// music, the end of a song with its scores and where it leads, and the death check.
+// music, the playback rate, pausing under a sub-screen and when the window loses focus, the
+// end of a song with its scores and where it leads, and the death check.
 
 #include "PlayState.h"
 
@@ -21,7 +22,7 @@
 #include "MainMenuState.h"
 #include "Note.h"
 #include "Paths.h"
-#include "PauseSubState.h"
+#include "PlayReport.h"
 #include "Song.h"
 #include "StrumNote.h"
 #include "WeekData.h"
@@ -86,6 +87,22 @@ std::shared_ptr<GameOverSubstate> deathScreen(const PlayState& play) {
     const double camX = play.camFollowPos ? play.camFollowPos->x : 0;
     const double camY = play.camFollowPos ? play.camFollowPos->y : 0;
     return std::make_shared<GameOverSubstate>(x, y, camX, camY);
+}
+
+void setTimerActive(const std::shared_ptr<flixel::util::FlxTimer>& timer, bool active) {
+    if (timer && !timer->finished)
+        timer->active = active;
+}
+
+void setTweenActive(const std::shared_ptr<flixel::tweens::FlxTween>& tween, bool active) {
+    if (tween)
+        tween->active = active;
+}
+
+template <class C>
+void setColorTweenActive(const std::shared_ptr<C>& character, bool active) {
+    if (character)
+        setTweenActive(character->colorTween, active);
 }
 
 void playMenuMusic() {
@@ -229,7 +246,7 @@ void PlayState::startSong() {
         FlxG::sound.music->setPitch(playbackRate_);
         FlxG::sound.music->onComplete = [this] { finishSong(); };
     }
-    reportSongStart();
+    PlayReport::songStarted(SONG.song());
     if (vocals) {
         vocals->play();
         if (FlxG::sound.music)
@@ -289,68 +306,6 @@ void PlayState::setSongTime(double time) {
     songTime = time;
 }
 
-void PlayState::clearNotesBefore(double time) {
-    const auto tooEarly = [time](const Note& note) { return note.strumTime - 350 < time; };
-    for (std::size_t i = unspawnNotes.size(); i-- > 0;) {
-        const auto note = unspawnNotes[i];
-        if (!tooEarly(*note))
-            continue;
-        note->active = false;
-        note->visible = false;
-        note->ignoreNote = true;
-        note->kill();
-        unspawnNotes.erase(unspawnNotes.begin() + std::ptrdiff_t(i));
-        note->destroy();
-    }
-    if (!notes)
-        return;
-    for (std::size_t i = notes->members.size(); i-- > 0;) {
-        const auto note = notes->members[i];
-        if (!note || !tooEarly(*note))
-            continue;
-        note->ignoreNote = true;
-        removeNote(note);
-    }
-}
-
-void PlayState::removeNote(const std::shared_ptr<Note>& note) {
-    note->active = false;
-    note->visible = false;
-    note->kill();
-    if (notes)
-        notes->remove(note, true);
-    note->destroy();
-}
-
-void PlayState::removeNote(Note& note) {
-    if (notes) {
-        for (const auto& member : notes->members) {
-            if (member.get() == &note) {
-                removeNote(std::shared_ptr<Note>(member));
-                return;
-            }
-        }
-    }
-    // Not in the visible group: the play still holds it in allNotes.
-    note.active = false;
-    note.visible = false;
-    note.kill();
-    note.destroy();
-}
-
-void PlayState::KillNotes() {
-    while (notes && !notes->members.empty()) {
-        const auto note = notes->members.front();
-        if (!note) {
-            notes->members.erase(notes->members.begin());
-            continue;
-        }
-        removeNote(note);
-    }
-    unspawnNotes.clear();
-    eventNotes.clear();
-}
-
 void PlayState::resyncVocals() {
     // Once the song has ended the music is no longer its own (the menu's may already play).
     if (finishTimer || endingSong || !FlxG::sound.music)
@@ -399,7 +354,7 @@ void PlayState::endSong() {
         const double lateBy = songLength - Conductor::safeZoneOffset;
         const auto penalise = [&](const std::shared_ptr<Note>& note) {
             if (note && note->strumTime < lateBy)
-                set_health(health - 0.05 * healthLoss);
+                set_health(score.health - 0.05 * score.healthLoss);
         };
         if (notes)
             for (const auto& note : notes->members)
@@ -425,8 +380,8 @@ void PlayState::endSong() {
     seenCutscene = false;
 
     if (SONG.validScore()) {
-        const double rating = std::isnan(ratingPercent) ? 0 : ratingPercent;
-        Highscore::saveScore(SONG.song(), songScore, storyDifficulty, rating);
+        const double rating = std::isnan(score.ratingPercent) ? 0 : score.ratingPercent;
+        Highscore::saveScore(SONG.song(), score.songScore, storyDifficulty, rating);
     }
     setPlaybackRate(1);
 
@@ -437,8 +392,8 @@ void PlayState::endSong() {
     }
 
     if (isStoryMode) {
-        campaignScore += songScore;
-        campaignMisses += songMisses;
+        campaignScore += score.songScore;
+        campaignMisses += score.songMisses;
         if (!storyPlaylist.empty())
             storyPlaylist.erase(storyPlaylist.begin());
         if (!storyPlaylist.empty()) {
@@ -540,7 +495,8 @@ void PlayState::leaveSong(SongExit exit) {
 }
 
 bool PlayState::doDeathCheck(bool missKilled) {
-    const bool dies = ((missKilled && instakillOnMiss) || health <= 0) && !practiceMode && !isDead;
+    const bool dies = ((missKilled && score.instakillOnMiss) || score.health <= 0) &&
+                      !score.practiceMode && !isDead;
     if (!dies)
         return false;
     if (hero)
@@ -561,22 +517,6 @@ bool PlayState::doDeathCheck(bool missKilled) {
     return true;
 }
 
-void PlayState::openPauseMenu() {
-    persistentUpdate = false;
-    persistentDraw = true;
-    paused = true;
-    if (FlxG::sound.music) {
-        FlxG::sound.music->pause();
-        if (vocals)
-            vocals->pause();
-    }
-    const double x = hero ? hero->getScreenPosition().x : 0;
-    const double y = hero ? hero->getScreenPosition().y : 0;
-    openSubState(std::make_shared<PauseSubState>(x, y));
-    DiscordClient::changePresence(detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
-                                  iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
-}
-
 void PlayState::openChartEditor() {
     persistentUpdate = false;
     paused = true;
@@ -591,4 +531,67 @@ void PlayState::openCharacterEditor() {
     paused = true;
     cancelMusicFadeTween();
     MusicBeatState::switchState(std::make_shared<editors::CharacterEditorState>(SONG.player2()));
+}
+
+void PlayState::setPlaybackRate(double value) {
+    if (generatedMusic) {
+        if (vocals)
+            vocals->setPitch(value);
+        if (flixel::FlxG::sound.music)
+            flixel::FlxG::sound.music->setPitch(value);
+    }
+    playbackRate_ = value;
+    flixel::FlxG::animationTimeScale = value;
+    TRACE("Anim speed: " + Dynamic::formatFloat(flixel::FlxG::animationTimeScale));
+    Conductor::safeZoneOffset = ClientPrefs::safeFrames / 60 * 1000 * value;
+}
+
+void PlayState::openSubState(std::shared_ptr<flixel::FlxSubState> sub) {
+    if (paused) {
+        if (FlxG::sound.music) {
+            FlxG::sound.music->pause();
+            if (vocals)
+                vocals->pause();
+        }
+        setTimerActive(startTimer, false);
+        setTimerActive(finishTimer, false);
+        setTweenActive(songSpeedTween, false);
+        stage->setTimersActive(false);
+        setColorTweenActive(hero, false);
+        setColorTweenActive(partner, false);
+        setColorTweenActive(rival, false);
+    }
+    MusicBeatState::openSubState(std::move(sub));
+}
+
+void PlayState::closeSubState() {
+    if (paused) {
+        if (FlxG::sound.music && !startingSong)
+            resyncVocals();
+        setTimerActive(startTimer, true);
+        setTimerActive(finishTimer, true);
+        setTweenActive(songSpeedTween, true);
+        stage->setTimersActive(true);
+        setColorTweenActive(hero, true);
+        setColorTweenActive(partner, true);
+        setColorTweenActive(rival, true);
+        paused = false;
+        updatePresence(detailsText, startTimer && startTimer->finished);
+    }
+    MusicBeatState::closeSubState();
+}
+
+void PlayState::onFocus() {
+    if (!paused && score.health > 0)
+        updatePresence(detailsText, Conductor::songPosition > 0);
+    MusicBeatState::onFocus();
+}
+
+void PlayState::onFocusLost() {
+    if (!paused && score.health > 0) {
+        DiscordClient::changePresence(
+            detailsPausedText, SONG.song() + " (" + storyDifficultyText + ")",
+            iconP2 ? std::optional(iconP2->getCharacter()) : std::nullopt);
+    }
+    MusicBeatState::onFocusLost();
 }

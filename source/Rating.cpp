@@ -2,6 +2,7 @@
 
 #include "ClientPrefs.h"
 #include "PlaySession.h"
+#include "RunningPlay.h"
 
 #include <Log.h>
 
@@ -14,7 +15,8 @@ Rating::Rating(const std::string& name)
       hitWindow(ClientPrefs::getField(name + "Window").asInt(0)) {}
 
 void Rating::increase(int amount) {
-    int* value = PlaySession::instance ? PlaySession::instance->counterNamed(counter) : nullptr;
+    int* value =
+        PlaySession::instance ? PlaySession::instance->score.counterNamed(counter) : nullptr;
     if (value == nullptr) {
         TRACE("No play-state counter \"" + counter + "\" to increase");
         return;

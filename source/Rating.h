@@ -1,5 +1,5 @@
 #pragma once
-// One judgement grade of a key press: its name and image, the play-state counter it raises,
+// One judgement grade of a key press: its name and image, the scoreboard counter it raises,
 // its hit window in milliseconds, its accuracy weight, score and splash flag.
 
 #include <memory>
@@ -15,7 +15,7 @@ public:
 
     std::string name;
     std::string image;
-    // Name of the play-state counter of this rating ("sicks" for "sick").
+    // Name of the scoreboard counter of this rating ("sicks" for "sick").
     std::string counter;
     // Largest timing error in milliseconds that earns this rating; absent never matches.
     std::optional<double> hitWindow;
@@ -23,7 +23,7 @@ public:
     int score = 350;
     bool noteSplash = true;
 
-    // Adds amount to the current play state's counter named by `counter`.
+    // Adds amount to the running play's scoreboard counter named by `counter`.
     void increase(int amount = 1);
 
     // The judgement of a hit: the first of `ratings` (tightest window first) whose window holds

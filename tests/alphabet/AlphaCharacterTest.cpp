@@ -48,7 +48,7 @@ TEST_F(AlphaCharacterTest, GlyphChoiceFollowsStyleCaseAndTheLetterTable) {
         {"=", true, "question bold"},
     };
     for (const auto& c : cases) {
-        AlphaCharacter letter(0, 0, c.character, c.bold, &parent);
+        AlphaCharacter letter(0, 0, c.character, c.bold, parent.letterScale());
         ASSERT_NE(letter.animation.curAnim, nullptr) << c.character;
         EXPECT_EQ(letter.animation.name(), c.animation) << c.character;
         EXPECT_EQ(letter.animation.curAnim->frameRate, 24);
@@ -56,7 +56,8 @@ TEST_F(AlphaCharacterTest, GlyphChoiceFollowsStyleCaseAndTheLetterTable) {
         EXPECT_GT(letter.width, 0) << c.character;
     }
     // Every letter shows the one collection of the sheet.
-    AlphaCharacter first(0, 0, "a", true, &parent), second(0, 0, "b", false, &parent);
+    AlphaCharacter first(0, 0, "a", true, parent.letterScale()),
+        second(0, 0, "b", false, parent.letterScale());
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(AlphaCharacter::allLetters.size(), 66u);
     EXPECT_TRUE(AlphaCharacter::isTypeAlphabet("Zed"));
@@ -73,7 +74,7 @@ TEST_F(AlphaCharacterTest, TheSheetHasAGlyphForEveryCharacterOfTheTableInBothSty
         for (const std::string& character : forms) {
             for (bool bold : {true, false}) {
                 haxe::Log::Capture log;
-                AlphaCharacter letter(0, 0, character, bold, &parent);
+                AlphaCharacter letter(0, 0, character, bold, parent.letterScale());
                 EXPECT_TRUE(log.lines().empty()) << character << (bold ? " bold" : " normal");
                 // Several frames wobble the glyph while it loops.
                 ASSERT_NE(letter.animation.curAnim, nullptr);
@@ -100,9 +101,9 @@ TEST_F(AlphaCharacterTest, HyphenShiftsAndTheNormalBaseline) {
     }
     // A normal glyph is drawn with its bottom 110 under the letter's y; a bold one from its top.
     Alphabet parent(0, 0, "", false);
-    AlphaCharacter normal(0, 0, "g", false, &parent);
+    AlphaCharacter normal(0, 0, "g", false, parent.letterScale());
     EXPECT_DOUBLE_EQ(normal.offset.y, normal.height - 110);
-    AlphaCharacter bold(0, 0, "g", true, &parent);
+    AlphaCharacter bold(0, 0, "g", true, parent.letterScale());
     EXPECT_EQ(bold.offset.y, 0);
 }
 
@@ -143,11 +144,11 @@ TEST_F(MissingGlyphTest, MissingGlyphsFallBackToTheQuestionGlyphOfTheirStyle) {
                  {"7", false, "question normal"},
                  {"-", true, "question bold"}};
     for (const auto& c : cases) {
-        AlphaCharacter letter(0, 0, c.character, c.bold, &parent);
+        AlphaCharacter letter(0, 0, c.character, c.bold, parent.letterScale());
         EXPECT_EQ(letter.animation.name(), c.animation) << c.character;
     }
     // The stand-in keeps the character's own offsets.
-    AlphaCharacter hyphen(0, 0, "-", true, &parent);
+    AlphaCharacter hyphen(0, 0, "-", true, parent.letterScale());
     EXPECT_EQ(hyphen.letterOffset[1], -30);
 }
 

@@ -144,7 +144,7 @@ TEST_F(CameraDrawingTest, PlayPauseAndGameOverLookTheSameOnTheHallway) {
     }
     {
         SCOPED_TRACE("game over");
-        PlayState::current()->health = 0;
+        PlayState::current()->score.health = 0;
         game->frames(40);
         ASSERT_NE(dynamic_cast<GameOverSubstate*>(PlayState::current()->subState.get()), nullptr);
         expectSamePicture();

@@ -166,31 +166,31 @@ protected:
 
 TEST_F(JudgeNoteTest, PicksTheFirstWindowThatHoldsTheError) {
     testing_support::LivePlay play;
-    play.ratingsData = {rating("sick", 45), rating("good", 90), rating("bad", 135),
-                        rating("shit", 0)};
+    play.score.ratingsData = {rating("sick", 45), rating("good", 90), rating("bad", 135),
+                              rating("shit", 0)};
     struct Case {
         double diff;
         std::size_t index;
     };
     for (Case c : {Case{0, 0}, Case{45, 0}, Case{45.01, 1}, Case{135, 2}, Case{500, 3}}) {
         // The very rating of the play state, so increase() and its fields reach the play.
-        EXPECT_EQ(Conductor::judgeNote(nullptr, c.diff), play.ratingsData[c.index]) << c.diff;
+        EXPECT_EQ(Conductor::judgeNote(nullptr, c.diff), play.score.ratingsData[c.index]) << c.diff;
     }
 }
 
 TEST_F(JudgeNoteTest, AbsentWindowNeverMatches) {
     testing_support::LivePlay play;
-    play.ratingsData = {rating("sick", 45), rating("shit", 0)};
-    play.ratingsData[0]->hitWindow.reset();
+    play.score.ratingsData = {rating("sick", 45), rating("shit", 0)};
+    play.score.ratingsData[0]->hitWindow.reset();
     EXPECT_EQ(Conductor::judgeNote(nullptr, 1)->name, "shit");
 }
 
 TEST_F(JudgeNoteTest, SingleRatingAlwaysAndNoneGivesNothing) {
     {
         testing_support::LivePlay play;
-        play.ratingsData = {rating("only", 10)};
+        play.score.ratingsData = {rating("only", 10)};
         EXPECT_EQ(Conductor::judgeNote(nullptr, 1000)->name, "only");
-        play.ratingsData.clear();
+        play.score.ratingsData.clear();
         EXPECT_EQ(Conductor::judgeNote(nullptr, 1), nullptr);
     }
     EXPECT_EQ(PlayState::instance, nullptr);

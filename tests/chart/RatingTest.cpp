@@ -54,10 +54,10 @@ TEST_F(RatingTest, IncreaseRaisesTheNamedCounter) {
     bad.increase();
     bad.increase();
     shit.increase(5);
-    EXPECT_EQ(play.sicks, 1);
-    EXPECT_EQ(play.goods, 3);
-    EXPECT_EQ(play.bads, 2);
-    EXPECT_EQ(play.shits, 5);
+    EXPECT_EQ(play.score.sicks, 1);
+    EXPECT_EQ(play.score.goods, 3);
+    EXPECT_EQ(play.score.bads, 2);
+    EXPECT_EQ(play.score.shits, 5);
 }
 
 TEST_F(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
@@ -66,7 +66,7 @@ TEST_F(RatingTest, IncreaseWithoutPlayOrCounterOnlyLogs) {
     testing_support::LivePlay play;
     Rating("great").increase();
     EXPECT_TRUE(log.contains("No play-state counter \"greats\""));
-    EXPECT_EQ(play.sicks, 0);
+    EXPECT_EQ(play.score.sicks, 0);
 }
 
 using PlayStateTest = testing_support::GameTest;

@@ -52,11 +52,11 @@ TEST_F(ReboundLane, TheNewMainKeyHitsTheLaneAndTheOldOneNoLonger) {
 
     PlayState& play = start(Dynamic::array({note(1000, 0), note(2000, 0), note(3000, 0)}));
     tapAt(FlxKey::A, 1000);
-    EXPECT_EQ(play.songHits, 0) << "the key the lane had before";
+    EXPECT_EQ(play.score.songHits, 0) << "the key the lane had before";
     tapAt(FlxKey::J, 2000);
-    EXPECT_EQ(play.songHits, 1);
+    EXPECT_EQ(play.score.songHits, 1);
     tapAt(FlxKey::LEFT, 3000);
-    EXPECT_EQ(play.songHits, 2) << "the alternate key is still the lane's";
+    EXPECT_EQ(play.score.songHits, 2) << "the alternate key is still the lane's";
 }
 
 }  // namespace

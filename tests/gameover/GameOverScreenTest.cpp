@@ -206,8 +206,8 @@ TEST_F(GameOverTest, BackDuringARetryIsIgnored) {
 
 TEST_F(GameOverTest, InPracticeModeNoHealthOpensNothing) {
     startPlay("l4st-b3ll");
-    play_->practiceMode = true;
-    play_->health = 0;
+    play_->score.practiceMode = true;
+    play_->score.health = 0;
     game_->frames(5);
     EXPECT_EQ(std::dynamic_pointer_cast<GameOverSubstate>(play_->subState), nullptr);
     EXPECT_FALSE(play_->isDead);

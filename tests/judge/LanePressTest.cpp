@@ -52,11 +52,11 @@ TEST_F(JudgeTest, NotesOfALaneWithinAMillisecondAreAllHitByOnePressAndEndedOnce)
         const auto second = addPlayerNote(play, 1000 + pair.gap, 0);
         runTo(1000);
         key(0, true);
-        EXPECT_EQ(play.combo, pair.comboAfterOnePress) << pair.gap;
+        EXPECT_EQ(play.score.combo, pair.comboAfterOnePress) << pair.gap;
         key(0, false);
         game_->frames(1);
         key(0, true);
-        EXPECT_EQ(play.combo, 2) << pair.gap;
+        EXPECT_EQ(play.score.combo, 2) << pair.gap;
         for (const auto& n : {first, second}) {
             EXPECT_TRUE(n->wasGoodHit) << pair.gap;
             EXPECT_EQ(n->destroyed, 1) << pair.gap;
@@ -89,11 +89,11 @@ TEST_F(JudgeTest, APressTakesTheNormalNoteBeforeAnEarlierHurtNote) {
     PlayState& play = start(Dynamic::array({note(990, 0, 0, "Hurt Note"), note(1000, 0)}));
     runTo(1000);
     key(0, true);
-    EXPECT_EQ(play.combo, 1);
-    EXPECT_EQ(play.songMisses, 0);
-    ASSERT_EQ(play.judged.size(), 1u);
-    EXPECT_EQ(play.judged[0].rating, "sick");
-    EXPECT_NEAR(play.health, 1.023, 1e-9) << "the hurt note was not touched";
+    EXPECT_EQ(play.score.combo, 1);
+    EXPECT_EQ(play.score.songMisses, 0);
+    ASSERT_EQ(play.score.judged.size(), 1u);
+    EXPECT_EQ(play.score.judged[0].rating, "sick");
+    EXPECT_NEAR(play.score.health, 1.023, 1e-9) << "the hurt note was not touched";
 }
 
 struct EmptyLane {
@@ -109,9 +109,9 @@ TEST_F(JudgeTest, APressOnAnEmptyLaneCostsOnlyWithoutGhostTapping) {
         PlayState& play = start(Dynamic::array({note(3000, 1)}));
         runTo(1000);
         key(0, true);
-        EXPECT_EQ(play.songScore, c.score) << c.ghostTapping;
-        EXPECT_EQ(play.songMisses, c.misses) << c.ghostTapping;
-        EXPECT_NEAR(play.health, c.health, 1e-9) << c.ghostTapping;
+        EXPECT_EQ(play.score.songScore, c.score) << c.ghostTapping;
+        EXPECT_EQ(play.score.songMisses, c.misses) << c.ghostTapping;
+        EXPECT_NEAR(play.score.health, c.health, 1e-9) << c.ghostTapping;
 
         int missSounds = 0;
         for (const auto& sound : flixel::FlxG::sound.list.members) {
@@ -146,10 +146,10 @@ TEST_F(JudgeTest, HoldingALaneThroughASustainScoresTheHeadAndHealsForEveryPiece)
             EXPECT_TRUE(n->wasGoodHit) << n->strumTime;
         }
     ASSERT_GT(pieces, 0u);
-    EXPECT_EQ(play.songScore, 350);
-    EXPECT_EQ(play.combo, 1);
-    EXPECT_EQ(play.judged.size(), 1u) << "pieces are not judged";
-    EXPECT_NEAR(play.health, 1 + 0.023 * double(1 + pieces), 1e-9);
+    EXPECT_EQ(play.score.songScore, 350);
+    EXPECT_EQ(play.score.combo, 1);
+    EXPECT_EQ(play.score.judged.size(), 1u) << "pieces are not judged";
+    EXPECT_NEAR(play.score.health, 1 + 0.023 * double(1 + pieces), 1e-9);
 }
 
 TEST_F(JudgeTest, ControllerModeSkipsALaneWithNoKeyAndPlaysTheOthers) {
@@ -165,9 +165,9 @@ TEST_F(JudgeTest, ControllerModeSkipsALaneWithNoKeyAndPlaysTheOthers) {
     game_->press(judge_test::kArrow[0]);
     game_->press(kOther);
     game_->frames(1);
-    EXPECT_EQ(play.combo, 1);
-    ASSERT_EQ(play.judged.size(), 1u);
-    EXPECT_EQ(play.judged[0].rating, "sick");
+    EXPECT_EQ(play.score.combo, 1);
+    ASSERT_EQ(play.score.judged.size(), 1u);
+    EXPECT_EQ(play.score.judged[0].rating, "sick");
     EXPECT_EQ(receptorAnim(play, 0), "confirm");
     game_->release(judge_test::kArrow[0]);
     game_->frames(1);
@@ -180,8 +180,8 @@ TEST_F(JudgeTest, ABlockedLaneTakesNoPresses) {
     play.strumsBlocked = {true, false, false, false};
     runTo(1000);
     key(0, true);
-    EXPECT_EQ(play.combo, 0);
-    EXPECT_EQ(play.songMisses, 1) << "with the only note blocked, the press hits nothing";
+    EXPECT_EQ(play.score.combo, 0);
+    EXPECT_EQ(play.score.songMisses, 1) << "with the only note blocked, the press hits nothing";
     EXPECT_EQ(receptorAnim(play, 0), "static");
 }
 
@@ -196,7 +196,7 @@ TEST_F(JudgeTest, AHitNudgesTheCameraOnlyInsideAPlayerSection) {
         runTo(c.time);
         play.camFollow = flixel::math::FlxPoint(-1, -1);
         key(0, true);
-        EXPECT_EQ(play.combo, 1) << c.time;
+        EXPECT_EQ(play.score.combo, 1) << c.time;
         ASSERT_TRUE(play.camFollow);
         const auto mid = play.hero->getMidpoint();
         const auto cam = play.hero->cameraPosition.value_or(std::array<double, 2>{0, 0});
@@ -222,11 +222,11 @@ TEST_F(JudgeTest, AHeyNoteCheersAndAHurtNotePressedCountsAsAMiss) {
 
     runTo(1400);
     key(1, true);
-    EXPECT_EQ(play.combo, 0);
-    EXPECT_EQ(play.songMisses, 1);
-    EXPECT_NEAR(play.health, 1 + 0.023 - 0.3, 1e-9);
-    ASSERT_EQ(play.judged.size(), 2u);
-    EXPECT_EQ(play.judged[1].rating, "miss");
+    EXPECT_EQ(play.score.combo, 0);
+    EXPECT_EQ(play.score.songMisses, 1);
+    EXPECT_NEAR(play.score.health, 1 + 0.023 - 0.3, 1e-9);
+    ASSERT_EQ(play.score.judged.size(), 2u);
+    EXPECT_EQ(play.score.judged[1].rating, "miss");
 }
 
 struct BelowZero {
@@ -246,7 +246,7 @@ TEST_F(JudgeTest, HealthBelowZeroShowsTheEmptiestSignBeforeTheDeathCheck) {
         play.set_health(c.health + (c.ghostTapping ? 0.3 : 0.05));
         runTo(1000);
         key(0, true);
-        EXPECT_NEAR(play.health, c.health, 1e-9) << c.name;
+        EXPECT_NEAR(play.score.health, c.health, 1e-9) << c.name;
         ASSERT_TRUE(play.healthSign->animation.curAnim) << c.name;
         EXPECT_EQ(play.healthSign->animation.curAnim->curFrame(), 0) << c.name;
     }

@@ -25,7 +25,7 @@ protected:
 
     PlayState& startShowing(const Dynamic& notes) {
         PlayState& play = start(notes);
-        play.showRating = play.showCombo = play.showComboNum = true;
+        play.score.showRating = play.score.showCombo = play.score.showComboNum = true;
         return play;
     }
 
@@ -50,9 +50,9 @@ TEST_F(PopUpTest, TheComboShowsAtLeastThreeDigitsAndStopsAt9999) {
          {ComboDigits{6, 7, {0, 0, 7}}, ComboDigits{1233, 1234, {1, 2, 3, 4}},
           ComboDigits{9999, 9999, {9, 9, 9, 9}}}) {
         PlayState& play = startShowing(Dynamic::array({note(1000, 0)}));
-        play.combo = c.before;
+        play.score.combo = c.before;
         tapAt(0, 1000);
-        EXPECT_EQ(play.combo, c.after);
+        EXPECT_EQ(play.score.combo, c.after);
         EXPECT_EQ(digitsShown(), c.digits) << c.before;
     }
 }

@@ -45,12 +45,12 @@ TEST_P(TwentyHeads, ScoreAccuracyRatingAndFullComboLabel) {
             tapAt(i % 4, kFirst + kGap * i + *offset);
     runTo(kFirst + kGap * kHeads + 500);
 
-    EXPECT_EQ(play.songScore, row.score);
-    EXPECT_NEAR(play.ratingPercent, row.accuracy, 1e-9);
-    EXPECT_EQ(play.ratingName, row.ratingName);
-    EXPECT_EQ(play.ratingFC, row.fc);
-    EXPECT_EQ(play.songMisses, row.misses);
-    EXPECT_EQ(play.judged.size(), std::size_t(kHeads));
+    EXPECT_EQ(play.score.songScore, row.score);
+    EXPECT_NEAR(play.score.ratingPercent, row.accuracy, 1e-9);
+    EXPECT_EQ(play.score.ratingName, row.ratingName);
+    EXPECT_EQ(play.score.ratingFC, row.fc);
+    EXPECT_EQ(play.score.songMisses, row.misses);
+    EXPECT_EQ(play.score.judged.size(), std::size_t(kHeads));
 }
 
 std::optional<double> exact(int) {
@@ -92,17 +92,17 @@ TEST_F(JudgeTest, AllExactGiveTheFullComboAndItsHealthAndHalfUntouchedLoseIt) {
         PlayState& play = start(twentyHeads());
         for (int i = 0; i < kHeads; ++i)
             tapAt(i % 4, kFirst + kGap * i);
-        EXPECT_EQ(play.combo, 20);
-        EXPECT_NEAR(play.health, 1.46, 1e-9);
-        for (const auto& judged : play.judged)
+        EXPECT_EQ(play.score.combo, 20);
+        EXPECT_NEAR(play.score.health, 1.46, 1e-9);
+        for (const auto& judged : play.score.judged)
             EXPECT_EQ(judged.rating, "sick");
     }
     PlayState& play = start(twentyHeads());
     for (int i = 0; i < kHeads; i += 2)
         tapAt(i % 4, kFirst + kGap * i);
     runTo(kFirst + kGap * kHeads + 500);
-    EXPECT_EQ(play.combo, 0);
-    EXPECT_NEAR(play.health, 0.755, 1e-9);
+    EXPECT_EQ(play.score.combo, 0);
+    EXPECT_NEAR(play.score.health, 0.755, 1e-9);
 }
 
 // A key that goes down between two frames is handled, and judged, at the next frame: never
@@ -126,12 +126,12 @@ TEST_P(PressBetweenFrames, IsJudgedOnTheMusicClockAtTheNextFrame) {
     game_->frames(1);
     game_->release(judge_test::kArrow[0]);
 
-    ASSERT_EQ(play.judged.size(), 1u);
-    const double late = play.judged[0].songPosition - keyDown;
+    ASSERT_EQ(play.score.judged.size(), 1u);
+    const double late = play.score.judged[0].songPosition - keyDown;
     EXPECT_GE(late, 0);
     EXPECT_LE(late, period + 0.05);
     EXPECT_NEAR(late, (1 - share) * period, 0.05);
-    EXPECT_EQ(play.combo, 1);
+    EXPECT_EQ(play.score.combo, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PressBetweenFrames,
@@ -154,10 +154,10 @@ TEST_F(JudgeTest, APressHeldOverManyFramesCountsOnceAtAnyFrameRate) {
         for (int i = 0; i < framerate / 10; ++i)
             game_->frames(1);
         key(0, false);
-        EXPECT_EQ(play.combo, 1) << framerate;
-        EXPECT_EQ(play.songMisses, 0) << framerate;
-        ASSERT_EQ(play.judged.size(), 1u) << framerate;
-        EXPECT_NEAR(play.judged[0].songPosition, 1000, 0.05) << framerate;
+        EXPECT_EQ(play.score.combo, 1) << framerate;
+        EXPECT_EQ(play.score.songMisses, 0) << framerate;
+        ASSERT_EQ(play.score.judged.size(), 1u) << framerate;
+        EXPECT_NEAR(play.score.judged[0].songPosition, 1000, 0.05) << framerate;
     }
 }
 
@@ -166,18 +166,18 @@ TEST_F(JudgeTest, AutoRepeatKeyDownsHitNothing) {
     runTo(1000);
     key(0, true);
     key(0, true, true);  // a repeat before the frame has updated: still "just pressed"
-    EXPECT_EQ(play.combo, 1);
+    EXPECT_EQ(play.score.combo, 1);
     for (double at = 1020; at <= 1240; at += 20) {
         runTo(at);
         key(0, true, true);
     }
-    EXPECT_EQ(play.combo, 1) << "the held key's repeats hit neither later note";
+    EXPECT_EQ(play.score.combo, 1) << "the held key's repeats hit neither later note";
     key(0, false);
     game_->frames(1);
     key(0, true);
-    EXPECT_EQ(play.combo, 2) << "a new press hits the next note";
-    ASSERT_EQ(play.judged.size(), 2u);
-    EXPECT_EQ(play.judged[1].rating, "sick");
+    EXPECT_EQ(play.score.combo, 2) << "a new press hits the next note";
+    ASSERT_EQ(play.score.judged.size(), 2u);
+    EXPECT_EQ(play.score.judged[1].rating, "sick");
 }
 
 // A press handled after its key went down is judged at the song time of the key's stamp: the
@@ -190,17 +190,17 @@ TEST_F(JudgeTest, APressIsJudgedAtTheSongTimeOfItsStamp) {
         runTo(1060);
         const double stampedAgo = 0.055;
         play.pressLane(0, game_->backend->now() - stampedAgo);
-        ASSERT_EQ(play.judged.size(), 1u) << rate;
-        EXPECT_NEAR(play.judged[0].songPosition, musicTime() - stampedAgo * 1000 * rate, 1e-6)
+        ASSERT_EQ(play.score.judged.size(), 1u) << rate;
+        EXPECT_NEAR(play.score.judged[0].songPosition, musicTime() - stampedAgo * 1000 * rate, 1e-6)
             << rate;
-        EXPECT_EQ(play.judged[0].rating, "sick") << rate;
-        EXPECT_EQ(play.sicks, 1) << rate;
+        EXPECT_EQ(play.score.judged[0].rating, "sick") << rate;
+        EXPECT_EQ(play.score.sicks, 1) << rate;
         // The same lateness stamped now is judged as late as it is handled.
         runTo(2060);
         play.pressLane(1, game_->backend->now());
-        ASSERT_EQ(play.judged.size(), 2u) << rate;
-        EXPECT_NEAR(play.judged[1].songPosition, musicTime(), 1e-6) << rate;
-        EXPECT_EQ(play.judged[1].rating, rate == 1 ? "good" : "sick") << rate;
+        ASSERT_EQ(play.score.judged.size(), 2u) << rate;
+        EXPECT_NEAR(play.score.judged[1].songPosition, musicTime(), 1e-6) << rate;
+        EXPECT_EQ(play.score.judged[1].rating, rate == 1 ? "good" : "sick") << rate;
     }
 }
 

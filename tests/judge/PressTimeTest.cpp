@@ -39,10 +39,10 @@ TEST_P(KeyWithItsTime, IsJudgedAtTheSongTimeItWentDown) {
     game_->release(judge_test::kArrow[0]);
     game_->frames(1);
 
-    ASSERT_EQ(play.judged.size(), 1u);
-    EXPECT_NEAR(play.judged[0].songPosition, music + offsetMs, 0.05);
-    EXPECT_EQ(play.combo, 1);
-    EXPECT_EQ(play.songMisses, 0);
+    ASSERT_EQ(play.score.judged.size(), 1u);
+    EXPECT_NEAR(play.score.judged[0].songPosition, music + offsetMs, 0.05);
+    EXPECT_EQ(play.score.combo, 1);
+    EXPECT_EQ(play.score.songMisses, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, KeyWithItsTime,
@@ -77,10 +77,10 @@ TEST_F(JudgeTest, AKeyLongAfterTheLastUpdateHitsTheNoteAtItsOwnTime) {
     game_->release(judge_test::kArrow[0]);
     game_->frames(1);
 
-    ASSERT_EQ(play.judged.size(), 1u);
-    EXPECT_NEAR(play.judged[0].songPosition, 1000, 0.05);
-    EXPECT_EQ(play.judged[0].rating, "sick");
-    EXPECT_EQ(play.songMisses, 0);
+    ASSERT_EQ(play.score.judged.size(), 1u);
+    EXPECT_NEAR(play.score.judged[0].songPosition, 1000, 0.05);
+    EXPECT_EQ(play.score.judged[0].rating, "sick");
+    EXPECT_EQ(play.score.songMisses, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "FlashingState.h"
 #include "LoadingState.h"
+#include "PlayReport.h"
 #include "TitleState.h"
 
 #include <Log.h>
@@ -54,7 +55,7 @@ TEST_F(RequestedSongTest, TheEditionSongStartsFromTheTitleSetsItselfUpAndReports
     ASSERT_TRUE(straightToThePlay());
     EXPECT_FALSE(log.contains("is not built yet"));
     EXPECT_EQ(PlayState::SONG.song(), "l4st-b3ll");
-    EXPECT_TRUE(PlayState::reportJudgements);
+    EXPECT_TRUE(PlayReport::on);
     EXPECT_FALSE(PlayState::isStoryMode);
 
     game_->frames(10);
@@ -96,7 +97,7 @@ TEST_P(RefusedSongTest, StartsNothing) {
     startTitle(GetParam());
     game_->frames(120);
     EXPECT_EQ(PlayState::current(), nullptr);
-    EXPECT_FALSE(PlayState::reportJudgements);
+    EXPECT_FALSE(PlayReport::on);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedSongTest,

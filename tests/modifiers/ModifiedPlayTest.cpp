@@ -71,8 +71,8 @@ protected:
                 if (!play->startingSong && flixel::FlxG::sound.music &&
                     flixel::FlxG::sound.music->playing())
                     run.pitch = flixel::FlxG::sound.music->pitch();
-                run.score = play->songScore;
-                run.sicks = play->sicks;
+                run.score = play->score.songScore;
+                run.sicks = play->score.sicks;
                 ended = play->songExit != PlayState::SongExit::None;
                 return false;
             },

@@ -5,8 +5,8 @@
 #include "PauseFixture.h"
 
 #include "Conductor.h"
-#include "Note.h"
 #include "MainMenuState.h"
+#include "Note.h"
 
 #include <Log.h>
 
@@ -149,14 +149,14 @@ TEST_F(PauseTest, ThePracticeAndBotToggles) {
     pause();
     PlayState& play = *PlayState::current();
     choose("Toggle Practice Mode");
-    EXPECT_TRUE(play.practiceMode);
+    EXPECT_TRUE(play.score.practiceMode);
     EXPECT_TRUE(menu()->practiceText->visible);
     choose("Toggle Botplay");
-    EXPECT_TRUE(play.cpuControlled);
+    EXPECT_TRUE(play.score.cpuControlled);
     EXPECT_TRUE(play.botplayTxt->visible);
     EXPECT_TRUE(PlayState::changedDifficulty);
     choose("Toggle Practice Mode");
-    EXPECT_FALSE(play.practiceMode);
+    EXPECT_FALSE(play.score.practiceMode);
     EXPECT_FALSE(menu()->practiceText->visible);
     EXPECT_NE(menu(), nullptr) << "the toggles leave the menu open";
 }

@@ -131,11 +131,11 @@ TEST_F(PixelPlayTest, TheCountdownShowsThePixelWordsAndAGoWithoutAPicture) {
 TEST_F(PixelPlayTest, PopUpsUseThePixelRatingComboAndDigits) {
     ClientPrefs::comboStacking = false;  // so the last pop-ups are kept to be read
     startPlay("Fixture Song", "academy");
-    play_->combo = 12;
-    play_->showPopUps(*play_->ratingsData.front());
+    play_->score.combo = 12;
+    play_->showPopUps(*play_->score.ratingsData.front());
     ASSERT_TRUE(PlayState::lastRating);
     EXPECT_EQ(imageOf(*PlayState::lastRating),
-              "pixelUI/" + play_->ratingsData.front()->image + "-pixel");
+              "pixelUI/" + play_->score.ratingsData.front()->image + "-pixel");
     EXPECT_FALSE(PlayState::lastRating->antialiasing);
     std::vector<std::string> digits;
     for (const auto& digit : PlayState::lastScore)

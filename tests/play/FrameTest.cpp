@@ -125,13 +125,13 @@ TEST_F(FrameTest, AnUnhitPlayerNoteIsMissedOncePastTheKillOffsetButNeverUnderThe
         startAt(play, 0);
         still(play);
         // The note is hittable only now; the bot would hit it here, so it must not see it.
-        play.cpuControlled = bot;
+        play.score.cpuControlled = bot;
         play.notes->members[0]->blockHit = true;
         Conductor::songPosition = 100 + 350 + 1;
         still(play);
         EXPECT_EQ(play.notes->length(), 0);
-        EXPECT_EQ(play.songMisses, bot ? 0 : 1);
-        EXPECT_EQ(play.combo, 0);
+        EXPECT_EQ(play.score.songMisses, bot ? 0 : 1);
+        EXPECT_EQ(play.score.combo, 0);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(FrameTest, TheBotHitsEveryPlayerNoteWithoutScoring) {
     judgeWith(play);
     play.camGame = std::make_shared<flixel::FlxCamera>();
     play.camGame->zoom = play.defaultCamZoom;
-    play.cpuControlled = true;
+    play.score.cpuControlled = true;
     play.generateSong();
     int heads = 0, pieces = 0, opponent = 0;
     for (const auto& n : play.unspawnNotes) {
@@ -181,12 +181,12 @@ TEST_F(FrameTest, TheBotHitsEveryPlayerNoteWithoutScoring) {
         }
     }
     EXPECT_EQ(int(flashed.size()), opponent);
-    EXPECT_EQ(play.sicks, heads);
-    EXPECT_EQ(play.combo, heads);
-    EXPECT_EQ(play.songMisses, 0);
-    EXPECT_EQ(play.songScore, 0);
-    EXPECT_EQ(play.songHits, 0);
-    EXPECT_NEAR(play.health, std::min(2.0, 1 + 0.023 * (heads + pieces)), 1e-9);
+    EXPECT_EQ(play.score.sicks, heads);
+    EXPECT_EQ(play.score.combo, heads);
+    EXPECT_EQ(play.score.songMisses, 0);
+    EXPECT_EQ(play.score.songScore, 0);
+    EXPECT_EQ(play.score.songHits, 0);
+    EXPECT_NEAR(play.score.health, std::min(2.0, 1 + 0.023 * (heads + pieces)), 1e-9);
     EXPECT_TRUE(play.unspawnNotes.empty());
     EXPECT_EQ(play.notes->length(), 0);
     EXPECT_TRUE(play.camZooming);
@@ -356,7 +356,7 @@ TEST_F(FrameTest, TheResetKeyEmptiesTheHealthOnceTheCountdownRuns) {
         key.keyCode = flixel::input::keyboard::FlxKey::R;
         flixel::input::devices().onEvent(key);
         frame(play, 1.0 / 60);
-        EXPECT_EQ(play.health <= 0, c.emptied);
+        EXPECT_EQ(play.score.health <= 0, c.emptied);
         EXPECT_EQ(play.isDead, c.emptied);
         flixel::input::devices().reset();
     }

@@ -42,79 +42,79 @@ TEST_F(JudgementTest, AHitCountsItsRatingScoresAndLeavesHoldPiecesInPlace) {
     const auto head = visible(play, 0);
     ASSERT_TRUE(head);
     play.goodNoteHit(*head);
-    EXPECT_EQ(play.sicks, 1);
-    EXPECT_EQ(play.combo, 1);
-    EXPECT_EQ(play.songScore, 350);
-    EXPECT_EQ(play.songHits, 1);
-    EXPECT_EQ(play.ratingName, "Perfect!!");
-    EXPECT_EQ(play.ratingFC, "SFC");
-    EXPECT_NEAR(play.health, 1.023, 1e-12);
+    EXPECT_EQ(play.score.sicks, 1);
+    EXPECT_EQ(play.score.combo, 1);
+    EXPECT_EQ(play.score.songScore, 350);
+    EXPECT_EQ(play.score.songHits, 1);
+    EXPECT_EQ(play.score.ratingName, "Perfect!!");
+    EXPECT_EQ(play.score.ratingFC, "SFC");
+    EXPECT_NEAR(play.score.health, 1.023, 1e-12);
     EXPECT_FALSE(visible(play, 0)) << "a hit head leaves the visible notes";
     EXPECT_EQ(play.grpNoteSplashes->length(), 1) << "a sick hit splashes";
 
     const auto piece = visible(play, head->tail.front()->strumTime, true);
     ASSERT_TRUE(piece);
     play.goodNoteHit(*piece);
-    EXPECT_EQ(play.combo, 1) << "hold pieces do not raise the combo";
-    EXPECT_NEAR(play.health, 1.046, 1e-12);
+    EXPECT_EQ(play.score.combo, 1) << "hold pieces do not raise the combo";
+    EXPECT_NEAR(play.score.health, 1.046, 1e-12);
     EXPECT_TRUE(piece->alive) << "a hold piece stays until it has scrolled past";
 
     const auto late = visible(play, 60);
     play.goodNoteHit(*late);  // 60 ms off: a good
-    EXPECT_EQ(play.goods, 1);
-    EXPECT_EQ(play.songScore, 550);
-    EXPECT_EQ(play.ratingFC, "GFC");
-    EXPECT_NEAR(play.ratingPercent, 0.85, 1e-12);
+    EXPECT_EQ(play.score.goods, 1);
+    EXPECT_EQ(play.score.songScore, 550);
+    EXPECT_EQ(play.score.ratingFC, "GFC");
+    EXPECT_NEAR(play.score.ratingPercent, 0.85, 1e-12);
     EXPECT_EQ(play.grpNoteSplashes->length(), 1) << "only sick hits splash";
 }
 
 TEST_F(JudgementTest, PracticeAndTheBotCountRatingsButNotScore) {
     for (const bool bot : {false, true}) {
         PlayState play;
-        play.practiceMode = !bot;
-        play.cpuControlled = bot;
+        play.score.practiceMode = !bot;
+        play.score.cpuControlled = bot;
         spawn(play, Dynamic::array({note(0, 0)}));
         play.goodNoteHit(*visible(play, 0));
-        EXPECT_EQ(play.sicks, 1);
-        EXPECT_DOUBLE_EQ(play.totalNotesHit, 1);
-        EXPECT_EQ(play.songScore, 0);
-        EXPECT_EQ(play.totalPlayed, 0);
-        EXPECT_EQ(play.ratingName, "?");
+        EXPECT_EQ(play.score.sicks, 1);
+        EXPECT_DOUBLE_EQ(play.score.totalNotesHit, 1);
+        EXPECT_EQ(play.score.songScore, 0);
+        EXPECT_EQ(play.score.totalPlayed, 0);
+        EXPECT_EQ(play.score.ratingName, "?");
     }
 }
 
 TEST_F(JudgementTest, TheComboStopsAt9999) {
     PlayState play;
     spawn(play, Dynamic::array({note(0, 0)}));
-    play.combo = 9999;
+    play.score.combo = 9999;
     play.goodNoteHit(*visible(play, 0));
-    EXPECT_EQ(play.combo, 9999);
+    EXPECT_EQ(play.score.combo, 9999);
 }
 
 TEST_F(JudgementTest, AMissOrAHurtNoteCostsHealthScoreAndTheCombo) {
     PlayState play;
     spawn(play, Dynamic::array({note(0, 0), note(0.5, 0), note(200, 1), note(300, 2)}));
-    play.combo = 12;
+    play.score.combo = 12;
     const auto n = visible(play, 0);
     play.noteMiss(*n);
-    EXPECT_EQ(play.combo, 0);
-    EXPECT_EQ(play.songMisses, 1);
-    EXPECT_EQ(play.songScore, -10);
-    EXPECT_NEAR(play.health, 1 - 0.0475, 1e-12);
-    EXPECT_EQ(play.ratingFC, "SDCB");
+    EXPECT_EQ(play.score.combo, 0);
+    EXPECT_EQ(play.score.songMisses, 1);
+    EXPECT_EQ(play.score.songScore, -10);
+    EXPECT_NEAR(play.score.health, 1 - 0.0475, 1e-12);
+    EXPECT_EQ(play.score.ratingFC, "SDCB");
     EXPECT_FALSE(visible(play, 0.5)) << "a duplicate of the missed note goes with it";
     EXPECT_TRUE(visible(play, 0)) << "the missed note itself scrolls on";
 
     const auto hurt = visible(play, 200);
     hurt->set_noteType("Hurt Note");
     play.goodNoteHit(*hurt);
-    EXPECT_EQ(play.songMisses, 2);
-    EXPECT_NEAR(play.health, 1 - 0.0475 - 0.3, 1e-12);
+    EXPECT_EQ(play.score.songMisses, 2);
+    EXPECT_NEAR(play.score.health, 1 - 0.0475 - 0.3, 1e-12);
     EXPECT_FALSE(visible(play, 200));
 
-    play.practiceMode = true;
+    play.score.practiceMode = true;
     play.noteMiss(*visible(play, 300));
-    EXPECT_EQ(play.songScore, -20) << "practice misses cost no score";
+    EXPECT_EQ(play.score.songScore, -20) << "practice misses cost no score";
 }
 
 TEST_F(JudgementTest, TheFullComboLabelFollowsTheWorstRatingAndTheMisses) {
@@ -126,13 +126,13 @@ TEST_F(JudgementTest, TheFullComboLabelFollowsTheWorstRatingAndTheMisses) {
          {Case{0, 0, 0, 0, ""}, Case{3, 0, 0, 0, "SFC"}, Case{3, 2, 0, 0, "GFC"},
           Case{3, 2, 1, 0, "FC"}, Case{0, 3, 0, 1, "SDCB"}, Case{5, 0, 0, 10, "Clear"}}) {
         PlayState play;
-        play.sicks = c.sicks;
-        play.goods = c.goods;
-        play.bads = c.bads;
-        play.songMisses = c.misses;
+        play.score.sicks = c.sicks;
+        play.score.goods = c.goods;
+        play.score.bads = c.bads;
+        play.score.songMisses = c.misses;
         play.RecalculateRating();
-        EXPECT_EQ(play.ratingFC, c.fc) << c.sicks << c.goods << c.bads << c.misses;
-        EXPECT_EQ(play.ratingName, "?");
+        EXPECT_EQ(play.score.ratingFC, c.fc) << c.sicks << c.goods << c.bads << c.misses;
+        EXPECT_EQ(play.score.ratingName, "?");
     }
 }
 

@@ -73,7 +73,7 @@ protected:
             rating->ratingMod = row.mod;
             rating->score = row.score;
             rating->noteSplash = row.splash;
-            play.ratingsData.push_back(rating);
+            play.score.ratingsData.push_back(rating);
         }
     }
 

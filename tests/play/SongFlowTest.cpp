@@ -158,7 +158,7 @@ TEST_P(SongEndTest, TheLastSongLeadsOnAndRecordsTheWeek) {
     PlayState::SONG = SongChart(chart(c.song, 150, {{true, Dynamic::array()}}));
     PlayState play;
     play.generateSong();
-    play.songScore = 1234;
+    play.score.songScore = 1234;
     play.endSong();
 
     EXPECT_EQ(play.songExit, c.exit);
@@ -190,7 +190,7 @@ TEST_F(SongFlowTest, AStoryRunWithAnUnknownWeekStillStoresTheSongAndMovesOn) {
     PlayState::SONG = SongChart(chart("l4st-b3ll", 150, {{true, Dynamic::array()}}));
     PlayState play;
     play.generateSong();
-    play.songScore = 500;
+    play.score.songScore = 500;
     haxe::Log::Capture log;
     play.endSong();
 
@@ -208,10 +208,10 @@ TEST_F(SongFlowTest, NotesLeftAtTheEndCostHealthAndCanKill) {
         PlayState play;
         play.generateSong();
         play.songLength = 10000;
-        play.practiceMode = practice;
-        play.health = 0.1;
+        play.score.practiceMode = practice;
+        play.score.health = 0.1;
         play.endSong();
-        EXPECT_NEAR(play.health, 0.0, 1e-9);
+        EXPECT_NEAR(play.score.health, 0.0, 1e-9);
         EXPECT_EQ(play.isDead, !practice);
         EXPECT_EQ(play.endingSong, practice) << "a death stops the end before the scores";
     }

@@ -114,10 +114,10 @@ TEST_F(PlaySetUpTest, TheDefaultStageBuildsItsPiecesCamerasAndCharactersFromTheD
     EXPECT_TRUE(play.startingSong);
     EXPECT_DOUBLE_EQ(Conductor::songPosition, -Conductor::crochet * 5)
         << "the countdown runs five beats before the song";
-    ASSERT_EQ(play.ratingsData.size(), 4u);
-    EXPECT_EQ(play.ratingsData[3]->name, "shit");
-    EXPECT_DOUBLE_EQ(play.ratingsData[1]->ratingMod, 0.7);
-    EXPECT_FALSE(play.ratingsData[1]->noteSplash);
+    ASSERT_EQ(play.score.ratingsData.size(), 4u);
+    EXPECT_EQ(play.score.ratingsData[3]->name, "shit");
+    EXPECT_DOUBLE_EQ(play.score.ratingsData[1]->ratingMod, 0.7);
+    EXPECT_FALSE(play.score.ratingsData[1]->noteSplash);
     EXPECT_EQ(play.precacheList["missnote2"], "sound");
     EXPECT_EQ(play.precacheList["alphabet"], "image");
 }

@@ -64,8 +64,8 @@ TEST_P(StageSongPlayThroughTest, TheBotHitsEveryNoteWhileTheStageRuns) {
         [&] {
             if (PlayState* play = PlayState::current()) {
                 stage = play->curStage;
-                sicks = play->sicks;
-                misses = play->songMisses;
+                sicks = play->score.sicks;
+                misses = play->score.songMisses;
                 exit = play->songExit;
                 seen = seen || p.setPieceSeen(*play);
                 return false;

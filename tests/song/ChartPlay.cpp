@@ -48,11 +48,11 @@ PlayRecord playUntilLeft(HeadlessGame& game, int limit,
             if (!seen)
                 return false;
             if (state == first.lock()) {
-                record.sicks = play->sicks;
-                record.goods = play->goods;
-                record.bads = play->bads;
-                record.shits = play->shits;
-                record.misses = play->songMisses;
+                record.sicks = play->score.sicks;
+                record.goods = play->score.goods;
+                record.bads = play->score.bads;
+                record.shits = play->score.shits;
+                record.misses = play->score.songMisses;
                 record.exit = play->songExit;
                 return false;
             }

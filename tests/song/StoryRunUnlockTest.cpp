@@ -117,7 +117,7 @@ TEST_F(StoryRunUnlockTest, WinningTheEditionsRunUnlocksTheWeekThatNeedsIt) {
     // Won by the bot turned on in the play, as the pause menu turns it on: unlike the
     // gameplay setting, that leaves the week's record to the run.
     const song_play::PlayRecord record = song_play::playUntilLeft(
-        game, 60 * 60 * 10, [](PlayState& play) { play.cpuControlled = true; });
+        game, 60 * 60 * 10, [](PlayState& play) { play.score.cpuControlled = true; });
     ASSERT_TRUE(record.left);
     ASSERT_EQ(record.misses, 0);
     ASSERT_NE(dynamic_cast<CreditsState*>(FlxG::state), nullptr);

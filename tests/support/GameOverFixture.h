@@ -40,7 +40,7 @@ protected:
     // The health runs out; the next frame's death check opens the game-over screen. The test
     // keeps the screen alive so it can still be read after it has closed.
     GameOverSubstate& die() {
-        play_->health = 0;
+        play_->score.health = 0;
         game_->frames(1);
         screen_ = std::dynamic_pointer_cast<GameOverSubstate>(play_->subState);
         EXPECT_NE(screen_, nullptr) << "the game-over screen is open";

@@ -1,15 +1,24 @@
 #pragma once
-// The play's score: health, combo, the rating counters, the score and the accuracy, and the
-// modifiers that change how they move.
-
-#include "Rating.h"
+// The judgement bookkeeping of a play: health, combo, the ratings and the counters they raise,
+// the score and the accuracy with its name, what was judged in order, and the modifiers that
+// change how they move. It knows no screen: the play shows what it holds.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct PlayScore {
+class Rating;
+
+class Scoreboard {
+public:
+    // The integer counter a rating names ("sicks", ...), or null for an unknown name.
+    int* counterNamed(const std::string& name);
+    // Names the accuracy so far (ratingName, ratingPercent) and the combo's grade (ratingFC).
+    void rate();
+    // Adds a judgement ("sick", ..., or "miss") at that song position to `judged`.
+    void record(const std::string& rating, double songPosition);
+
     // What was judged, in order: the rating name of each judged hit or "miss", and the song
     // position it was judged at.
     struct Judged {
@@ -19,6 +28,7 @@ struct PlayScore {
     std::vector<Judged> judged;
     double health = 1;
     int combo = 0;
+    // The ratings from the tightest window to the widest.
     std::vector<std::shared_ptr<Rating>> ratingsData;
     int sicks = 0;
     int goods = 0;
