@@ -128,8 +128,11 @@ private:
     const Attributes& attributesOf(GLuint program);
     Image* imageOf(const Texture* texture) const;
     // Sizes the image for a texture or target of width x height (at least 1 x 1) and makes its
-    // GL texture, filled with the premultiplied pixels (null: left undefined).
-    void makeImage(Image& image, int width, int height, const uint8_t* rgba);
+    // GL texture, its pixels left undefined.
+    void makeImage(Image& image, int width, int height);
+    // Fills the image's texture with straight-alpha ARGB pixels (null: transparent), converted
+    // to premultiplied RGBA a band of rows at a time through `staging_`.
+    void uploadPixels(const Image& image, const uint32_t* argb);
 
     GlFunctions gl_;
     std::shared_ptr<GlRenderer*> self_;  // textures hold this to reach a live renderer
@@ -138,6 +141,7 @@ private:
     GLuint indexBuffer_ = 0;
     std::shared_ptr<Texture> white_;  // untextured quads sample this
     std::unordered_map<GLuint, Attributes> attributes_;
+    std::vector<uint8_t> staging_;  // one band of an upload
 
     int screenWidth_ = 0, screenHeight_ = 0;
     RenderTarget* target_ = nullptr;
