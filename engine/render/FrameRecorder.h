@@ -34,6 +34,8 @@ public:
     uint64_t serial() const override { return inner_ ? inner_->serial() : Renderer::serial(); }
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
+    std::shared_ptr<Texture> createTextureTaking(int width, int height,
+                                                 std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 

@@ -2,7 +2,10 @@
 
 #include <Log.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace render {
@@ -271,12 +274,25 @@ void GlRenderer::release(Image& image) {
 }
 
 std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height, const uint32_t* argb) {
+    return makeTexture(width, height, argb, false);
+}
+
+std::shared_ptr<Texture> GlRenderer::createTextureTaking(int width, int height,
+                                                         std::vector<uint32_t>& argb) {
+    const bool whole = argb.size() >= std::size_t(std::max(0, width)) * std::max(0, height);
+    auto texture = makeTexture(width, height, whole ? argb.data() : nullptr, whole);
+    std::vector<uint32_t>().swap(argb);
+    return texture;
+}
+
+std::shared_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint32_t* argb,
+                                                 bool handBack) {
     auto texture = std::make_shared<GlTexture>();
     texture->width = std::max(0, width);
     texture->height = std::max(0, height);
     const bool whole = texture->width > 0 && texture->height > 0;
     makeImage(texture->image, texture->width, texture->height);
-    uploadPixels(texture->image, whole ? argb : nullptr);
+    uploadPixels(texture->image, whole ? argb : nullptr, handBack && whole);
     return texture;
 }
 
@@ -295,14 +311,25 @@ void GlRenderer::makeImage(Image& image, int width, int height) {
                    GL_UNSIGNED_BYTE, nullptr);
 }
 
-void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb) {
+void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool handBack) {
     gl_.BindTexture(GL_TEXTURE_2D, image.texture);
     const std::size_t rowPixels = std::size_t(image.width);
     const int bandRows = int(std::max<std::size_t>(1, kUploadBandPixels / rowPixels));
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // The first page not handed back yet: whole pages only, from the first one that starts
+    // inside the pixels.
+    std::uintptr_t kept = (std::uintptr_t(argb) + page - 1) / page * page;
     for (int y = 0; y < image.height; y += bandRows) {
         const int rows = std::min(bandRows, image.height - y);
-        toPremultipliedRgba(argb ? argb + std::size_t(y) * rowPixels : nullptr,
-                            std::size_t(rows) * rowPixels, staging_);
+        const uint32_t* band = argb ? argb + std::size_t(y) * rowPixels : nullptr;
+        toPremultipliedRgba(band, std::size_t(rows) * rowPixels, staging_);
+        if (handBack && band && page > 0) {
+            const std::uintptr_t end = std::uintptr_t(band + std::size_t(rows) * rowPixels);
+            const std::uintptr_t upTo = end / page * page;
+            if (upTo > kept &&
+                madvise(reinterpret_cast<void*>(kept), upTo - kept, MADV_DONTNEED) == 0)
+                kept = upTo;
+        }
         gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                           staging_.data());
     }

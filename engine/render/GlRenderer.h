@@ -72,6 +72,9 @@ public:
     const char* name() const override { return "opengl"; }
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
+    // Gives each band of the pixels back to the system once it is converted for the upload.
+    std::shared_ptr<Texture> createTextureTaking(int width, int height,
+                                                 std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
@@ -130,9 +133,13 @@ private:
     // Sizes the image for a texture or target of width x height (at least 1 x 1) and makes its
     // GL texture, its pixels left undefined.
     void makeImage(Image& image, int width, int height);
+    std::shared_ptr<Texture> makeTexture(int width, int height, const uint32_t* argb,
+                                         bool handBack);
     // Fills the image's texture with straight-alpha ARGB pixels (null: transparent), converted
-    // to premultiplied RGBA a band of rows at a time through `staging_`.
-    void uploadPixels(const Image& image, const uint32_t* argb);
+    // to premultiplied RGBA a band of rows at a time through `staging_`. With handBack, the
+    // memory pages of the pixels already converted go back to the system as it goes (they
+    // read as zeros after): for pixels about to be freed.
+    void uploadPixels(const Image& image, const uint32_t* argb, bool handBack = false);
 
     GlFunctions gl_;
     std::shared_ptr<GlRenderer*> self_;  // textures hold this to reach a live renderer

@@ -263,7 +263,7 @@ TEST_F(GlRendererTest, TexturesFreedOrUpdatedWhileQueuedAreSafe) {
 }
 
 // Large pictures go up a band of rows at a time: every row lands where it belongs, on a new
-// texture and on an update, the last, shorter band included.
+// texture, on an update and from pixels handed over, the last, shorter band included.
 TEST_F(GlRendererTest, PicturesTallerThanOneUploadBandArriveWhole) {
     const int w = 1024, h = 700;  // three bands of a 1 MB upload, the last one short
     auto picture = [&](uint32_t salt) {
@@ -302,6 +302,12 @@ TEST_F(GlRendererTest, PicturesTallerThanOneUploadBandArriveWhole) {
     expectSame(drawnPixels(*made), first);
     gl_->updateTexture(*made, second.data());
     expectSame(drawnPixels(*made), second);
+
+    // Pixels handed over go back to the system band by band, each only once it is sent.
+    auto handed = first;
+    auto taken = gl_->createTextureTaking(w, h, handed);
+    EXPECT_TRUE(handed.empty());
+    expectSame(drawnPixels(*taken), first);
 }
 
 // A per-draw shader: paints every covered pixel with its uniform colour.
