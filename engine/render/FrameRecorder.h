@@ -49,6 +49,7 @@ public:
 
     bool readPixels(RenderTarget* target, int& width, int& height,
                     std::vector<uint32_t>& argb) override;
+    std::size_t textureBytes() const override { return inner_ ? inner_->textureBytes() : 0; }
 
 private:
     enum class Kind : uint8_t { SetTarget, SetClip, Clear, Draw };

@@ -268,8 +268,10 @@ void GlRenderer::release(Image& image) {
     }
     if (image.framebuffer)
         gl_.DeleteFramebuffers(1, &image.framebuffer);
-    if (image.texture)
+    if (image.texture) {
         gl_.DeleteTextures(1, &image.texture);
+        textureBytes_ -= std::size_t(image.width) * std::size_t(image.height) * 4;
+    }
     image.framebuffer = image.texture = 0;
 }
 
@@ -309,6 +311,7 @@ void GlRenderer::makeImage(Image& image, int width, int height) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
+    textureBytes_ += std::size_t(image.width) * std::size_t(image.height) * 4;
 }
 
 void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool handBack) {

@@ -88,6 +88,8 @@ public:
 
     bool readPixels(RenderTarget* target, int& width, int& height,
                     std::vector<uint32_t>& argb) override;
+    // Four bytes a texel of every live texture and target, as the driver stores them.
+    std::size_t textureBytes() const override { return textureBytes_; }
 
     // Draw calls issued since the last beginFrame (how well batching works).
     int drawCallsThisFrame() const { return drawCalls_; }
@@ -149,6 +151,7 @@ private:
     std::shared_ptr<Texture> white_;  // untextured quads sample this
     std::unordered_map<GLuint, Attributes> attributes_;
     std::vector<uint8_t> staging_;  // one band of an upload
+    std::size_t textureBytes_ = 0;
 
     int screenWidth_ = 0, screenHeight_ = 0;
     RenderTarget* target_ = nullptr;

@@ -119,6 +119,9 @@ public:
     virtual void drawQuads(const Quad* quads, std::size_t count) = 0;
     void drawQuad(const Quad& quad) { drawQuads(&quad, 1); }
 
+    // Bytes the renderer holds for the pixels of its live textures and targets (0 where
+    // they are not its own to count: a renderer that draws nothing, or on the CPU).
+    virtual std::size_t textureBytes() const { return 0; }
     // Reads a target (nullptr: the screen) back as straight-alpha ARGB, top row first.
     // False when this renderer cannot (a renderer that draws nothing).
     virtual bool readPixels(RenderTarget* target, int& width, int& height,
