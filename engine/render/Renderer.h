@@ -93,8 +93,8 @@ public:
 
     virtual std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) = 0;
     // The same for pixels the caller lets go of (width x height of them): the renderer may
-    // hand their memory back as it takes them in, so that a large picture never stands whole
-    // twice, and leaves `argb` empty.
+    // hand their memory back as it takes them in, rather than all at once after the upload,
+    // and leaves `argb` empty.
     virtual std::shared_ptr<Texture> createTextureTaking(int width, int height,
                                                          std::vector<uint32_t>& argb) {
         auto texture = createTexture(width, height, argb.data());

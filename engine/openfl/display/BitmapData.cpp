@@ -519,7 +519,7 @@ const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer
         const uint32_t* pixels = bitmap.pixels_.data();
         if (fresh && bitmap.releasable(renderer)) {
             // The pixels go once the texture holds them: they go into it, and their memory
-            // goes back as they are taken in, so that the picture is not whole twice.
+            // goes back as they are taken in.
             const std::size_t bytes = bitmap.pixels_.size() * sizeof(uint32_t);
             bitmap.texture =
                 renderer.createTextureTaking(bitmap.width(), bitmap.height(), bitmap.pixels_);
