@@ -8,8 +8,9 @@
 //
 // The time reported is the longest frame, in milliseconds (frame start to frame start, so the
 // pacing to 60 frames a second is part of it); the counters give the peak memory in MB and the
-// frames run. With BVP_BENCH_SLOW_FRAMES set, each frame over 50 ms and each rise of the peak
-// memory is listed on stderr, with the state it happened in.
+// frames run, and the MB the renderer holds for textures (at the end and at most, frame ends). With
+// BVP_BENCH_SLOW_FRAMES set, each frame over 50 ms and each rise of the peak memory is listed on
+// stderr, with the state it happened in.
 
 #include "ApplicationMain.h"
 #include "FlashingState.h"
@@ -19,11 +20,13 @@
 #include <flixel/FlxG.h>
 #include <lime/app/Application.h>
 #include <lime/utils/Assets.h>
+#include <render/Renderer.h>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +40,18 @@ namespace {
 struct RunFigures {
     double longestFrameMs = 0;
     double peakMb = 0;
+    double texturesMb = 0;
+    double texturesPeakMb = 0;
     int frames = 0;
     int playFrames = 0;
     bool ok = false;
 };
+
+// What the game's renderer holds for textures now, in MB.
+double textureMb() {
+    const render::Renderer* renderer = flixel::FlxG::renderer();
+    return renderer ? double(renderer->textureBytes()) / (1024.0 * 1024.0) : 0;
+}
 
 // The process's peak resident memory so far, in MB.
 double peakResidentMb() {
@@ -92,12 +103,14 @@ RunFigures runScenario(Scenario scenario) {
         }
         last = now;
         ++figures.frames;
+        figures.texturesPeakMb = std::max(figures.texturesPeakMb, textureMb());
         if (std::getenv("BVP_BENCH_SLOW_FRAMES")) {
             static double reported = 0;
             const double peak = peakResidentMb();
             if (peak > reported + 10) {
                 reported = peak;
-                std::fprintf(stderr, "frame %d: peak %.0f MB in %s\n", figures.frames, peak,
+                std::fprintf(stderr, "frame %d: peak %.0f MB (textures %.0f MB) in %s\n",
+                             figures.frames, peak, textureMb(),
                              flixel::FlxG::state ? typeid(*flixel::FlxG::state).name() : "-");
             }
         }
@@ -120,6 +133,7 @@ RunFigures runScenario(Scenario scenario) {
         }
     }
     figures.peakMb = peakResidentMb();
+    figures.texturesMb = textureMb();
     figures.ok = true;
     return figures;
 }
@@ -157,6 +171,8 @@ void report(benchmark::State& state, Scenario scenario) {
         state.counters["peak_MB"] = figures.peakMb;
         state.counters["longest_frame_ms"] = figures.longestFrameMs;
         state.counters["frames"] = figures.frames;
+        state.counters["textures_MB"] = figures.texturesMb;
+        state.counters["textures_peak_MB"] = figures.texturesPeakMb;
         if (scenario == Scenario::PlayEntry)
             state.counters["play_frames"] = figures.playFrames;
     }

@@ -79,6 +79,11 @@ std::shared_ptr<Texture> FrameRecorder::createTexture(int width, int height, con
     return inner_ ? inner_->createTexture(width, height, argb) : nullptr;
 }
 
+std::shared_ptr<Texture> FrameRecorder::createTextureTaking(int width, int height,
+                                                            std::vector<uint32_t>& argb) {
+    return inner_ ? inner_->createTextureTaking(width, height, argb) : nullptr;
+}
+
 void FrameRecorder::updateTexture(Texture& texture, const uint32_t* argb) {
     // Quads held back must still sample the pixels they were drawn with.
     letThrough();

@@ -34,6 +34,8 @@ public:
     uint64_t serial() const override { return inner_ ? inner_->serial() : Renderer::serial(); }
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
+    std::shared_ptr<Texture> createTextureTaking(int width, int height,
+                                                 std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
@@ -47,6 +49,7 @@ public:
 
     bool readPixels(RenderTarget* target, int& width, int& height,
                     std::vector<uint32_t>& argb) override;
+    std::size_t textureBytes() const override { return inner_ ? inner_->textureBytes() : 0; }
 
 private:
     enum class Kind : uint8_t { SetTarget, SetClip, Clear, Draw };

@@ -2,7 +2,10 @@
 
 #include <Log.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace render {
@@ -23,6 +26,10 @@ namespace {
 constexpr std::size_t kMaxQuads = 4096;  // indices stay 16-bit
 constexpr int kFloatsPerVertex = 13;     // x y, u v, multiplier rgba, offset rgba, alpha
 constexpr GLuint kPosition = 0, kTexCoord = 1, kMultiplier = 2, kOffset = 3, kAlpha = 4;
+// Pixels converted and sent at a time by an upload (1 MB of RGBA): a whole sheet converted at
+// once would stand, for as long as the upload, as a third copy beside the bitmap's pixels and
+// the driver's texture, tens of MB for the largest sheets.
+constexpr std::size_t kUploadBandPixels = std::size_t(1) << 18;
 
 class GlTexture final : public Texture {
 public:
@@ -261,25 +268,37 @@ void GlRenderer::release(Image& image) {
     }
     if (image.framebuffer)
         gl_.DeleteFramebuffers(1, &image.framebuffer);
-    if (image.texture)
+    if (image.texture) {
         gl_.DeleteTextures(1, &image.texture);
+        textureBytes_ -= std::size_t(image.width) * std::size_t(image.height) * 4;
+    }
     image.framebuffer = image.texture = 0;
 }
 
 std::shared_ptr<Texture> GlRenderer::createTexture(int width, int height, const uint32_t* argb) {
-    auto texture = std::make_shared<GlTexture>();
-    texture->width = std::max(0, width);
-    texture->height = std::max(0, height);
-    std::vector<uint8_t> rgba;
-    const bool whole = texture->width > 0 && texture->height > 0;
-    toPremultipliedRgba(whole ? argb : nullptr,
-                        std::size_t(std::max(1, texture->width)) * std::max(1, texture->height),
-                        rgba);
-    makeImage(texture->image, texture->width, texture->height, rgba.data());
+    return makeTexture(width, height, argb, false);
+}
+
+std::shared_ptr<Texture> GlRenderer::createTextureTaking(int width, int height,
+                                                         std::vector<uint32_t>& argb) {
+    const bool whole = argb.size() >= std::size_t(std::max(0, width)) * std::max(0, height);
+    auto texture = makeTexture(width, height, whole ? argb.data() : nullptr, whole);
+    std::vector<uint32_t>().swap(argb);
     return texture;
 }
 
-void GlRenderer::makeImage(Image& image, int width, int height, const uint8_t* rgba) {
+std::shared_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint32_t* argb,
+                                                 bool handBack) {
+    auto texture = std::make_shared<GlTexture>();
+    texture->width = std::max(0, width);
+    texture->height = std::max(0, height);
+    const bool whole = texture->width > 0 && texture->height > 0;
+    makeImage(texture->image, texture->width, texture->height);
+    uploadPixels(texture->image, whole ? argb : nullptr, handBack && whole);
+    return texture;
+}
+
+void GlRenderer::makeImage(Image& image, int width, int height) {
     image.owner = self_;
     image.width = std::max(1, width);
     image.height = std::max(1, height);
@@ -291,7 +310,32 @@ void GlRenderer::makeImage(Image& image, int width, int height, const uint8_t* r
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, rgba);
+                   GL_UNSIGNED_BYTE, nullptr);
+    textureBytes_ += std::size_t(image.width) * std::size_t(image.height) * 4;
+}
+
+void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool handBack) {
+    gl_.BindTexture(GL_TEXTURE_2D, image.texture);
+    const std::size_t rowPixels = std::size_t(image.width);
+    const int bandRows = int(std::max<std::size_t>(1, kUploadBandPixels / rowPixels));
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // The first page not handed back yet: whole pages only, from the first one that starts
+    // inside the pixels.
+    std::uintptr_t kept = (std::uintptr_t(argb) + page - 1) / page * page;
+    for (int y = 0; y < image.height; y += bandRows) {
+        const int rows = std::min(bandRows, image.height - y);
+        const uint32_t* band = argb ? argb + std::size_t(y) * rowPixels : nullptr;
+        toPremultipliedRgba(band, std::size_t(rows) * rowPixels, staging_);
+        if (handBack && band && page > 0) {
+            const std::uintptr_t end = std::uintptr_t(band + std::size_t(rows) * rowPixels);
+            const std::uintptr_t upTo = end / page * page;
+            if (upTo > kept &&
+                madvise(reinterpret_cast<void*>(kept), upTo - kept, MADV_DONTNEED) == 0)
+                kept = upTo;
+        }
+        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                          staging_.data());
+    }
 }
 
 void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
@@ -301,11 +345,7 @@ void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
     if (quadCount_ > 0 && batchKey_.image == image)
         flush();
     texture.renewStamp();
-    std::vector<uint8_t> rgba;
-    toPremultipliedRgba(argb, std::size_t(image->width) * image->height, rgba);
-    gl_.BindTexture(GL_TEXTURE_2D, image->texture);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_RGBA,
-                      GL_UNSIGNED_BYTE, rgba.data());
+    uploadPixels(*image, argb);
 }
 
 std::shared_ptr<RenderTarget> GlRenderer::createTarget(int width, int height) {
@@ -314,7 +354,7 @@ std::shared_ptr<RenderTarget> GlRenderer::createTarget(int width, int height) {
     target->width = std::max(0, width);
     target->height = std::max(0, height);
     Image& image = target->image;
-    makeImage(image, target->width, target->height, nullptr);
+    makeImage(image, target->width, target->height);
     gl_.GenFramebuffers(1, &image.framebuffer);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, image.framebuffer);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.texture, 0);

@@ -72,6 +72,9 @@ public:
     const char* name() const override { return "opengl"; }
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
+    // Gives each band of the pixels back to the system once it is converted for the upload.
+    std::shared_ptr<Texture> createTextureTaking(int width, int height,
+                                                 std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
@@ -85,6 +88,8 @@ public:
 
     bool readPixels(RenderTarget* target, int& width, int& height,
                     std::vector<uint32_t>& argb) override;
+    // Four bytes a texel of every live texture and target, as the driver stores them.
+    std::size_t textureBytes() const override { return textureBytes_; }
 
     // Draw calls issued since the last beginFrame (how well batching works).
     int drawCallsThisFrame() const { return drawCalls_; }
@@ -128,8 +133,15 @@ private:
     const Attributes& attributesOf(GLuint program);
     Image* imageOf(const Texture* texture) const;
     // Sizes the image for a texture or target of width x height (at least 1 x 1) and makes its
-    // GL texture, filled with the premultiplied pixels (null: left undefined).
-    void makeImage(Image& image, int width, int height, const uint8_t* rgba);
+    // GL texture, its pixels left undefined.
+    void makeImage(Image& image, int width, int height);
+    std::shared_ptr<Texture> makeTexture(int width, int height, const uint32_t* argb,
+                                         bool handBack);
+    // Fills the image's texture with straight-alpha ARGB pixels (null: transparent), converted
+    // to premultiplied RGBA a band of rows at a time through `staging_`. With handBack, the
+    // memory pages of the pixels already converted go back to the system as it goes (they
+    // read as zeros after): for pixels about to be freed.
+    void uploadPixels(const Image& image, const uint32_t* argb, bool handBack = false);
 
     GlFunctions gl_;
     std::shared_ptr<GlRenderer*> self_;  // textures hold this to reach a live renderer
@@ -138,6 +150,8 @@ private:
     GLuint indexBuffer_ = 0;
     std::shared_ptr<Texture> white_;  // untextured quads sample this
     std::unordered_map<GLuint, Attributes> attributes_;
+    std::vector<uint8_t> staging_;  // one band of an upload
+    std::size_t textureBytes_ = 0;
 
     int screenWidth_ = 0, screenHeight_ = 0;
     RenderTarget* target_ = nullptr;

@@ -92,6 +92,15 @@ public:
     virtual const char* name() const = 0;
 
     virtual std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) = 0;
+    // The same for pixels the caller lets go of (width x height of them): the renderer may
+    // hand their memory back as it takes them in, rather than all at once after the upload,
+    // and leaves `argb` empty.
+    virtual std::shared_ptr<Texture> createTextureTaking(int width, int height,
+                                                         std::vector<uint32_t>& argb) {
+        auto texture = createTexture(width, height, argb.data());
+        std::vector<uint32_t>().swap(argb);
+        return texture;
+    }
     // Replaces every pixel of a texture made by createTexture (same size).
     virtual void updateTexture(Texture& texture, const uint32_t* argb) = 0;
     // A transparent target of that size.
@@ -110,6 +119,9 @@ public:
     virtual void drawQuads(const Quad* quads, std::size_t count) = 0;
     void drawQuad(const Quad& quad) { drawQuads(&quad, 1); }
 
+    // Bytes the renderer holds for the pixels of its live textures and targets (0 where
+    // they are not its own to count: a renderer that draws nothing, or on the CPU).
+    virtual std::size_t textureBytes() const { return 0; }
     // Reads a target (nullptr: the screen) back as straight-alpha ARGB, top row first.
     // False when this renderer cannot (a renderer that draws nothing).
     virtual bool readPixels(RenderTarget* target, int& width, int& height,

@@ -262,6 +262,54 @@ TEST_F(GlRendererTest, TexturesFreedOrUpdatedWhileQueuedAreSafe) {
     EXPECT_TRUE(near(px[0], 0xFFFFFFFF));
 }
 
+// Large pictures go up a band of rows at a time: every row lands where it belongs, on a new
+// texture, on an update and from pixels handed over, the last, shorter band included.
+TEST_F(GlRendererTest, PicturesTallerThanOneUploadBandArriveWhole) {
+    const int w = 1024, h = 700;  // three bands of a 1 MB upload, the last one short
+    auto picture = [&](uint32_t salt) {
+        std::vector<uint32_t> px(std::size_t(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t alpha = x % 2 ? 0xC0 : 0xFF;
+                px[std::size_t(y) * w + x] = alpha << 24 | uint32_t(y & 0xFF) << 16 |
+                                             uint32_t((y >> 8) * 60 + salt) << 8 | (x & 0xFF);
+            }
+        }
+        return px;
+    };
+    auto drawnPixels = [&](const render::Texture& texture) {
+        auto target = gl_->createTarget(w, h);
+        gl_->setTarget(target.get());
+        Quad q = quad(&texture, 0, 0, float(w), float(h));
+        q.smooth = false;
+        gl_->drawQuad(q);
+        int rw = 0, rh = 0;
+        auto px = read(target.get(), rw, rh);
+        gl_->setTarget(nullptr);
+        return px;
+    };
+    auto expectSame = [&](const std::vector<uint32_t>& got, const std::vector<uint32_t>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        int wrong = 0;
+        for (std::size_t i = 0; i < want.size() && wrong < 5; ++i) {
+            if (!near(got[i], want[i]))
+                ++wrong, ADD_FAILURE() << "pixel " << i % w << ", " << i / w << ": "
+                                       << near(got[i], want[i]).message();
+        }
+    };
+    const auto first = picture(0), second = picture(30);
+    auto made = gl_->createTexture(w, h, first.data());
+    expectSame(drawnPixels(*made), first);
+    gl_->updateTexture(*made, second.data());
+    expectSame(drawnPixels(*made), second);
+
+    // Pixels handed over go back to the system band by band, each only once it is sent.
+    auto handed = first;
+    auto taken = gl_->createTextureTaking(w, h, handed);
+    EXPECT_TRUE(handed.empty());
+    expectSame(drawnPixels(*taken), first);
+}
+
 // A per-draw shader: paints every covered pixel with its uniform colour.
 class FlatShader : public render::GlShaderProgram {
 public:

@@ -60,16 +60,19 @@ std::shared_ptr<Image> Image::decode(const uint8_t* data, std::size_t size, std:
         return fail(std::move(problem));
     }
     image.format = PNG_FORMAT_RGBA;  // straight alpha, 8 bits a channel, whatever the file holds
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    // Decoded straight into the words that keep the pixels, four bytes a word, then turned
+    // into ARGB where they lie: a sheet is tens of MB, and a second buffer for the bytes would
+    // double what a decode takes at its height.
+    const std::size_t count = std::size_t(image.width) * image.height;
+    std::vector<uint32_t> argb(count);
+    uint8_t* const bytes = reinterpret_cast<uint8_t*>(argb.data());
+    if (!png_image_finish_read(&image, nullptr, bytes, 0, nullptr)) {
         std::string why = std::string("cannot decode PNG: ") + image.message;
         png_image_free(&image);
         return fail(std::move(why));
     }
-    const std::size_t count = std::size_t(image.width) * image.height;
-    std::vector<uint32_t> argb(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const uint8_t* p = &rgba[i * 4];
+        const uint8_t* p = bytes + i * 4;
         argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     return std::make_shared<Image>(int(image.width), int(image.height), std::move(argb));

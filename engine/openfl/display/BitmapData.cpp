@@ -473,11 +473,15 @@ void BitmapData::readBack() const {
     keep_ = true;
 }
 
-void BitmapData::releaseIfTextured(const render::Renderer& renderer) {
+bool BitmapData::releasable(const render::Renderer& renderer) const {
     if (released_ || keep_ || sourceAsset_.empty() || pixels_.empty())
-        return;
+        return false;
     // Its textures keep only a size: the bitmap is the one copy there is.
-    if (dynamic_cast<const render::NullRenderer*>(&renderer))
+    return !dynamic_cast<const render::NullRenderer*>(&renderer);
+}
+
+void BitmapData::releaseIfTextured(const render::Renderer& renderer) {
+    if (!releasable(renderer))
         return;
     const std::size_t bytes = pixels_.size() * sizeof(uint32_t);
     pixels_.clear();
@@ -513,7 +517,16 @@ const render::Texture* textureFor(BitmapData& bitmap, render::Renderer& renderer
         if (bitmap.released_)
             bitmap.readBack();
         const uint32_t* pixels = bitmap.pixels_.data();
-        if (fresh) {
+        if (fresh && bitmap.releasable(renderer)) {
+            // The pixels go once the texture holds them: they go into it, and their memory
+            // goes back as they are taken in.
+            const std::size_t bytes = bitmap.pixels_.size() * sizeof(uint32_t);
+            bitmap.texture =
+                renderer.createTextureTaking(bitmap.width(), bitmap.height(), bitmap.pixels_);
+            bitmap.textureOwner = renderer.serial();
+            bitmap.released_ = true;
+            giveBackFreedMemory(bytes);
+        } else if (fresh) {
             bitmap.texture = renderer.createTexture(bitmap.width(), bitmap.height(), pixels);
             bitmap.textureOwner = renderer.serial();
         } else {

@@ -109,6 +109,9 @@ private:
     // Reads the pixels back from sourceAsset_ (a clear picture, and a log line, when the file
     // no longer gives a picture of this size).
     void readBack() const;
+    // Whether the pixels may go once a texture of `renderer` holds them: the file can give
+    // them back, and the texture keeps them.
+    bool releasable(const render::Renderer& renderer) const;
     // Lets go of the pixels when a texture of `renderer` holds them and the file can give them
     // back.
     void releaseIfTextured(const render::Renderer& renderer);
