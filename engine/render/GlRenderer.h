@@ -73,6 +73,9 @@ public:
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
+    std::shared_ptr<Texture> createTextureForRows(int width, int height) override;
+    void updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                           const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
     void beginFrame(int screenWidth, int screenHeight) override;
@@ -150,6 +153,7 @@ private:
 
     BatchKey batchKey_;
     std::vector<float> vertices_;
+    std::vector<uint8_t> rowsBuffer_;  // a strip of updateTextureRows, converted
     std::size_t quadCount_ = 0;
     int drawCalls_ = 0;
 };
