@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <utility>
 
 namespace backend {
 
@@ -91,6 +92,9 @@ private:
     std::string noDisplay_;
     bool controllers_ = false;
     SDL_Window* window_ = nullptr;
+    // The window is mapped with its first frame, not before: start-up (building the first
+    // state, its first uploads) never shows as a window stuck on one picture.
+    bool showOnFirstPresent_ = false;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<render::GlRenderer> gl_;
     render::NullRenderer none_;
@@ -172,8 +176,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         flags |= SDL_WINDOW_MAXIMIZED;
     if (a.minimized)
         flags |= SDL_WINDOW_MINIMIZED;
-    if (a.hidden)
-        flags |= SDL_WINDOW_HIDDEN;
+    flags |= SDL_WINDOW_HIDDEN;
     if (a.borderless)
         flags |= SDL_WINDOW_BORDERLESS;
     if (a.alwaysOnTop)
@@ -187,6 +190,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         SDL_CreateWindow(a.title.c_str(), x, y, std::max(1, a.width), std::max(1, a.height), flags);
     if (!window_)
         return false;
+    showOnFirstPresent_ = !a.hidden;
     leaveAtOnceWhenTheDisplayIsLost(SDL_GetCurrentVideoDriver());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -227,11 +231,10 @@ bool SdlBackend::createWindow(const WindowAttributes& attributes) {
         TRACE("OpenGL renderer unavailable: " + error);
     } else {
         TRACE("OpenGL " + gl_->glVersion());
-        // The window shows the background colour until the first frame is drawn.
+        // Nothing is drawn before the first frame: the window waits for it, unmapped.
         gl_->beginFrame(windowWidth(), windowHeight());
         gl_->clear(0xFF000000 | (attributes.background & 0xFFFFFF));
         gl_->endFrame();
-        SDL_GL_SwapWindow(window_);
     }
     return true;
 }
@@ -301,6 +304,8 @@ render::Renderer& SdlBackend::renderer() {
 void SdlBackend::present() {
     if (window_ && context_)
         SDL_GL_SwapWindow(window_);
+    if (window_ && std::exchange(showOnFirstPresent_, false))
+        SDL_ShowWindow(window_);
 }
 
 void SdlBackend::pollEvents(std::vector<Event>& out) {
