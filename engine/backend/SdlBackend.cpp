@@ -92,8 +92,7 @@ private:
     std::string noDisplay_;
     bool controllers_ = false;
     SDL_Window* window_ = nullptr;
-    // The window is mapped with its first frame, not before: start-up (building the first
-    // state, its first uploads) never shows as a window stuck on one picture.
+    // WindowAttributes::showWithFirstFrame: mapped at the first present.
     bool showOnFirstPresent_ = false;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<render::GlRenderer> gl_;
@@ -176,7 +175,8 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         flags |= SDL_WINDOW_MAXIMIZED;
     if (a.minimized)
         flags |= SDL_WINDOW_MINIMIZED;
-    flags |= SDL_WINDOW_HIDDEN;
+    if (a.hidden || a.showWithFirstFrame)
+        flags |= SDL_WINDOW_HIDDEN;
     if (a.borderless)
         flags |= SDL_WINDOW_BORDERLESS;
     if (a.alwaysOnTop)
@@ -190,7 +190,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         SDL_CreateWindow(a.title.c_str(), x, y, std::max(1, a.width), std::max(1, a.height), flags);
     if (!window_)
         return false;
-    showOnFirstPresent_ = !a.hidden;
+    showOnFirstPresent_ = a.showWithFirstFrame && !a.hidden;
     leaveAtOnceWhenTheDisplayIsLost(SDL_GetCurrentVideoDriver());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -231,10 +231,13 @@ bool SdlBackend::createWindow(const WindowAttributes& attributes) {
         TRACE("OpenGL renderer unavailable: " + error);
     } else {
         TRACE("OpenGL " + gl_->glVersion());
-        // Nothing is drawn before the first frame: the window waits for it, unmapped.
+        // The window shows the background colour until the first frame is drawn (or, unmapped,
+        // waits for it).
         gl_->beginFrame(windowWidth(), windowHeight());
         gl_->clear(0xFF000000 | (attributes.background & 0xFFFFFF));
         gl_->endFrame();
+        if (!showOnFirstPresent_)
+            SDL_GL_SwapWindow(window_);
     }
     return true;
 }
@@ -302,10 +305,12 @@ render::Renderer& SdlBackend::renderer() {
 }
 
 void SdlBackend::present() {
-    if (window_ && context_)
-        SDL_GL_SwapWindow(window_);
+    // Mapped before the frame goes to it: a picture sent to a window not yet mapped is lost,
+    // and an unchanging screen is not presented again.
     if (window_ && std::exchange(showOnFirstPresent_, false))
         SDL_ShowWindow(window_);
+    if (window_ && context_)
+        SDL_GL_SwapWindow(window_);
 }
 
 void SdlBackend::pollEvents(std::vector<Event>& out) {
