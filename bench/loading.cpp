@@ -2,9 +2,13 @@
 // display: run it on a desktop, or under xvfb-run). Each case starts the game in a child
 // process of its own, so the peak resident memory it reports (VmHWM) is that run's alone:
 //
-// - TitleIntro: the first five seconds after launch (the warning already answered).
-// - PlayEntry: a song asked for at start-up, from the title through its loading to six
-//   seconds of play. The longest frame counts from the first frame that is not the title.
+// - TitleIntro: the first five seconds after launch (the warning already answered). The window
+//   is mapped with its first frame, so that frame is start-up, not a frame seen frozen: its
+//   end, the time from launch until the window shows, is the counter startup_ms, and the
+//   longest frame counts from the next one.
+// - PlayEntry: a song started from a menu as free play starts one, once the title has shown
+//   for two seconds: the closing door, the play's start and six seconds of play. The longest
+//   frame counts from the frame that asks for the song.
 //
 // The time reported is the longest frame, in milliseconds (frame start to frame start, so the
 // pacing to 60 frames a second is part of it); the counters give the peak memory in MB and the
@@ -14,8 +18,10 @@
 
 #include "ApplicationMain.h"
 #include "FlashingState.h"
+#include "LoadingState.h"
+#include "PlaySession.h"
 #include "PlayState.h"
-#include "TitleState.h"
+#include "Song.h"
 
 #include <flixel/FlxG.h>
 #include <lime/app/Application.h>
@@ -39,6 +45,7 @@ namespace {
 
 struct RunFigures {
     double longestFrameMs = 0;
+    double startupMs = 0;
     double peakMb = 0;
     double texturesMb = 0;
     double texturesPeakMb = 0;
@@ -73,15 +80,13 @@ RunFigures runScenario(Scenario scenario) {
         return {};
     setenv("XDG_DATA_HOME", saves, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (scenario == Scenario::PlayEntry)
-        setenv("BVP_PLAY_SONG", "l4st-b3ll", 1);
-    else
-        unsetenv("BVP_PLAY_SONG");
+    unsetenv("BVP_PLAY_SONG");
     FlashingState::leftState = true;
     lime::utils::Assets::setRootPath(BVP_ASSET_ROOT);
 
     using Clock = std::chrono::steady_clock;
     RunFigures figures;
+    const Clock::time_point launching = Clock::now();
     lime::app::Application app;
     ApplicationMain::launch(app);
     const Clock::time_point launched = Clock::now();
@@ -90,11 +95,17 @@ RunFigures runScenario(Scenario scenario) {
     bool counting = scenario == Scenario::TitleIntro;
     auto hook = app.addFrameHook([&] {
         const Clock::time_point now = Clock::now();
-        // The state a frame ends in is the one the next frame starts with: a frame that left
-        // the title (and built what came next) counts.
-        if (!counting && flixel::FlxG::state && !dynamic_cast<TitleState*>(flixel::FlxG::state))
+        if (!counting && now - launched >= std::chrono::seconds(2)) {
+            // What free play does on accept.
+            PlaySession::SONG = Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
+            PlaySession::isStoryMode = false;
+            LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), true);
             counting = true;
-        if (counting && last != Clock::time_point{}) {
+            last = now;
+        }
+        if (figures.frames == 1)
+            figures.startupMs = std::chrono::duration<double, std::milli>(now - launching).count();
+        else if (counting && last != Clock::time_point{}) {
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             figures.longestFrameMs = std::max(figures.longestFrameMs, ms);
             if (ms > 50 && std::getenv("BVP_BENCH_SLOW_FRAMES"))
@@ -169,6 +180,8 @@ void report(benchmark::State& state, Scenario scenario) {
         }
         state.SetIterationTime(figures.longestFrameMs / 1000.0);
         state.counters["peak_MB"] = figures.peakMb;
+        if (scenario == Scenario::TitleIntro)
+            state.counters["startup_ms"] = figures.startupMs;
         state.counters["longest_frame_ms"] = figures.longestFrameMs;
         state.counters["frames"] = figures.frames;
         state.counters["textures_MB"] = figures.texturesMb;

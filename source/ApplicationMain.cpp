@@ -92,6 +92,7 @@ backend::WindowAttributes ApplicationMain::windowAttributes(const Dynamic& confi
     a.title = meta()["name"];
     a.resizable = true;
     a.fullscreen = a.maximized = a.minimized = a.hidden = false;
+    a.showWithFirstFrame = true;
     a.borderless = a.alwaysOnTop = a.allowHighDPI = false;
     a.colorDepth = 32;
     a.depth = true;

@@ -18,6 +18,7 @@
 bool CustomFadeTransition::doorTransition = false;
 std::function<void()> CustomFadeTransition::finishCallback_;
 std::uint64_t CustomFadeTransition::callbackOwner_ = 0;
+std::function<bool()> CustomFadeTransition::holdShutWhile_;
 
 namespace {
 
@@ -50,6 +51,10 @@ void CustomFadeTransition::setFinishCallback(std::function<void()> callback) {
 void CustomFadeTransition::setFinishCallbackForNextDoor(std::function<void()> callback) {
     finishCallback_ = std::move(callback);
     callbackOwner_ = 0;
+}
+
+void CustomFadeTransition::holdShutWhile(std::function<bool()> busy) {
+    holdShutWhile_ = std::move(busy);
 }
 
 void CustomFadeTransition::clearFinishCallback() {
@@ -90,12 +95,22 @@ void CustomFadeTransition::create() {
 
 void CustomFadeTransition::update(double elapsed) {
     MusicBeatSubstate::update(elapsed);
-    if (noDoor_)
+    const bool shut = transSprite && transSprite->animation.finished();
+    if (noDoor_ || (!isTransIn && shut && holdShutWhile_))
         onDoorFinished();
 }
 
+bool CustomFadeTransition::heldShut() {
+    if (isTransIn || !holdShutWhile_)
+        return false;
+    if (holdShutWhile_())
+        return true;
+    holdShutWhile_ = nullptr;
+    return false;
+}
+
 void CustomFadeTransition::onDoorFinished() {
-    if (finished_)
+    if (finished_ || heldShut())
         return;
     finished_ = true;
     close();
@@ -125,4 +140,5 @@ void CustomFadeTransition::playDoorSound(const char* key) {
 BVP_PROCESS_RESET(CustomFadeTransition, [] {
     CustomFadeTransition::doorTransition = false;
     CustomFadeTransition::clearFinishCallback();
+    CustomFadeTransition::holdShutWhile(nullptr);
 });

@@ -40,12 +40,18 @@ public:
     static void clearFinishCallback();
     static bool hasFinishCallback() { return static_cast<bool>(finishCallback_); }
 
+    // A closing door that has shut stays shut, on its last frame, for as long as `busy` says
+    // so (the next state's pictures are still coming in); then it ends as any door does. For
+    // the next closing door to shut; cleared once that door ends.
+    static void holdShutWhile(std::function<bool()> busy);
+
     void create() override;
     void update(double elapsed) override;
     void destroy() override;
 
 private:
     void onDoorFinished();
+    bool heldShut();
     void dropOwnCallback();
     void playDoorSound(const char* key);
 
@@ -55,6 +61,7 @@ private:
     bool noDoor_ = false;
 
     static std::function<void()> finishCallback_;
+    static std::function<bool()> holdShutWhile_;
     // The door the callback belongs to; 0: the next door to end.
     static std::uint64_t callbackOwner_;
 };

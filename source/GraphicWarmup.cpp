@@ -33,7 +33,7 @@ void GraphicWarmup::addId(const std::string& id) {
 void GraphicWarmup::requestAhead() {
     int ahead = 0;
     for (Entry& entry : waiting_) {
-        if (ahead == kAhead)
+        if (ahead == ahead_)
             break;
         ++ahead;
         if (entry.requested)
@@ -45,22 +45,39 @@ void GraphicWarmup::requestAhead() {
 }
 
 bool GraphicWarmup::step(double budgetSeconds) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    using Clock = TextureStrips::Clock;
+    const Clock::time_point deadline =
+        Clock::now() +
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
     const bool virtualClock = onVirtualClock();
+    // The picture whose strips are going up comes first: it was moved to the front.
     for (auto at = waiting_.begin(); at != waiting_.end();) {
         if (!virtualClock && (!at->requested || lime::utils::AssetPreloads::isPending(at->id))) {
             ++at;
             continue;
         }
-        // A missing or unreadable picture gives its log line here, as it would in the state.
-        auto graphic = Paths::trackedGraphic(at->id);
-        if (auto* renderer = flixel::FlxG::renderer(); graphic && graphic->bitmap && renderer)
-            openfl::display::textureFor(*graphic->bitmap, *renderer);
+        auto* renderer = flixel::FlxG::renderer();
+        if (!uploading_) {
+            // A missing or unreadable picture gives its log line here, as it would in the
+            // state.
+            auto graphic = Paths::trackedGraphic(at->id);
+            if (graphic && graphic->bitmap && renderer) {
+                if (virtualClock)
+                    openfl::display::textureFor(*graphic->bitmap, *renderer);
+                else
+                    uploading_.emplace(graphic->bitmap);
+            }
+            if (uploading_ && at != waiting_.begin()) {
+                std::rotate(waiting_.begin(), at, at + 1);
+                at = waiting_.begin();
+            }
+        }
+        if (uploading_ && renderer && !uploading_->step(*renderer, deadline))
+            break;  // the frame's budget is spent
+        uploading_.reset();
         at = waiting_.erase(at);
         requestAhead();
-        if (!virtualClock &&
-            std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds)
+        if (!virtualClock && Clock::now() >= deadline)
             break;
     }
     return waiting_.empty();

@@ -4,6 +4,7 @@
 #include "ChartEventGroup.h"
 #include "ClientPrefs.h"
 #include "Controls.h"
+#include "CustomFadeTransition.h"
 #include "Paths.h"
 #include "PlaySession.h"
 #include "RunningPlay.h"
@@ -13,15 +14,19 @@
 #include <flixel/FlxCamera.h>
 #include <flixel/FlxG.h>
 #include <flixel/FlxSprite.h>
+#include <flixel/system/frontEnds/SignalFrontEnd.h>
 #include <flixel/system/frontEnds/SoundFrontEnd.h>
 #include <flixel/util/FlxTimer.h>
 #include <haxe/Exception.h>
 #include <lime/utils/AssetLibrary.h>
 #include <lime/utils/AssetManifest.h>
+#include <lime/utils/AssetPreloads.h>
 #include <lime/utils/Assets.h>
 #include <openfl/media/Sound.h>
 #include <openfl/utils/Assets.h>
+#include <process/ProcessReset.h>
 
+#include <chrono>
 #include <filesystem>
 
 using flixel::FlxG;
@@ -36,6 +41,51 @@ std::string quoted(const std::string& text) {
 
 std::string folderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().generic_string();
+}
+
+// The pictures of the play being switched to, readied a few each frame while the closing door
+// runs over the screen that is left; the door, once shut, stays shut until they and the
+// song's tracks are ready (for a few seconds at most), so the play's first frame neither
+// decodes nor uploads. What is still undone then, the play loads as it starts.
+struct DoorWarmup {
+    using Clock = std::chrono::steady_clock;
+    // Every picture asked of the workers at once: the play needs them all when it starts.
+    static constexpr int kAhead = 1 << 16;
+    // A door frame draws little besides the door: most of it can go to uploads.
+    static constexpr double kBudgetSeconds = 0.010;
+    // The longest the shut door waits: a disk that slow is better met by the play loading.
+    static constexpr std::chrono::seconds kLongestHold{3};
+
+    std::optional<GraphicWarmup> pictures;
+    Clock::time_point started;
+    flixel::util::FlxSubscription stepping, ending;
+
+    void start() {
+        pictures.emplace(kAhead);
+        started = Clock::now();
+        stepping = FlxG::signals.preUpdate.add([this] {
+            if (pictures)
+                pictures->step(kBudgetSeconds);
+        });
+        ending = FlxG::signals.preStateSwitch.add([this] { stop(); });
+        CustomFadeTransition::holdShutWhile([this] { return busy(); });
+    }
+    // On a virtual clock (headless) frames cost nothing, so the door never waits.
+    bool busy() const {
+        return pictures && !GraphicWarmup::onVirtualClock() &&
+               (pictures->remaining() > 0 || lime::utils::AssetPreloads::pending() > 0) &&
+               Clock::now() - started < kLongestHold;
+    }
+    void stop() {
+        pictures.reset();
+        stepping = {};
+        ending = {};
+    }
+};
+
+DoorWarmup& doorWarmup() {
+    static DoorWarmup warmup;
+    return warmup;
 }
 
 }  // namespace
@@ -139,11 +189,12 @@ LoadingState::LibraryFuture LoadingState::initSongsManifest() {
 std::shared_ptr<flixel::FlxState> LoadingState::throughPreloading(
     std::shared_ptr<flixel::FlxState> target) {
     // The switch to a play stays immediate, with no screen of its own: the workers start on the
-    // song's sheets and tracks now, while the door closes, and the play takes what they have
-    // decoded (waiting only for what is still under way).
+    // song's sheets and tracks now, the door's frames upload what they have decoded, and the
+    // play takes the rest as it starts (waiting only for what is still under way).
     if (dynamic_cast<RunningPlay*>(target.get())) {
-        GraphicWarmup requestsOnly;
-        preloadSong(requestsOnly);
+        DoorWarmup& warmup = doorWarmup();
+        warmup.start();
+        preloadSong(*warmup.pictures);
     }
     return target;
 }
@@ -166,11 +217,6 @@ void LoadingState::preloadSong(GraphicWarmup& pictures) {
         if (auto sheet = Character::sheetImage(name))
             pictures.addId(*sheet);
     }
-    const std::string songPath = Paths::toSongPath(song.song());
-    Paths::preloadSound("songs", songPath + "/Inst");
-    if (song.needsVoices())
-        Paths::preloadSound("songs", songPath + "/Voices");
-
     // The pictures of the stage's own folder (the shared one holds every other stage's too).
     const std::string level = Paths::currentLevel.value_or("shared");
     if (level != "shared") {
@@ -189,6 +235,12 @@ void LoadingState::preloadSong(GraphicWarmup& pictures) {
         pictures.addKey(key);
     for (int digit = 0; digit < 10; ++digit)
         pictures.addKey("num" + std::to_string(digit));
+    // The tracks after the pictures: the workers take requests in order, and the pictures are
+    // on screen from the play's first frame, the tracks only once its countdown ends.
+    const std::string songPath = Paths::toSongPath(song.song());
+    Paths::preloadSound("songs", songPath + "/Inst");
+    if (song.needsVoices())
+        Paths::preloadSound("songs", songPath + "/Voices");
     for (const char* key : {"intro3", "intro2", "intro1", "introGo", "missnote1", "missnote2",
                             "missnote3", "hitsound"})
         Paths::preloadSound("sounds", key);
@@ -295,3 +347,5 @@ void LoadingState::onLoad() {
         stopCurrentMusic();
     MusicBeatState::switchState(target);
 }
+
+BVP_PROCESS_RESET(LoadingStateDoorWarmup, [] { doorWarmup().stop(); });

@@ -24,6 +24,10 @@ struct WindowAttributes {
     bool maximized = false;
     bool minimized = false;
     bool hidden = false;
+    // Mapped with the first frame presented rather than when made, so that the time spent
+    // before that frame (building the first state, its uploads) never shows as a window
+    // stuck on one picture.
+    bool showWithFirstFrame = false;
     bool borderless = false;
     bool alwaysOnTop = false;
     bool allowHighDPI = false;

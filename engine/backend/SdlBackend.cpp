@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <utility>
 
 namespace backend {
 
@@ -91,6 +92,8 @@ private:
     std::string noDisplay_;
     bool controllers_ = false;
     SDL_Window* window_ = nullptr;
+    // WindowAttributes::showWithFirstFrame: mapped at the first present.
+    bool showOnFirstPresent_ = false;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<render::GlRenderer> gl_;
     render::NullRenderer none_;
@@ -172,7 +175,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         flags |= SDL_WINDOW_MAXIMIZED;
     if (a.minimized)
         flags |= SDL_WINDOW_MINIMIZED;
-    if (a.hidden)
+    if (a.hidden || a.showWithFirstFrame)
         flags |= SDL_WINDOW_HIDDEN;
     if (a.borderless)
         flags |= SDL_WINDOW_BORDERLESS;
@@ -187,6 +190,7 @@ bool SdlBackend::tryCreateWindow(const WindowAttributes& a, bool strict) {
         SDL_CreateWindow(a.title.c_str(), x, y, std::max(1, a.width), std::max(1, a.height), flags);
     if (!window_)
         return false;
+    showOnFirstPresent_ = a.showWithFirstFrame && !a.hidden;
     leaveAtOnceWhenTheDisplayIsLost(SDL_GetCurrentVideoDriver());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -227,11 +231,13 @@ bool SdlBackend::createWindow(const WindowAttributes& attributes) {
         TRACE("OpenGL renderer unavailable: " + error);
     } else {
         TRACE("OpenGL " + gl_->glVersion());
-        // The window shows the background colour until the first frame is drawn.
+        // The window shows the background colour until the first frame is drawn (or, unmapped,
+        // waits for it).
         gl_->beginFrame(windowWidth(), windowHeight());
         gl_->clear(0xFF000000 | (attributes.background & 0xFFFFFF));
         gl_->endFrame();
-        SDL_GL_SwapWindow(window_);
+        if (!showOnFirstPresent_)
+            SDL_GL_SwapWindow(window_);
     }
     return true;
 }
@@ -299,6 +305,10 @@ render::Renderer& SdlBackend::renderer() {
 }
 
 void SdlBackend::present() {
+    // Mapped before the frame goes to it: a picture sent to a window not yet mapped is lost,
+    // and an unchanging screen is not presented again.
+    if (window_ && std::exchange(showOnFirstPresent_, false))
+        SDL_ShowWindow(window_);
     if (window_ && context_)
         SDL_GL_SwapWindow(window_);
 }

@@ -91,6 +91,17 @@ void FrameRecorder::updateTexture(Texture& texture, const uint32_t* argb) {
         inner_->updateTexture(texture, argb);
 }
 
+std::shared_ptr<Texture> FrameRecorder::createTextureForRows(int width, int height) {
+    return inner_ ? inner_->createTextureForRows(width, height) : nullptr;
+}
+
+void FrameRecorder::updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                                      const uint32_t* argb) {
+    letThrough();
+    if (inner_)
+        inner_->updateTextureRows(texture, firstRow, rowCount, argb);
+}
+
 std::shared_ptr<RenderTarget> FrameRecorder::createTarget(int width, int height) {
     return inner_ ? inner_->createTarget(width, height) : nullptr;
 }

@@ -37,6 +37,9 @@ public:
     std::shared_ptr<Texture> createTextureTaking(int width, int height,
                                                  std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
+    std::shared_ptr<Texture> createTextureForRows(int width, int height) override;
+    void updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                           const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
     void beginFrame(int screenWidth, int screenHeight) override;

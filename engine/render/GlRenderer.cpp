@@ -348,6 +348,34 @@ void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
     uploadPixels(*image, argb);
 }
 
+std::shared_ptr<Texture> GlRenderer::createTextureForRows(int width, int height) {
+    auto texture = std::make_shared<GlTexture>();
+    texture->width = std::max(0, width);
+    texture->height = std::max(0, height);
+    // No pixels to convert or send: every row comes through updateTextureRows.
+    makeImage(texture->image, texture->width, texture->height);
+    return texture;
+}
+
+void GlRenderer::updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                                   const uint32_t* argb) {
+    Image* image = imageOf(&texture);
+    if (!image || !image->texture || texture.width <= 0 || texture.height <= 0)
+        return;
+    const int from = std::clamp(firstRow, 0, texture.height);
+    const int to = std::clamp(firstRow + rowCount, from, texture.height);
+    if (from == to)
+        return;
+    if (quadCount_ > 0 && batchKey_.image == image)
+        flush();
+    texture.renewStamp();
+    toPremultipliedRgba(argb + std::size_t(from - firstRow) * texture.width,
+                        std::size_t(to - from) * texture.width, staging_);
+    gl_.BindTexture(GL_TEXTURE_2D, image->texture);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.width, to - from, GL_RGBA,
+                      GL_UNSIGNED_BYTE, staging_.data());
+}
+
 std::shared_ptr<RenderTarget> GlRenderer::createTarget(int width, int height) {
     flush();
     auto target = std::make_shared<GlTarget>();

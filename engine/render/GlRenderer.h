@@ -76,6 +76,9 @@ public:
     std::shared_ptr<Texture> createTextureTaking(int width, int height,
                                                  std::vector<uint32_t>& argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
+    std::shared_ptr<Texture> createTextureForRows(int width, int height) override;
+    void updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                           const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
     void beginFrame(int screenWidth, int screenHeight) override;
@@ -150,7 +153,7 @@ private:
     GLuint indexBuffer_ = 0;
     std::shared_ptr<Texture> white_;  // untextured quads sample this
     std::unordered_map<GLuint, Attributes> attributes_;
-    std::vector<uint8_t> staging_;  // one band of an upload
+    std::vector<uint8_t> staging_;  // one band of an upload, or a strip of updateTextureRows
     std::size_t textureBytes_ = 0;
 
     int screenWidth_ = 0, screenHeight_ = 0;

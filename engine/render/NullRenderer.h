@@ -16,6 +16,9 @@ public:
         return t;
     }
     void updateTexture(Texture& texture, const uint32_t*) override { texture.renewStamp(); }
+    void updateTextureRows(Texture& texture, int, int, const uint32_t*) override {
+        texture.renewStamp();
+    }
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override {
         auto t = std::make_shared<RenderTarget>();
         t->width = width;

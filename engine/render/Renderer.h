@@ -103,6 +103,15 @@ public:
     }
     // Replaces every pixel of a texture made by createTexture (same size).
     virtual void updateTexture(Texture& texture, const uint32_t* argb) = 0;
+    // A big picture uploaded a strip at a time, over several frames: a texture whose pixels
+    // are only what updateTextureRows writes (it is not drawn before every row is written),
+    // and the rows firstRow .. firstRow + rowCount - 1 of one made by createTexture or this
+    // (`argb` holds just those rows).
+    virtual std::shared_ptr<Texture> createTextureForRows(int width, int height) {
+        return createTexture(width, height, nullptr);
+    }
+    virtual void updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                                   const uint32_t* argb) = 0;
     // A transparent target of that size.
     virtual std::shared_ptr<RenderTarget> createTarget(int width, int height) = 0;
 

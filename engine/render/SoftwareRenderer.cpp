@@ -231,6 +231,17 @@ void SoftwareRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
         t.pixels[i] = premultiply(argb[i]);
 }
 
+void SoftwareRenderer::updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                                         const uint32_t* argb) {
+    auto& t = static_cast<SoftwareTexture&>(texture);
+    const int from = std::clamp(firstRow, 0, t.height);
+    const int to = std::clamp(firstRow + rowCount, from, t.height);
+    t.renewStamp();
+    const uint32_t* source = argb + std::size_t(from - firstRow) * t.width;
+    for (size_t i = size_t(from) * t.width; i < size_t(to) * t.width; ++i)
+        t.pixels[i] = premultiply(*source++);
+}
+
 std::shared_ptr<RenderTarget> SoftwareRenderer::createTarget(int width, int height) {
     auto t = std::make_shared<SoftwareTexture>();
     t->width = std::max(0, width);

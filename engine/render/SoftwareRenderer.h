@@ -29,6 +29,8 @@ public:
 
     std::shared_ptr<Texture> createTexture(int width, int height, const uint32_t* argb) override;
     void updateTexture(Texture& texture, const uint32_t* argb) override;
+    void updateTextureRows(Texture& texture, int firstRow, int rowCount,
+                           const uint32_t* argb) override;
     std::shared_ptr<RenderTarget> createTarget(int width, int height) override;
 
     void beginFrame(int screenWidth, int screenHeight) override;

@@ -182,6 +182,37 @@ TEST_F(DoorTransition, TheNextStateIsMadeOnlyOnceTheClosingDoorHasShut) {
     EXPECT_EQ(record.created, (std::vector<std::string>{"First", "Second"}));
 }
 
+TEST_F(DoorTransition, AHeldDoorStaysShutUntilTheNextStateIsReadyThenSwitches) {
+    game->frames(1);
+    settle();
+    bool busy = true;
+    CustomFadeTransition::holdShutWhile([&] { return busy; });
+    MusicBeatState::switchState(std::make_shared<SecondRoom>());
+    game->frames(1);
+    auto closing = doorOf(FlxG::state);
+    ASSERT_TRUE(closing);
+    char shut[32];
+    std::snprintf(shut, sizeof shut, "door closing%04d", doorFrames("door closing") - 1);
+
+    // Well past the animation's end, the door is still on screen, shut, and nothing switched.
+    game->frames(120);
+    EXPECT_EQ(record.created, std::vector<std::string>{"First"});
+    EXPECT_EQ(doorOf(FlxG::state), closing);
+    EXPECT_EQ(doorFrameName(FlxG::state), shut);
+
+    busy = false;
+    runUntil([] { return record.created.size() == 2; }, 5);
+    EXPECT_EQ(record.doorBeforeCreate.back(), shut);
+    EXPECT_FALSE(CustomFadeTransition::hasFinishCallback());
+
+    // The hold was for that door alone: the next one shuts and switches on time.
+    settle();
+    busy = true;
+    MusicBeatState::switchState(std::make_shared<ThirdRoom>());
+    runUntil([] { return record.created.size() == 3; });
+    EXPECT_EQ(record.created.back(), "Third");
+}
+
 TEST_F(DoorTransition, TheShutDoorCoversTheWholeScreen) {
     // Drawn for real this time, over a background that must not show through.
     startGame(backend::HeadlessDrawing::Offscreen);
