@@ -30,7 +30,8 @@ int* Scoreboard::counterNamed(const std::string& name) {
 void Scoreboard::rate() {
     const auto& names = PlaySession::ratingStuff;
     if (totalPlayed < 1) {
-        ratingName = "?";
+        // Built from the character: GCC 12 warns wrongly on assigning this one-letter literal.
+        ratingName = std::string(1, '?');
     } else {
         // The weights are tenths, and their binary sum drifts a hair below the true share
         // (twenty goods would read 0.6999...): the share is rounded before it is named.
