@@ -17,6 +17,7 @@
 // stderr, with the state it happened in.
 
 #include "ApplicationMain.h"
+#include "FatalSignalHandler.h"
 #include "FlashingState.h"
 #include "LoadingState.h"
 #include "PlaySession.h"
@@ -87,6 +88,8 @@ RunFigures runScenario(Scenario scenario) {
     using Clock = std::chrono::steady_clock;
     RunFigures figures;
     const Clock::time_point launching = Clock::now();
+    // As the program itself starts: the crash handler is part of what a run holds.
+    FatalSignalHandler::install();
     lime::app::Application app;
     ApplicationMain::launch(app);
     const Clock::time_point launched = Clock::now();

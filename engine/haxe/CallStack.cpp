@@ -285,12 +285,10 @@ const std::string& CallStack::sourceRoot() {
 
 void CallStack::warmUp() {
     sourceRoot();
-    if (backtrace_state* st = state()) {
-        // The first look-up reads the debug information of every loaded binary.
-        std::vector<Position> positions;
-        backtrace_pcinfo(st, reinterpret_cast<std::uintptr_t>(&CallStack::warmUp), collectPosition,
-                         ignoreError, &positions);
-    }
+    // The debug information itself is read by the first look-up, even one made inside a
+    // signal handler: the resolver takes its memory straight from the system and its files
+    // through plain system calls. Read here, it cost every run some 45 MB it never used.
+    state();
 }
 
 namespace {

@@ -67,8 +67,9 @@ public:
     static const std::string& sourceRoot();
 
     /**
-     * Prepares the resolver (reads the debug information once) so that a later resolution,
-     * even from a fatal-signal handler, does not have to set it up first.
+     * Makes the resolver and the source root, so that a later resolution, even from a
+     * fatal-signal handler, finds them made. The debug information is read at the first
+     * resolution.
      */
     static void warmUp();
 
