@@ -6,9 +6,9 @@
 //   is mapped with its first frame, so that frame is start-up, not a frame seen frozen: its
 //   end, the time from launch until the window shows, is the counter startup_ms, and the
 //   longest frame counts from the next one.
-// - PlayEntry: a song started from a menu as free play starts one, once the title has shown
-//   for two seconds: the closing door, the play's start and six seconds of play. The longest
-//   frame counts from the frame that asks for the song.
+// - PlayEntry: the way a player enters a song: two seconds of title, then free play, and after
+//   three seconds there its accept: the closing door, the play's start and six seconds of play.
+//   The longest frame counts from the frame that asks for the song.
 //
 // The time reported is the longest frame, in milliseconds (frame start to frame start, so the
 // pacing to 60 frames a second is part of it); the counters give the peak memory in MB and the
@@ -19,7 +19,9 @@
 #include "ApplicationMain.h"
 #include "FatalSignalHandler.h"
 #include "FlashingState.h"
+#include "FreeplayState.h"
 #include "LoadingState.h"
+#include "MusicBeatState.h"
 #include "PlaySession.h"
 #include "PlayState.h"
 #include "Song.h"
@@ -96,9 +98,17 @@ RunFigures runScenario(Scenario scenario) {
     Clock::time_point last{};
     Clock::time_point playSince{};
     bool counting = scenario == Scenario::TitleIntro;
+    Clock::time_point menuSince{};
     auto hook = app.addFrameHook([&] {
         const Clock::time_point now = Clock::now();
-        if (!counting && now - launched >= std::chrono::seconds(2)) {
+        if (scenario == Scenario::PlayEntry && menuSince == Clock::time_point{} &&
+            now - launched >= std::chrono::seconds(2)) {
+            MusicBeatState::switchState(std::make_shared<FreeplayState>());
+            menuSince = now;
+        }
+        if (!counting && menuSince != Clock::time_point{} &&
+            dynamic_cast<FreeplayState*>(flixel::FlxG::state) &&
+            now - menuSince >= std::chrono::seconds(3)) {
             // What free play does on accept.
             PlaySession::SONG = Song::loadFromJson("l4st-b3ll", "l4st-b3ll");
             PlaySession::isStoryMode = false;

@@ -1,4 +1,5 @@
 #include <lime/app/Application.h>
+#include <malloc.h>
 
 #include <openfl/Lib.h>
 #include <openfl/display/Stage.h>
@@ -16,6 +17,10 @@ Application* Application::current = nullptr;
 
 Application::Application() {
     current = this;
+    // Pictures and sounds come and go in buffers of megabytes, decoded on worker threads: each
+    // is mapped on its own and goes back to the system the moment it is freed, rather than
+    // staying in the allocator's heaps (which raise their mapping limit after every big free).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 Application::~Application() {
