@@ -6,7 +6,6 @@
 #include <flixel/graphics/FlxGraphic.h>
 #include <lime/utils/AssetPreloads.h>
 #include <openfl/display/BitmapData.h>
-#include <openfl/utils/AssetType.h>
 
 #include <backend/Backend.h>
 
@@ -18,7 +17,7 @@ bool GraphicWarmup::onVirtualClock() {
 }
 
 void GraphicWarmup::addKey(const std::string& key) {
-    addId(Paths::getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE));
+    addId(Paths::imageId(key));
 }
 
 void GraphicWarmup::addId(const std::string& id) {

@@ -105,10 +105,6 @@ bool Paths::assetExists(const std::string& key, openfl::utils::AssetType type) {
 
 namespace {
 
-std::string graphicId(const std::string& key, const std::optional<std::string>& library) {
-    return Paths::getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE, library);
-}
-
 // The identifier returnSound tracks a sound under, and the one it loads it by.
 struct SoundIds {
     std::string tracked, load;
@@ -126,8 +122,12 @@ SoundIds soundIds(const std::string& folder, const std::string& key,
 
 }  // namespace
 
+std::string Paths::imageId(const std::string& key, const std::optional<std::string>& library) {
+    return getPath("images/" + key + ".png", openfl::utils::AssetType::IMAGE, library);
+}
+
 void Paths::preloadGraphic(const std::string& key, const std::optional<std::string>& library) {
-    const std::string id = graphicId(key, library);
+    const std::string id = imageId(key, library);
     if (!currentTrackedAssets.count(id))
         lime::utils::AssetPreloads::requestImage(id);
 }
@@ -141,7 +141,7 @@ void Paths::preloadSound(const std::string& folder, const std::string& key,
 
 std::shared_ptr<flixel::graphics::FlxGraphic> Paths::returnGraphic(
     const std::string& key, const std::optional<std::string>& library) {
-    const std::string id = graphicId(key, library);
+    const std::string id = imageId(key, library);
     if (!openfl::utils::Assets::exists(id, openfl::utils::AssetType::IMAGE)) {
         TRACE("NOOOO: " + key + " -> " + id + " is returning null!");
         return nullptr;

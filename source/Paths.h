@@ -77,6 +77,9 @@ public:
     // line, when the image is missing.
     static std::shared_ptr<flixel::graphics::FlxGraphic> returnGraphic(
         const std::string& key, const std::optional<std::string>& library = std::nullopt);
+    // The image identifier returnGraphic(key) loads and tracks.
+    static std::string imageId(const std::string& key,
+                               const std::optional<std::string>& library = std::nullopt);
 
     // The same by image identifier (getPath's): null, with the asset system's log line, when
     // no library lists it or it cannot be read.

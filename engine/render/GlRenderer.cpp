@@ -289,12 +289,10 @@ std::shared_ptr<Texture> GlRenderer::createTextureTaking(int width, int height,
 
 std::shared_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint32_t* argb,
                                                  bool handBack) {
-    auto texture = std::make_shared<GlTexture>();
-    texture->width = std::max(0, width);
-    texture->height = std::max(0, height);
+    auto texture =
+        std::static_pointer_cast<GlTexture>(GlRenderer::createTextureForRows(width, height));
     const bool whole = texture->width > 0 && texture->height > 0;
-    makeImage(texture->image, texture->width, texture->height);
-    uploadPixels(texture->image, whole ? argb : nullptr, handBack && whole);
+    uploadRows(texture->image, 0, texture->image.height, whole ? argb : nullptr, handBack && whole);
     return texture;
 }
 
@@ -314,7 +312,8 @@ void GlRenderer::makeImage(Image& image, int width, int height) {
     textureBytes_ += std::size_t(image.width) * std::size_t(image.height) * 4;
 }
 
-void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool handBack) {
+void GlRenderer::uploadRows(const Image& image, int firstRow, int rowCount, const uint32_t* argb,
+                            bool handBack) {
     gl_.BindTexture(GL_TEXTURE_2D, image.texture);
     const std::size_t rowPixels = std::size_t(image.width);
     const int bandRows = int(std::max<std::size_t>(1, kUploadBandPixels / rowPixels));
@@ -322,9 +321,9 @@ void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool han
     // The first page not handed back yet: whole pages only, from the first one that starts
     // inside the pixels.
     std::uintptr_t kept = (std::uintptr_t(argb) + page - 1) / page * page;
-    for (int y = 0; y < image.height; y += bandRows) {
-        const int rows = std::min(bandRows, image.height - y);
-        const uint32_t* band = argb ? argb + std::size_t(y) * rowPixels : nullptr;
+    for (int done = 0; done < rowCount; done += bandRows) {
+        const int rows = std::min(bandRows, rowCount - done);
+        const uint32_t* band = argb ? argb + std::size_t(done) * rowPixels : nullptr;
         toPremultipliedRgba(band, std::size_t(rows) * rowPixels, staging_);
         if (handBack && band && page > 0) {
             const std::uintptr_t end = std::uintptr_t(band + std::size_t(rows) * rowPixels);
@@ -333,26 +332,19 @@ void GlRenderer::uploadPixels(const Image& image, const uint32_t* argb, bool han
                 madvise(reinterpret_cast<void*>(kept), upTo - kept, MADV_DONTNEED) == 0)
                 kept = upTo;
         }
-        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                          staging_.data());
+        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow + done, image.width, rows, GL_RGBA,
+                          GL_UNSIGNED_BYTE, staging_.data());
     }
 }
 
 void GlRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
-    Image* image = imageOf(&texture);
-    if (!image || !image->texture || texture.width <= 0 || texture.height <= 0)
-        return;
-    if (quadCount_ > 0 && batchKey_.image == image)
-        flush();
-    texture.renewStamp();
-    uploadPixels(*image, argb);
+    updateTextureRows(texture, 0, texture.height, argb);
 }
 
 std::shared_ptr<Texture> GlRenderer::createTextureForRows(int width, int height) {
     auto texture = std::make_shared<GlTexture>();
     texture->width = std::max(0, width);
     texture->height = std::max(0, height);
-    // No pixels to convert or send: every row comes through updateTextureRows.
     makeImage(texture->image, texture->width, texture->height);
     return texture;
 }
@@ -369,11 +361,7 @@ void GlRenderer::updateTextureRows(Texture& texture, int firstRow, int rowCount,
     if (quadCount_ > 0 && batchKey_.image == image)
         flush();
     texture.renewStamp();
-    toPremultipliedRgba(argb + std::size_t(from - firstRow) * texture.width,
-                        std::size_t(to - from) * texture.width, staging_);
-    gl_.BindTexture(GL_TEXTURE_2D, image->texture);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.width, to - from, GL_RGBA,
-                      GL_UNSIGNED_BYTE, staging_.data());
+    uploadRows(*image, from, to - from, argb + std::size_t(from - firstRow) * texture.width);
 }
 
 std::shared_ptr<RenderTarget> GlRenderer::createTarget(int width, int height) {

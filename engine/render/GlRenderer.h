@@ -140,11 +140,12 @@ private:
     void makeImage(Image& image, int width, int height);
     std::shared_ptr<Texture> makeTexture(int width, int height, const uint32_t* argb,
                                          bool handBack);
-    // Fills the image's texture with straight-alpha ARGB pixels (null: transparent), converted
-    // to premultiplied RGBA a band of rows at a time through `staging_`. With handBack, the
-    // memory pages of the pixels already converted go back to the system as it goes (they
-    // read as zeros after): for pixels about to be freed.
-    void uploadPixels(const Image& image, const uint32_t* argb, bool handBack = false);
+    // Fills rowCount rows of the image's texture from firstRow with straight-alpha ARGB pixels
+    // (null: transparent), converted to premultiplied RGBA a band of rows at a time through
+    // `staging_`. With handBack, the memory pages of the pixels already converted go back to
+    // the system as it goes (they read as zeros after): for pixels about to be freed.
+    void uploadRows(const Image& image, int firstRow, int rowCount, const uint32_t* argb,
+                    bool handBack = false);
 
     GlFunctions gl_;
     std::shared_ptr<GlRenderer*> self_;  // textures hold this to reach a live renderer

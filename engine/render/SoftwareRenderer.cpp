@@ -224,11 +224,8 @@ std::shared_ptr<Texture> SoftwareRenderer::createTexture(int width, int height,
 
 void SoftwareRenderer::updateTexture(Texture& texture, const uint32_t* argb) {
     auto& t = static_cast<SoftwareTexture&>(texture);
-    t.renewStamp();
-    const size_t n = size_t(t.width) * t.height;
-    t.pixels.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        t.pixels[i] = premultiply(argb[i]);
+    t.pixels.resize(size_t(t.width) * t.height);
+    updateTextureRows(texture, 0, t.height, argb);
 }
 
 void SoftwareRenderer::updateTextureRows(Texture& texture, int firstRow, int rowCount,

@@ -428,9 +428,10 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix,
 
 namespace {
 
-// Freed pixels go back to the allocator, which keeps what it took for pictures of up to a few
-// tens of MB (decoded on other threads, in other arenas) unless asked to return it: once a few
-// MB have been let go, it is asked, so that letting go of pixels lowers the process's memory.
+// Pictures of a megabyte or more are mappings of their own (the application asks for that)
+// and go back to the system as they are freed. Smaller ones, and what decoding left behind,
+// stay in the allocator's heaps (other threads' arenas among them) unless it is asked to
+// return them: once a few MB of pixels have been let go, it is asked.
 void giveBackFreedMemory(std::size_t bytes) {
     static std::size_t sinceLastTrim = 0;
     sinceLastTrim += bytes;
